@@ -1,0 +1,164 @@
+#include "forms/canvas.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+namespace forms {
+
+namespace {
+
+QColor clampColor(const QColor& c) { return c.isValid() ? c : QColor(Qt::black); }
+
+QPen cosmeticPen(const QColor& color, int width) {
+  QPen pen(clampColor(color));
+  pen.setWidth(std::max(1, width));
+  pen.setCapStyle(Qt::FlatCap);
+  pen.setJoinStyle(Qt::MiterJoin);
+  return pen;
+}
+
+}  // namespace
+
+double Canvas::scaleWidth() const {
+  return const_cast<Canvas*>(this)->surface().width() * 15.0 / scale_.twipsPerUnitX;
+}
+
+double Canvas::scaleHeight() const {
+  return const_cast<Canvas*>(this)->surface().height() * 15.0 / scale_.twipsPerUnitY;
+}
+
+double Canvas::textWidth(const QString& text) const {
+  return fromPixelX(QFontMetricsF(font(Font)).horizontalAdvance(text));
+}
+
+double Canvas::textHeight() const { return fromPixelY(QFontMetricsF(font(Font)).height()); }
+
+QRect Canvas::pixelBounds(double x1, double y1, double x2, double y2, int margin) const {
+  const double px1 = toPixelX(x1), px2 = toPixelX(x2), py1 = toPixelY(y1), py2 = toPixelY(y2);
+  return QRect(QPoint(int(std::floor(std::min(px1, px2))) - margin, int(std::floor(std::min(py1, py2))) - margin),
+               QPoint(int(std::ceil(std::max(px1, px2))) + margin, int(std::ceil(std::max(py1, py2))) + margin));
+}
+
+void Canvas::record(const DrawOp& op) {
+  if (drawingVisible()) recording_.push_back(op);
+}
+
+void Canvas::drawText(const QString& text, bool endLine) {
+  const QFont f = font(Font);
+  const QFontMetricsF metrics(f);
+  const double widthPx = metrics.horizontalAdvance(text);
+  if (drawingVisible() && !text.isEmpty()) {
+    QPainter p(&surface());
+    p.setFont(f);
+    p.setPen(clampColor(ForeColor));
+    const QPointF topLeft(toPixelX(CurrentX), toPixelY(CurrentY));
+    p.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), text);
+    surfaceChanged(QRectF(topLeft, QSizeF(widthPx + 2, metrics.height() + 1)).toAlignedRect());
+  }
+  if (!text.isEmpty()) record({DrawOp::Print, CurrentX, CurrentY, 0, 0, ForeColor, text, Font, DrawWidth});
+  if (endLine) {
+    CurrentX = 0;
+    CurrentY += fromPixelY(metrics.height());
+  } else {
+    CurrentX += fromPixelX(widthPx);
+  }
+}
+
+void Canvas::print(const QString& text) { drawText(text, true); }
+
+void Canvas::printOn(const QString& text) { drawText(text, false); }
+
+void Canvas::line(double x1, double y1, double x2, double y2, const QColor& color) {
+  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
+  if (drawingVisible()) {
+    QPainter p(&surface());
+    p.setPen(cosmeticPen(color, DrawWidth));
+    const QPointF a(toPixelX(x1), toPixelY(y1)), b(toPixelX(x2), toPixelY(y2));
+    if (a == b) p.drawPoint(a); else p.drawLine(a, b);
+    surfaceChanged(pixelBounds(x1, y1, x2, y2, DrawWidth + 1));
+  }
+  record({DrawOp::Line, x1, y1, x2, y2, color, {}, Font, DrawWidth});
+  CurrentX = x2;
+  CurrentY = y2;
+}
+
+void Canvas::box(double x1, double y1, double x2, double y2, const QColor& color) {
+  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
+  if (drawingVisible()) {
+    QPainter p(&surface());
+    p.setPen(cosmeticPen(color, DrawWidth));
+    p.setBrush(Qt::NoBrush);
+    const QRectF r = QRectF(QPointF(toPixelX(x1), toPixelY(y1)), QPointF(toPixelX(x2), toPixelY(y2))).normalized();
+    p.drawRect(r);
+    surfaceChanged(pixelBounds(x1, y1, x2, y2, DrawWidth + 1));
+  }
+  record({DrawOp::Box, x1, y1, x2, y2, color, {}, Font, DrawWidth});
+  CurrentX = x2;
+  CurrentY = y2;
+}
+
+void Canvas::fillBox(double x1, double y1, double x2, double y2, const QColor& color) {
+  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
+  if (drawingVisible()) {
+    QPainter p(&surface());
+    p.setPen(cosmeticPen(color, DrawWidth));
+    p.setBrush(clampColor(color));
+    const QRectF r = QRectF(QPointF(toPixelX(x1), toPixelY(y1)), QPointF(toPixelX(x2), toPixelY(y2))).normalized();
+    p.drawRect(r);
+    surfaceChanged(pixelBounds(x1, y1, x2, y2, DrawWidth + 1));
+  }
+  record({DrawOp::FilledBox, x1, y1, x2, y2, color, {}, Font, DrawWidth});
+  CurrentX = x2;
+  CurrentY = y2;
+}
+
+void Canvas::pset(double x, double y, const QColor& color) {
+  if (!std::isfinite(x) || !std::isfinite(y)) return;
+  if (drawingVisible()) {
+    QPainter p(&surface());
+    p.setPen(cosmeticPen(color, DrawWidth));
+    p.drawPoint(QPointF(toPixelX(x), toPixelY(y)));
+    surfaceChanged(pixelBounds(x, y, x, y, DrawWidth + 1));
+  }
+  record({DrawOp::Point, x, y, x, y, color, {}, Font, DrawWidth});
+  CurrentX = x;
+  CurrentY = y;
+}
+
+void Canvas::circle(double x, double y, double radius, const QColor& color, double aspect) {
+  if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(radius) || !std::isfinite(aspect)) return;
+  // The radius is measured in x units; with aspect above 1 it is the vertical half-axis.
+  const double rPx = std::fabs(toPixelX(radius));
+  const double rx = aspect > 1.0 ? rPx / aspect : rPx;
+  const double ry = aspect > 1.0 ? rPx : rPx * aspect;
+  if (drawingVisible()) {
+    QPainter p(&surface());
+    p.setPen(cosmeticPen(color, DrawWidth));
+    p.setBrush(Qt::NoBrush);
+    const QPointF c(toPixelX(x), toPixelY(y));
+    p.drawEllipse(c, rx, ry);
+    surfaceChanged(QRectF(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry).toAlignedRect().adjusted(-DrawWidth - 1, -DrawWidth - 1, DrawWidth + 1, DrawWidth + 1));
+  }
+  record({DrawOp::Circle, x, y, radius, aspect, color, {}, Font, DrawWidth});
+  CurrentX = x;
+  CurrentY = y;
+}
+
+void Canvas::cls() {
+  repaintUnder(surface().rect());
+  recording_.clear();
+  CurrentX = 0;
+  CurrentY = 0;
+}
+
+QStringList Canvas::printedTexts() const {
+  QStringList texts;
+  for (const DrawOp& op : recording_)
+    if (op.kind == DrawOp::Print) texts << op.text;
+  return texts;
+}
+
+}  // namespace forms

@@ -1,0 +1,108 @@
+// Immediate drawing in user units on a raster surface, as the programs draw on their
+// screens and picture boxes: nothing drawn is kept beyond the surface itself.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <vector>
+
+#include "forms/fonts.h"
+
+namespace forms {
+
+// One drawing call as the screen received it, in user units (for tests).
+struct DrawOp {
+  enum Kind { Print, Line, Box, FilledBox, Point, Circle };
+  Kind kind;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Print: top left; Circle: centre and radius in x2
+  QColor color;
+  QString text;
+  FontSpec font;
+  int width = 1;
+};
+
+// A user coordinate system: origin top left, so many twips a unit across and down.
+struct Scale {
+  double twipsPerUnitX = 15.0;
+  double twipsPerUnitY = 15.0;
+};
+
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+
+  // Coordinates.
+  void setScale(Scale scale) { scale_ = scale; }
+  Scale scale() const { return scale_; }
+  double scaleWidth() const;   // the surface's width in user units
+  double scaleHeight() const;
+  double toPixelX(double x) const { return x * scale_.twipsPerUnitX / 15.0; }
+  double toPixelY(double y) const { return y * scale_.twipsPerUnitY / 15.0; }
+  double fromPixelX(double px) const { return px * 15.0 / scale_.twipsPerUnitX; }
+  double fromPixelY(double py) const { return py * 15.0 / scale_.twipsPerUnitY; }
+
+  // Drawing state, kept across calls.
+  double CurrentX = 0;
+  double CurrentY = 0;
+  QColor ForeColor = Qt::black;
+  FontSpec Font;
+  int DrawWidth = 1;  // pixels, whatever the scale
+  void setFontSize(double points) { Font.points = points; }
+  void setBold(bool on) { Font.bold = on; }
+  void setItalic(bool on) { Font.italic = on; }
+  void setUnderline(bool on) { Font.underline = on; }
+
+  // Print a text at the current position and end the line (CurrentX back to 0,
+  // CurrentY down one line of the current font).
+  void print(const QString& text);
+  // Print a text and leave the position right after it on the same line.
+  void printOn(const QString& text);
+  // The width and line height of a text in the current font, in user units.
+  double textWidth(const QString& text) const;
+  double textHeight() const;
+
+  // Lines, boxes and points; without a colour of their own they take ForeColor.
+  // Each leaves the current position at its end point.
+  void line(double x1, double y1, double x2, double y2) { line(x1, y1, x2, y2, ForeColor); }
+  void line(double x1, double y1, double x2, double y2, const QColor& color);
+  void lineTo(double x2, double y2) { lineTo(x2, y2, ForeColor); }
+  void lineTo(double x2, double y2, const QColor& color) { line(CurrentX, CurrentY, x2, y2, color); }
+  void box(double x1, double y1, double x2, double y2) { box(x1, y1, x2, y2, ForeColor); }
+  void box(double x1, double y1, double x2, double y2, const QColor& color);
+  void fillBox(double x1, double y1, double x2, double y2) { fillBox(x1, y1, x2, y2, ForeColor); }
+  void fillBox(double x1, double y1, double x2, double y2, const QColor& color);
+  void pset(double x, double y) { pset(x, y, ForeColor); }
+  void pset(double x, double y, const QColor& color);
+  // A circle or, with an aspect other than 1, an ellipse: the radius is the larger half-axis.
+  void circle(double x, double y, double radius, const QColor& color, double aspect = 1.0);
+
+  // Wipe all drawing back to what lies under it (background and windowless controls).
+  void cls();
+
+  // What was drawn while the drawing could be seen, since the last clear or hide.
+  const std::vector<DrawOp>& recording() const { return recording_; }
+  void clearRecording() { recording_.clear(); }
+  // The texts printed since the last clear, in order (tests).
+  QStringList printedTexts() const;
+
+ protected:
+  // The raster under the drawing and whether drawing on it can be seen now.
+  virtual QImage& surface() = 0;
+  virtual bool drawingVisible() const = 0;
+  // Repaint the background and windowless controls in a pixel rectangle of the surface.
+  virtual void repaintUnder(const QRect& pixels) = 0;
+  // The surface changed in a pixel rectangle: the widget shows it.
+  virtual void surfaceChanged(const QRect& pixels) = 0;
+
+ private:
+  void record(const DrawOp& op);
+  void drawText(const QString& text, bool endLine);
+  QRect pixelBounds(double x1, double y1, double x2, double y2, int margin) const;
+
+  Scale scale_;
+  std::vector<DrawOp> recording_;
+};
+
+}  // namespace forms

@@ -1,0 +1,190 @@
+#include "forms/screen.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+
+namespace forms {
+
+Screen::Screen(Window& window, const ScreenDesign& design)
+    : QWidget(&window),
+      window_(window),
+      name_(design.name),
+      caption_(design.caption),
+      backColor_(design.backColor),
+      surface_(int(std::lround(design.widthTwips / 15.0)), int(std::lround(design.heightTwips / 15.0)),
+               QImage::Format_RGB32) {
+  setObjectName(design.name);
+  setScale(design.scale);
+  setFixedSize(surface_.size());
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  QWidget::hide();
+  surface_.fill(backColor_);
+}
+
+Screen::~Screen() {
+  window_.remove(this);
+  controls_.clear();
+}
+
+void Screen::load() {
+  if (loaded_) return;
+  loaded_ = true;
+  Form_Load();
+}
+
+bool Screen::onTop() const { return shown_ && window_.top() == this; }
+
+void Screen::Show() {
+  if (!loaded_) load();
+  window_.bringToFront(this);
+}
+
+void Screen::Hide() {
+  if (!shown_) return;
+  window_.remove(this);
+}
+
+void Screen::setCaption(const QString& caption) {
+  caption_ = caption;
+  window_.update();
+}
+
+void Screen::setBackColor(const QColor& color) {
+  backColor_ = color;
+  wipe();
+}
+
+void Screen::setPicture(const QImage& picture) {
+  picture_ = picture;
+  wipe();
+}
+
+void Screen::adopt(std::unique_ptr<Control> control) {
+  controls_.push_back(std::move(control));
+  if (auto* w = dynamic_cast<Windowless*>(controls_.back().get())) w->refresh();
+}
+
+Control* Screen::control(const QString& name) const {
+  for (const auto& c : controls_)
+    if (c->name() == name) return c.get();
+  return nullptr;
+}
+
+void Screen::repaintUnder(const QRect& pixels) {
+  const QRect area = pixels.intersected(surface_.rect());
+  if (area.isEmpty()) return;
+  QPainter p(&surface_);
+  p.setClipRect(area);
+  p.fillRect(area, backColor_);
+  if (!picture_.isNull()) p.drawImage(0, 0, picture_);
+  for (const auto& c : controls_) {
+    auto* w = dynamic_cast<Windowless*>(c.get());
+    if (w && w->visible() && w->pixelRect().intersects(area)) w->paint(p);
+  }
+  p.end();
+  surfaceChanged(area);
+}
+
+void Screen::wipe() {
+  repaintUnder(surface_.rect());
+  clearRecording();
+}
+
+void Screen::surfaceChanged(const QRect& pixels) { QWidget::update(pixels); }
+
+void Screen::paintEvent(QPaintEvent* event) {
+  QPainter p(this);
+  p.drawImage(event->rect(), surface_, event->rect());
+}
+
+void Screen::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  const QPoint at = event->position().toPoint();
+  // The topmost windowless control under the pointer that answers clicks takes it.
+  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+    auto* w = dynamic_cast<Windowless*>(it->get());
+    if (w && w->visible() && w->onClick && w->pixelRect().contains(at)) {
+      w->click();
+      return;
+    }
+  }
+}
+
+QImage Screen::render() {
+  ensurePolished();
+  return grab().toImage();
+}
+
+// ---- Window ----
+
+Window::Window() {
+  setAttribute(Qt::WA_QuitOnClose, false);
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+}
+
+Window::~Window() {
+  // Screens leave the stack as they go, so they go while the stack is still there.
+  const auto screens = findChildren<Screen*>(Qt::FindDirectChildrenOnly);
+  for (Screen* screen : screens) delete screen;
+}
+
+void Window::endProgram() { QCoreApplication::exit(0); }
+
+void Window::closeEvent(QCloseEvent* event) {
+  // The close box ends the program, as its exit button does.
+  event->accept();
+  endProgram();
+}
+
+void Window::bringToFront(Screen* screen) {
+  Screen* before = top();
+  if (before == screen) return;
+  stack_.erase(std::remove(stack_.begin(), stack_.end(), screen), stack_.end());
+  stack_.push_back(screen);
+  screen->shown_ = true;
+  // The covered screen loses its drawing; the one coming up shows only its controls.
+  if (before) before->wipe();
+  screen->wipe();
+  screen->QWidget::show();
+  screen->raise();
+  update();
+}
+
+void Window::remove(Screen* screen) {
+  const bool wasTop = top() == screen;
+  const auto it = std::find(stack_.begin(), stack_.end(), screen);
+  if (it == stack_.end()) return;
+  stack_.erase(it);
+  screen->shown_ = false;
+  screen->wipe();
+  screen->QWidget::hide();
+  if (wasTop && top()) top()->wipe();
+  update();
+}
+
+void Window::update() {
+  Screen* front = top();
+  if (!front) {
+    QWidget::hide();
+    return;
+  }
+  setWindowTitle(front->caption());
+  setFixedSize(front->size());
+  if (!placed_) {
+    placed_ = true;
+    if (QScreen* desktop = QGuiApplication::primaryScreen()) {
+      const QRect area = desktop->availableGeometry();
+      move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+  }
+  if (!isVisible()) QWidget::show();
+}
+
+}  // namespace forms

@@ -1,0 +1,23 @@
+// The program-wide variables of the links laboratory.
+#pragma once
+
+#include "labs/links/model.h"
+#include "shell/course.h"
+
+namespace quorrel {
+
+struct ZvMod : shell::Module {
+  // The link parameters of the accepted variant (0 until ввод accepts one).
+  float K = 0, T = 0, T1 = 0, T2 = 0, Ksi = 0, Tau = 0;
+
+  Parametry parametry() const { return {K, T, T1, T2, Ksi, Tau}; }
+};
+
+// The screens' common design values.
+namespace design {
+inline const QString kCaption = QStringLiteral("Динамические звенья и их временные характеристики.");
+constexpr forms::Scale kPageScale{47.39998, 33.97502};
+const QColor kPageBack(255, 255, 192);
+}  // namespace design
+
+}  // namespace quorrel

@@ -1,0 +1,354 @@
+#include "labs/links/pictures.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygon>
+#include <algorithm>
+
+#include "forms/fonts.h"
+
+// Stand geometry. The stand's unit is 1.896 twips across and 1.359 down and a pixel is 15 twips,
+// so an offset of d units is d * 0.1264 pixels across and d * 0.0906 down. The pictures sit at
+// whole pixels (Osc at 376, 16; Gen at 64, 336; iszv at 416, 312), so the wires' ends fall in
+// each picture at:
+//   Gen:  right edge GR = round(506.33 + 1740.51) = 2247 -> 220.02 px;
+//         output YG = round(3708.61 + 655) = 4364 -> 59.38 px; ground 4756 -> 94.89 px;
+//         indicator XI = 1306, YI = 3889, box 520 x 260 -> x 101.1..166.8, y 16.3..39.9.
+//   iszv: left edge IL = 3291 -> -0.02 px, right edge IR = 5419 -> 268.96 px;
+//         probe YA = 4404 -> 87.00 px, generator wire YG + 130 = 4494 -> 95.16 px,
+//         output YB = 4494 -> 95.16 px; grounds 4837 -> 126.23 px and 4821 -> 124.78 px.
+//   Osc:  left edge OL = 2975 -> 0.04 px; input 1 Y1 = 2542 -> 214.31 px,
+//         input 2 Y2 = 2720 -> 230.43 px; ground OG = 3055 -> 10.15 px at the bottom edge.
+// A 2-pixel wire covers at most the rows (columns) next to its position, so each lead is drawn
+// 3 pixels thick around the rounded position.
+// Controls over the pictures, twips / 15 minus the picture's place: stup (1080, 5280) and
+// imp (1080, 5760), 17 x 17 -> (8, 16) and (8, 48); Slider1 (2160, 5760), 110 x 34 -> (80, 48);
+// Pf(i) top 5280, left 7440..7800, right up to 9435 twips -> x 80..213, y 40..85 in iszv;
+// ustzven (7200, 6240), 169 x 25 -> (64, 104).
+
+namespace quorrel::pictures {
+
+namespace {
+
+constexpr double kPxPerUnitX = 1.896 / 15.0;
+constexpr double kPxPerUnitY = 1.359 / 15.0;
+
+QFont sans(double points, bool bold = false) { return forms::font(forms::kSansSerif, points, bold); }
+QFont serif(double points, bool bold = false, bool italic = false) {
+  return forms::font(forms::kTimes, points, bold, italic);
+}
+
+QPainter& begin(QPainter& p) {
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+  return p;
+}
+
+void text(QPainter& p, const QRect& r, int flags, const QString& s, const QFont& font, const QColor& colour) {
+  p.setFont(font);
+  p.setPen(colour);
+  p.drawText(r, flags, s);
+}
+
+// A raised face with a light top-left and a dark bottom-right edge, `edge` pixels wide.
+void raised(QPainter& p, const QRect& r, const QColor& face, int edge = 1) {
+  p.fillRect(r, face);
+  for (int i = 0; i < edge; ++i) {
+    const QRect e = r.adjusted(i, i, -i, -i);
+    p.setPen(face.lighter(150));
+    p.drawLine(e.topLeft(), e.topRight());
+    p.drawLine(e.topLeft(), e.bottomLeft());
+    p.setPen(face.darker(200));
+    p.drawLine(e.bottomLeft(), e.bottomRight());
+    p.drawLine(e.topRight(), e.bottomRight());
+  }
+}
+
+// A window set into the panel: dark frame around `inner`, which is filled with `fill`.
+void sunken(QPainter& p, const QRect& inner, const QColor& fill) {
+  const QRect frame = inner.adjusted(-2, -2, 2, 2);
+  p.setPen(QColor(64, 64, 64));
+  p.drawLine(frame.topLeft(), frame.topRight());
+  p.drawLine(frame.topLeft(), frame.bottomLeft());
+  p.setPen(Qt::black);
+  p.drawLine(frame.topLeft() + QPoint(1, 1), frame.topRight() + QPoint(-1, 1));
+  p.drawLine(frame.topLeft() + QPoint(1, 1), frame.bottomLeft() + QPoint(1, -1));
+  p.setPen(Qt::white);
+  p.drawLine(frame.bottomLeft(), frame.bottomRight());
+  p.drawLine(frame.topRight(), frame.bottomRight());
+  p.setPen(QColor(192, 192, 192));  // so that a white window still shows its lower edges
+  p.drawLine(frame.bottomLeft() + QPoint(1, -1), frame.bottomRight() + QPoint(-1, -1));
+  p.drawLine(frame.topRight() + QPoint(-1, 1), frame.bottomRight() + QPoint(-1, -1));
+  p.fillRect(inner, fill);
+}
+
+// A terminal post: a coloured ring around a dark screw hole.
+void post(QPainter& p, QPoint centre, const QColor& ring) {
+  p.setPen(Qt::black);
+  p.setBrush(ring);
+  p.drawEllipse(centre, 4, 4);
+  p.setBrush(QColor(32, 32, 32));
+  p.drawEllipse(centre, 1, 1);
+  p.setBrush(Qt::NoBrush);
+}
+
+// A lead from a post to the picture's edge, 3 pixels thick around `row` (or `column`).
+void leadAcross(QPainter& p, int x1, int x2, int row) {
+  p.fillRect(QRect(QPoint(std::min(x1, x2), row - 1), QPoint(std::max(x1, x2), row + 1)), QColor(48, 48, 48));
+}
+void leadDown(QPainter& p, int column, int y1, int y2) {
+  p.fillRect(QRect(QPoint(column - 1, y1), QPoint(column + 1, y2)), QColor(48, 48, 48));
+}
+
+const QColor kSignalRing(220, 0, 0);
+const QColor kGroundRing(40, 40, 40);
+
+}  // namespace
+
+QImage osc() {
+  QImage image(kOscSize, QImage::Format_RGB32);
+  const QColor kCase(0, 96, 64);
+  image.fill(kCase);
+  QPainter p(&image);
+  begin(p);
+  raised(p, image.rect(), kCase, 2);
+
+  // The screen's bezel and the blue gridded screen where the stand draws its own: the corner
+  // X0 = Osc.Left + 58, Y0 = Osc.Top + 184 units, 21 columns of 130 units and 11 rows of 180.
+  p.fillRect(QRect(3, 12, 355, 189), QColor(24, 24, 24));
+  p.setPen(QColor(0, 160, 110));
+  p.drawRect(QRect(2, 11, 356, 190));
+  p.fillRect(kOscScreen, QColor(0, 0, 255));
+  const double x0 = 58 * kPxPerUnitX;
+  const double y0 = 184 * kPxPerUnitY;
+  p.setPen(Qt::black);
+  for (int i = 0; i <= 21; ++i) {
+    const double x = x0 + i * 130 * kPxPerUnitX;
+    p.drawLine(QLineF(x, y0, x, y0 + 1980 * kPxPerUnitY));
+  }
+  for (int j = 0; j <= 11; ++j) {
+    const double y = y0 + j * 180 * kPxPerUnitY;
+    p.drawLine(QLineF(x0, y, x0 + 2730 * kPxPerUnitX, y));
+  }
+
+  // Inputs 1 and 2 on the left edge, the common 0 on the bottom edge.
+  const QColor kLabel(255, 255, 160);
+  leadAcross(p, kOscInput1.x(), 9, kOscInput1.y());
+  leadAcross(p, kOscInput2.x(), 9, kOscInput2.y());
+  leadDown(p, kOscGround.x(), 244, kOscGround.y());
+  post(p, QPoint(9, kOscInput1.y()), kSignalRing);
+  post(p, QPoint(9, kOscInput2.y()), kSignalRing);
+  post(p, QPoint(kOscGround.x(), 243), kGroundRing);
+  const QFont small = sans(7.5, true);
+  text(p, QRect(16, kOscInput1.y() - 7, 10, 14), Qt::AlignLeft | Qt::AlignVCenter, "1", small, kLabel);
+  text(p, QRect(16, kOscInput2.y() - 7, 10, 14), Qt::AlignLeft | Qt::AlignVCenter, "2", small, kLabel);
+  text(p, QRect(17, 236, 10, 14), Qt::AlignLeft | Qt::AlignVCenter, "0", small, kLabel);
+
+  // Name plate.
+  text(p, QRect(40, 204, 200, 24), Qt::AlignCenter, QStringLiteral("ОСЦИЛЛОГРАФ"), sans(13.5, true), kLabel);
+  text(p, QRect(40, 227, 200, 16), Qt::AlignCenter, QStringLiteral("двухлучевой"), sans(9, true), kLabel);
+
+  // Knobs and the mains lamp.
+  for (int i = 0; i < 2; ++i) {
+    const QPoint c(270 + 36 * i, 222);
+    p.setPen(Qt::black);
+    p.setBrush(QColor(200, 200, 200));
+    p.drawEllipse(c, 11, 11);
+    p.setBrush(QColor(120, 120, 120));
+    p.drawEllipse(c, 6, 6);
+    p.setPen(QPen(Qt::white, 2));
+    p.drawLine(c, c + QPoint(0, -10));
+  }
+  text(p, QRect(258, 236, 24, 14), Qt::AlignCenter, QStringLiteral("Y"), small, kLabel);
+  text(p, QRect(294, 236, 24, 14), Qt::AlignCenter, QStringLiteral("X"), small, kLabel);
+  p.setPen(Qt::black);
+  p.setBrush(QColor(255, 64, 0));
+  p.drawEllipse(QPoint(346, 222), 5, 5);
+  text(p, QRect(332, 234, 30, 14), Qt::AlignCenter, QStringLiteral("сеть"), small, kLabel);
+  return image;
+}
+
+QImage gen() {
+  QImage image(kGenSize, QImage::Format_RGB32);
+  const QColor kPanel(176, 196, 222);
+  image.fill(kPanel);
+  QPainter p(&image);
+  begin(p);
+  raised(p, image.rect(), kPanel, 2);
+
+  // Sockets of the step and impulse buttons; the stand's buttons cover the faces.
+  for (const QRect& face : {kGenStepButton, kGenImpulseButton}) {
+    sunken(p, face, QColor(192, 192, 192));
+    raised(p, face, QColor(192, 192, 192));
+  }
+  p.setPen(QPen(Qt::black, 2));
+  const int s = kGenStepButton.bottom() - 1;  // step: low, a front, high
+  p.drawPolyline(QPolygon({QPoint(31, s), QPoint(39, s), QPoint(39, s - 12), QPoint(51, s - 12)}));
+  const int b = kGenImpulseButton.bottom() - 1;  // impulse: low, a narrow pulse, low
+  p.drawPolyline(QPolygon({QPoint(31, b), QPoint(38, b), QPoint(38, b - 12), QPoint(44, b - 12),
+                           QPoint(44, b), QPoint(51, b)}));
+
+  // The amplitude indicator and its unit.
+  sunken(p, kGenIndicator, QColor(0, 128, 0));
+  text(p, QRect(kGenIndicator.right() + 4, kGenIndicator.top(), 20, kGenIndicator.height()),
+       Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("В"), sans(12, true), Qt::black);
+  text(p, QRect(56, kGenIndicator.top(), 42, kGenIndicator.height()), Qt::AlignRight | Qt::AlignVCenter,
+       QStringLiteral("U ="), sans(9, true), Qt::black);
+
+  // The slider's track with its scale, under the slider control.
+  sunken(p, kGenSlider, kPanel.darker(110));
+  const int groove = kGenSlider.center().y();
+  p.fillRect(QRect(kGenSlider.left() + 8, groove - 1, kGenSlider.width() - 16, 3), QColor(64, 64, 64));
+  p.setPen(Qt::black);
+  for (int i = 0; i <= 10; ++i) {
+    const int x = kGenSlider.left() + 8 + i * (kGenSlider.width() - 17) / 10;
+    p.drawLine(x, groove + 6, x, groove + (i % 5 == 0 ? 12 : 9));
+  }
+
+  // Output and ground terminals at the right edge.
+  leadAcross(p, 212, kGenOutput.x(), kGenOutput.y());
+  leadAcross(p, 212, kGenGround.x(), kGenGround.y());
+  post(p, QPoint(208, kGenOutput.y()), kSignalRing);
+  post(p, QPoint(208, kGenGround.y()), kGroundRing);
+  const QFont small = sans(7.5, true);
+  text(p, QRect(194, kGenOutput.y() - 19, 26, 12), Qt::AlignCenter, QStringLiteral("вых"), small, Qt::black);
+  text(p, QRect(194, kGenGround.y() - 19, 26, 12), Qt::AlignCenter, QStringLiteral("0"), small, Qt::black);
+
+  text(p, QRect(8, 87, 184, 20), Qt::AlignCenter, QStringLiteral("ГЕНЕРАТОР"), sans(12, true), QColor(0, 0, 128));
+  return image;
+}
+
+QImage iszv() {
+  QImage image(kIszvSize, QImage::Format_RGB32);
+  const QColor kPanel(255, 236, 170);
+  image.fill(kPanel);
+  QPainter p(&image);
+  begin(p);
+  raised(p, image.rect(), kPanel, 2);
+
+  text(p, QRect(0, 6, kIszvSize.width(), 22), Qt::AlignCenter, QStringLiteral("ИССЛЕДУЕМОЕ  ЗВЕНО"),
+       sans(12, true), QColor(128, 0, 0));
+
+  // W(p) beside the white window the transfer-function pictures appear in.
+  text(p, QRect(14, 44, kIszvFormula.left() - 18, 34), Qt::AlignRight | Qt::AlignVCenter,
+       QStringLiteral("W(p) ="), serif(14, false, true), Qt::black);
+  sunken(p, kIszvFormula, Qt::white);
+
+  // The key under the link switch button.
+  p.fillRect(kIszvKey.adjusted(-3, -3, 3, 3), QColor(96, 96, 96));
+  raised(p, kIszvKey, QColor(192, 192, 192), 2);
+  text(p, kIszvKey, Qt::AlignCenter, QStringLiteral("Установка звена"), sans(9.75, true), Qt::black);
+
+  // Input: one clamp with two leads, for the oscilloscope's probe and the generator's wire.
+  leadAcross(p, kIszvProbe.x(), 4, kIszvProbe.y());
+  leadAcross(p, kIszvInput.x(), 4, kIszvInput.y());
+  p.setPen(Qt::black);
+  p.setBrush(QColor(208, 160, 48));
+  p.drawRect(QRect(QPoint(4, kIszvProbe.y() - 4), QPoint(12, kIszvInput.y() + 4)));
+  p.setBrush(Qt::NoBrush);
+  post(p, QPoint(8, (kIszvProbe.y() + kIszvInput.y()) / 2), kSignalRing);
+  leadAcross(p, kIszvGroundIn.x(), 8, kIszvGroundIn.y());
+  post(p, QPoint(9, kIszvGroundIn.y()), kGroundRing);
+
+  // Output and its ground at the right edge.
+  leadAcross(p, 262, kIszvOutput.x(), kIszvOutput.y());
+  leadAcross(p, 262, kIszvGroundOut.x(), kIszvGroundOut.y());
+  post(p, QPoint(259, kIszvOutput.y()), kSignalRing);
+  post(p, QPoint(259, kIszvGroundOut.y()), kGroundRing);
+
+  const QFont small = sans(7.5, true);
+  text(p, QRect(3, 68, 24, 12), Qt::AlignLeft, QStringLiteral("вх"), small, Qt::black);
+  text(p, QRect(238, 78, 26, 12), Qt::AlignRight, QStringLiteral("вых"), small, Qt::black);
+  return image;
+}
+
+QImage titleArt() {
+  QImage image(kTitleSize, QImage::Format_RGB32);
+  image.fill(QColor(255, 0, 0));
+  QPainter p(&image);
+  begin(p);
+
+  // The plaque: blue band, green band, light green field.
+  const QRect plaque(16, 14, 718, 426);
+  p.fillRect(plaque, QColor(0, 0, 255));
+  p.fillRect(plaque.adjusted(6, 6, -6, -6), QColor(0, 160, 0));
+  const QRect field = plaque.adjusted(11, 11, -11, -11);
+  p.fillRect(field, QColor(200, 255, 200));
+
+  // The emblem: a circle, white above and blue below, with a two-block diagram on it.
+  p.setRenderHint(QPainter::Antialiasing, true);
+  const QPoint c(148, 148);
+  const int r = 106;
+  const QRect disc(c.x() - r, c.y() - r, 2 * r, 2 * r);
+  p.setPen(Qt::NoPen);
+  p.setBrush(Qt::white);
+  p.drawPie(disc, 0, 180 * 16);
+  p.setBrush(QColor(0, 64, 224));
+  p.drawPie(disc, 180 * 16, 180 * 16);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(0, 0, 128), 3));
+  p.drawEllipse(disc);
+
+  const QColor kWire(150, 75, 0);
+  const int yLine = c.y() - 26;      // the forward path runs in the white half
+  const int yBack = c.y() + 46;      // the feedback returns through the blue half
+  const QPoint sum(c.x() - 72, yLine);
+  const QRect block1(c.x() - 52, yLine - 20, 44, 40);
+  const QRect block2(c.x() + 8, yLine - 20, 44, 40);
+  const int tap = c.x() + 72;
+  auto arrowHead = [&](QPointF tip, QPointF dir) {
+    const QPointF n(-dir.y(), dir.x());
+    p.setPen(Qt::NoPen);
+    p.setBrush(kWire);
+    p.drawPolygon(QPolygonF({tip, tip - dir * 10 + n * 5, tip - dir * 10 - n * 5}));
+    p.setBrush(Qt::NoBrush);
+  };
+  p.setPen(QPen(kWire, 3, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+  p.drawLine(QPoint(c.x() - 98, yLine), sum - QPoint(8, 0));
+  p.drawLine(sum + QPoint(8, 0), block1.topLeft() + QPoint(0, 20));
+  p.drawLine(block1.topRight() + QPoint(0, 20), block2.topLeft() + QPoint(0, 20));
+  p.drawLine(block2.topRight() + QPoint(0, 20), QPoint(c.x() + 106, yLine));
+  p.setPen(QPen(kWire, 3, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+  p.drawPolyline(QPolygon({QPoint(tap, yLine), QPoint(tap, yBack), QPoint(sum.x(), yBack),
+                           QPoint(sum.x(), yLine + 10)}));
+  arrowHead(sum - QPoint(8, 0), QPointF(1, 0));
+  arrowHead(QPointF(sum.x(), yLine + 8), QPointF(0, -1));
+  arrowHead(QPointF(c.x() + 116, yLine), QPointF(1, 0));
+  p.setBrush(QColor(255, 255, 255));
+  p.setPen(QPen(kWire, 2));
+  p.drawEllipse(sum, 8, 8);
+  p.drawLine(sum + QPoint(-5, -5), sum + QPoint(5, 5));
+  p.drawLine(sum + QPoint(-5, 5), sum + QPoint(5, -5));
+  p.setBrush(kWire);
+  p.setPen(Qt::NoPen);
+  p.drawEllipse(QPoint(tap, yLine), 4, 4);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(QPen(Qt::black, 2));
+  p.setBrush(QColor(255, 0, 0));
+  p.drawRect(block1);
+  p.setBrush(QColor(255, 255, 0));
+  p.drawRect(block2);
+  p.setBrush(Qt::NoBrush);
+
+  // The topic title over two red rules, the subject below.
+  const QRect titleBox(276, 44, 446, 116);
+  text(p, titleBox, Qt::AlignCenter, QStringLiteral("ДИНАМИЧЕСКИЕ ЗВЕНЬЯ\nИ ИХ ХАРАКТЕРИСТИКИ"),
+       serif(25, true, true), QColor(0, 0, 255));
+  p.fillRect(QRect(296, 168, 406, 4), QColor(255, 0, 0));
+  p.fillRect(QRect(296, 177, 406, 2), QColor(255, 0, 0));
+  text(p, QRect(276, 190, 446, 44), Qt::AlignCenter, QStringLiteral("временные характеристики"),
+       serif(22, false, true), Qt::black);
+
+  // The two frames the door buttons stand in: ЛАБОРАТОРИЯ at (200, 304) and ТЕОРИЯ at (448, 304),
+  // each 129 x 33 pixels (Cmd1 and Cmd2 at 3000 and 6720, 4560 twips, 1935 x 495).
+  for (const int left : {200, 448}) {
+    const QRect frame(left - 12, 292, 129 + 24, 33 + 24);
+    p.fillRect(frame, Qt::white);
+    p.fillRect(frame.adjusted(2, 2, -2, -2), QColor(0, 128, 64));
+    p.setPen(Qt::white);
+    p.drawRect(frame.adjusted(5, 5, -6, -6));
+  }
+  return image;
+}
+
+}  // namespace quorrel::pictures

@@ -1,0 +1,45 @@
+#include "labs/links/zvstend.h"
+
+#include "labs/links/pictures.h"
+#include "labs/links/program.h"
+
+namespace quorrel {
+
+namespace {
+forms::ScreenDesign titleDesign() {
+  forms::ScreenDesign d;
+  d.name = "ZVstend";
+  d.scale = {18.96001, 13.59001};
+  d.backColor = QColor(255, 0, 0);
+  d.caption = QStringLiteral("Динамические эвенья и их характеристики.");
+  return d;
+}
+}  // namespace
+
+ZVstend::ZVstend(Program& program) : shell::TitulList(program, titleDesign()) {
+  setPicture(pictures::titleArt());
+  Picture1 = add<forms::PictureBox>("Picture1", forms::Twips{120, 8160, 1095, 135});
+  Picture1->setBorder(false);
+  Picture1->setBackColor(QColor(128, 0, 0));
+  Picture1->onClick = [this] { Picture1_Click(); };
+  Label1 = add<forms::Label>("Label1", forms::Twips{120, 7800, 1335, 255}, QStringLiteral("А.В.Соколов"),
+                             forms::FontSpec{forms::kTimes, 12, true});
+  Label1->backColor = QColor(255, 0, 0);
+  Label1->refresh();
+}
+
+void ZVstend::Picture1_Click() {
+  CurrentX = 50;
+  CurrentY = 3;
+  setFontSize(16);
+  ForeColor = QColor(0, 0, 220);
+  print(QStringLiteral("Автор программы:"));
+  ForeColor = QColor(0, 0, 0);
+  CurrentX = 50;
+  print(QStringLiteral("Соколов Андрей Викторович,"));
+  ForeColor = QColor(0, 224, 0);
+  CurrentX = 50;
+  print(QStringLiteral("доцент кафедры автоматики и управления"));
+}
+
+}  // namespace quorrel

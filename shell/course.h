@@ -1,0 +1,77 @@
+// What the shell knows of a laboratory program: its program-wide variables, its page plan and
+// its screens, one of each role, created on first use.
+#pragma once
+
+#include <cstdint>
+
+#include "forms/screen.h"
+
+namespace shell {
+
+// The program-wide variables every laboratory program keeps (16-bit integers, 0 at start).
+struct Module {
+  std::int16_t NStrL = 0;  // current lab page
+  std::int16_t NStrT = 0;  // current theory page; 1: none shown
+  std::int16_t Ukaz = 0;   // last arrow that called a router: 1 forward, 2 back, 3 home
+  std::int16_t NVar = 0;   // accepted variant, 0: none
+  std::int16_t Vozvr = 0;  // when set, the next Stend resumes the stand instead of resetting it
+};
+
+// Arrow codes.
+constexpr std::int16_t kForward = 1;
+constexpr std::int16_t kBack = 2;
+constexpr std::int16_t kHome = 3;
+
+// Which lab page belongs to which screen. The manual serves pages 1, 3, 5 to keypad - 1 and
+// the report page; the contents, the stand, the keypad and the quiz serve the others.
+struct PagePlan {
+  std::int16_t contents = 2;
+  std::int16_t standDescription = 4;
+  std::int16_t keypad = 15;
+  std::int16_t standWork = 16;
+  std::int16_t report = 17;
+  std::int16_t quizFirst = 18;
+  std::int16_t quizLast = 23;
+  std::int16_t theoryFirst = 2;
+  std::int16_t theoryLast = 28;
+
+  bool isManualPage(int page) const {
+    return page == 1 || page == 3 || (page > standDescription && page < keypad) || page == report;
+  }
+  bool isQuizPage(int page) const { return page >= quizFirst && page <= quizLast; }
+};
+
+class TitulList;
+class LabStran;
+class TeorStran;
+class OglavLab;
+class OglavTeor;
+class VirtStend;
+class VyborVar;
+class KontrVopr;
+
+class Course {
+ public:
+  virtual ~Course() = default;
+
+  virtual Module& mod() = 0;
+  virtual const PagePlan& plan() const = 0;
+  virtual forms::Window& window() = 0;
+
+  // Each accessor creates its screen (hidden, running its load) the first time.
+  virtual TitulList& titul() = 0;
+  virtual LabStran& lab() = 0;
+  virtual TeorStran& teor() = 0;
+  virtual OglavLab& oglLab() = 0;
+  virtual OglavTeor& oglTeor() = 0;
+  virtual VirtStend& stend() = 0;
+  virtual VyborVar& vybor() = 0;
+  virtual KontrVopr& vopr() = 0;
+
+  // Shows the title screen: the start of the program.
+  void start();
+  // Ends the program at once; nothing is saved.
+  void end();
+};
+
+}  // namespace shell

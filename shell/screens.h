@@ -1,0 +1,289 @@
+// The base screens of every laboratory program, one per role. The shell supplies the
+// page-number protocol (arrows, routers, loads), the keypad's digit entry and the quiz engine;
+// a program supplies its pages, its stand, its variant table and its quiz content, and may
+// replace any single handler (they are virtual).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "forms/screen.h"
+#include "shell/arrows_set.h"
+#include "shell/course.h"
+
+namespace shell {
+
+using Page = std::int16_t;
+
+// Common ground of the shell's screens: the program they belong to.
+class ShellScreen : public forms::Screen {
+ public:
+  ShellScreen(Course& course, const forms::ScreenDesign& design);
+
+ protected:
+  Course& course() const { return course_; }
+  Module& m() const { return course_.mod(); }
+  const PagePlan& plan() const { return course_.plan(); }
+
+ private:
+  Course& course_;
+};
+
+// ---- Title screen ----
+
+struct TitleDesign {
+  forms::Twips lab{3000, 4560, 1935, 495};
+  forms::Twips theory{6720, 4560, 1935, 495};
+  forms::Twips exit{4800, 5400, 1935, 375};
+};
+
+class TitulList : public ShellScreen {
+ public:
+  TitulList(Course& course, const forms::ScreenDesign& design, const TitleDesign& places = {});
+  virtual void Cmd1_Click();  // ЛАБОРАТОРИЯ
+  virtual void Cmd2_Click();  // ТЕОРИЯ
+  virtual void Cmd3_Click();  // exit
+
+  forms::Button* Cmd1;
+  forms::Button* Cmd2;
+  forms::Button* Cmd3;
+};
+
+// ---- Laboratory manual ----
+
+class LabStran : public ShellScreen {
+ public:
+  LabStran(Course& course, const forms::ScreenDesign& design, const ArrowsDesign& arrows);
+
+  // The program draws manual page N (without clearing) and hides every page's pictures.
+  virtual void Stranl(Page page) = 0;
+  virtual void Skrit() = 0;
+
+  virtual void mUkaz(std::int16_t code);
+  virtual void Com1_Click();  // forward
+  virtual void Com2_Click();  // back
+  virtual void Com3_Click();  // home
+
+  Arrows arrows;
+
+ protected:
+  void Form_Load() override;
+};
+
+// ---- Theory book ----
+
+class TeorStran : public ShellScreen {
+ public:
+  TeorStran(Course& course, const forms::ScreenDesign& design, const ArrowsDesign& arrows);
+
+  // The program draws theory page N (without clearing) and hides what any page showed,
+  // switching its demonstration timers off.
+  virtual void Stran(Page page) = 0;
+  virtual void Ohist() = 0;
+
+  virtual void mUkaz(std::int16_t code);
+  virtual void Pict1_Click();  // forward
+  virtual void Pict2_Click();  // back
+  virtual void Pict3_Click();  // home
+
+  Arrows arrows;
+
+ protected:
+  void Form_Load() override;
+};
+
+// ---- Stand ----
+
+class VirtStend : public ShellScreen {
+ public:
+  VirtStend(Course& course, const forms::ScreenDesign& design, const ArrowsDesign& arrows);
+
+  // The program draws the whole stand and puts it in its initial state (timer off), puts it
+  // at rest before it is left, and runs one tick of model and oscilloscope.
+  virtual void Stend() = 0;
+  virtual void Sbros() = 0;
+  virtual void Rabota() = 0;
+
+  virtual void Timer1_Timer();
+  virtual void Com1_Click();  // forward
+  virtual void Com2_Click();  // back
+  virtual void Com3_Click();  // home
+
+  forms::Timer Timer1{10};
+  Arrows arrows;
+  std::int32_t SchTakt = 0;  // ticks delivered
+
+ protected:
+  void Form_Load() override;
+};
+
+// ---- Variant keypad ----
+
+struct KeypadDesign {
+  forms::Twips panel{4080, 1200, 3495, 4095};
+  forms::Twips entry{4560, 1440, 735, 495};
+  forms::Twips result{6240, 1440, 735, 495};
+  forms::Twips label1{4200, 2040, 1455, 495};
+  forms::Twips label2{6000, 2040, 1335, 255};
+  std::array<double, 3> columns{4800, 5520, 6240};
+  std::array<double, 4> rows{2880, 3480, 4080, 4680};
+  forms::Twips key{0, 0, 615, 495};
+  forms::Twips enter{5520, 4680, 1335, 495};
+  forms::Twips label3{120, 1200, 3615, 2655};
+  forms::Twips label4{7920, 1200, 3615, 2655};
+  QString label3Text;
+  QString label4Text;
+  ArrowsDesign arrows;
+  double pageNumberX = 225;
+  // The heading's place; by default just above the panel.
+  bool headingAbovePanel = true;
+  double headingX = 0, headingY = 0;
+};
+
+class VyborVar : public ShellScreen {
+ public:
+  VyborVar(Course& course, const forms::ScreenDesign& design, const KeypadDesign& keypad);
+
+  virtual void Klusho();
+  virtual void Nash();
+  virtual void mUkaz(std::int16_t code);
+  void digit(int d);  // the digit keys Com0..Com9
+  // The program's ввод: checks Bufer and loads the variant's parameters.
+  virtual void vvodvar_Click() = 0;
+
+  virtual void Comm1_Click();  // forward
+  virtual void Comm2_Click();  // back
+  virtual void Comm3_Click();  // home
+
+  QString Bufer = QStringLiteral("00");
+  std::int16_t DlBuf = 0;
+
+  forms::Shape* Shape1;
+  forms::TextBox* klush;
+  forms::TextBox* Text1;
+  forms::Label* Label1;
+  forms::Label* Label2;
+  forms::Label* Label3;
+  forms::Label* Label4;
+  std::array<forms::Button*, 10> Com{};
+  forms::Button* vvodvar;
+  Arrows arrows;
+
+ protected:
+  void Form_Load() override;
+  // The common part of ввод: a value of Bufer in 1..50 goes into Text1 and is returned;
+  // anything else blanks Text1, clears NVar and returns 0.
+  int acceptVariant();
+
+ private:
+  KeypadDesign design_;
+};
+
+// ---- Quiz ----
+
+struct QuizDesign {
+  forms::Twips frame{120, 1440, 4935, 5955};
+  std::array<double, 4> answerTops{560, 1880, 3200, 4520};
+  forms::Twips answer{120, 0, 4695, 1215};
+  forms::Twips result{5280, 1320, 6495, 5895};
+  forms::Twips explanationPicture{6480, 4680, 1695, 615};
+  ArrowsDesign arrows;
+  // Verdict places relative to the result panel's left and top.
+  double rightX = 40, rightY = 2;
+  double wrongX = 50, wrongY = 1;
+  double hintX = 40, hintY = 15;
+  bool textAnswersInFrame = true;
+};
+
+class KontrVopr : public ShellScreen {
+ public:
+  KontrVopr(Course& course, const forms::ScreenDesign& design, const QuizDesign& quiz);
+
+  // The program draws quiz page N (without clearing), its right answers and explanations.
+  virtual void Strankv(Page page) = 0;
+  virtual void otveti() = 0;
+  // The right answer (1..4) of a quiz page.
+  virtual int rightAnswer(Page page) const = 0;
+
+  virtual void ProvOtv1() { judge(1); }
+  virtual void ProvOtv2() { judge(2); }
+  virtual void ProvOtv3() { judge(3); }
+  virtual void ProvOtv4() { judge(4); }
+  virtual void Pravilno();
+  virtual void Neverno();
+  virtual void Oshist();
+  virtual void mUkaz(std::int16_t code);
+  void otvet_Click(int index);
+  void otvt_Click(int index);
+
+  virtual void Com1_Click();  // forward
+  virtual void Com2_Click();  // back
+  virtual void Com3_Click();  // home
+
+  forms::Frame* Varotv;
+  std::array<forms::Button*, 5> otvet{};  // 1..4
+  std::array<forms::Button*, 5> otvt{};   // 1..4
+  forms::Shape* Rezult;
+  forms::Image* Imotv0;
+  Arrows arrows;
+  std::int16_t XImotv = 0;
+  std::int16_t YImotv = 0;
+
+ protected:
+  // Repaint the result panel, then judge the answer on a quiz page.
+  void judge(int answer);
+  // Remember where the explanation picture stands (Strankv does it for every page).
+  void rememberImotv();
+
+  QuizDesign design_;
+};
+
+// ---- Contents ----
+
+struct Chapter {
+  QString text;
+  Page page;
+};
+
+struct ContentsDesign {
+  forms::Twips list;
+  forms::FontSpec listFont;
+  std::vector<Chapter> chapters;
+  ArrowsDesign arrows;
+  double pageNumberX = 225;
+  bool pageNumberBold = true;
+  bool focusList = false;
+};
+
+class OglavLab : public ShellScreen {
+ public:
+  OglavLab(Course& course, const forms::ScreenDesign& design, const ContentsDesign& contents);
+  virtual void oglav();
+  virtual void Com1_Click();  // open the selected chapter
+  virtual void Com2_Click();  // back
+  virtual void Com3_Click();  // home
+
+  forms::ListBox* ogl;
+  Arrows arrows;
+
+ protected:
+  ContentsDesign design_;
+};
+
+class OglavTeor : public ShellScreen {
+ public:
+  OglavTeor(Course& course, const forms::ScreenDesign& design, const ContentsDesign& contents);
+  virtual void oglav();
+  virtual void Pict1_Click();  // open the selected chapter
+  virtual void Pict2_Click();  // back
+  virtual void Pict3_Click();  // home
+
+  forms::ListBox* List1;
+  Arrows arrows;
+
+ protected:
+  ContentsDesign design_;
+};
+
+}  // namespace shell
