@@ -1,0 +1,212 @@
+// Screens, their immediate drawing and their controls.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QListWidget>
+#include <QMouseEvent>
+
+#include "forms/screen.h"
+#include "forms/text.h"
+
+namespace {
+
+forms::ScreenDesign design(const QString& name) {
+  forms::ScreenDesign d;
+  d.name = name;
+  d.widthTwips = 3000;  // 200 x 100 pixels
+  d.heightTwips = 1500;
+  d.scale = {30, 30};  // 100 x 50 units
+  d.backColor = Qt::white;
+  d.caption = name;
+  return d;
+}
+
+class Screens : public testing::Test {
+ protected:
+  forms::Window window;
+  forms::Screen* a = new forms::Screen(window, design("A"));
+  forms::Screen* b = new forms::Screen(window, design("B"));
+};
+
+TEST_F(Screens, PrintEndsOrContinuesTheLine) {
+  a->Show();
+  a->CurrentX = 10;
+  a->CurrentY = 5;
+  a->printOn("ab");
+  const double afterAb = a->CurrentX;
+  EXPECT_NEAR(afterAb, 10 + a->textWidth("ab"), 1e-9);
+  EXPECT_EQ(a->CurrentY, 5);
+  a->print("cd");
+  EXPECT_EQ(a->CurrentX, 0);
+  EXPECT_NEAR(a->CurrentY, 5 + a->textHeight(), 1e-9);
+  a->print("");
+  EXPECT_NEAR(a->CurrentY, 5 + 2 * a->textHeight(), 1e-9);
+  ASSERT_EQ(a->recording().size(), 2u);
+  EXPECT_DOUBLE_EQ(a->recording()[1].x1, afterAb);
+}
+
+TEST_F(Screens, DrawingIsNotKeptWhenHiddenOrCovered) {
+  a->Show();
+  const QImage blank = a->render();
+  a->fillBox(10, 10, 20, 20, Qt::red);
+  EXPECT_NE(a->render(), blank);
+  b->Show();  // covers a
+  EXPECT_EQ(window.top(), b);
+  a->fillBox(30, 30, 40, 40, Qt::red);  // drawn while covered: lost
+  EXPECT_TRUE(a->recording().empty());
+  b->Hide();
+  EXPECT_EQ(window.top(), a);
+  EXPECT_EQ(a->render(), blank) << "back on top it shows only its controls";
+  a->fillBox(10, 10, 20, 20, Qt::red);
+  a->Hide();
+  a->Show();
+  EXPECT_EQ(a->render(), blank);
+}
+
+TEST_F(Screens, ShowBringsToFrontAndTheWindowFollowsTheFrontScreen) {
+  a->Show();
+  b->Show();
+  EXPECT_EQ(window.windowTitle(), "B");
+  a->Show();
+  EXPECT_EQ(window.top(), a);
+  EXPECT_TRUE(b->shown()) << "a covered screen stays shown";
+  EXPECT_EQ(window.windowTitle(), "A");
+  EXPECT_EQ(window.size(), QSize(200, 100));
+  a->Hide();
+  b->Hide();
+  EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(Screens, AWindowlessControlRepaintedWipesTheDrawingUnderIt) {
+  auto* shape = a->add<forms::Shape>("Shape1", forms::Twips{300, 300, 600, 600});
+  shape->fillColor = Qt::yellow;
+  shape->refresh();
+  a->Show();
+  const QImage clean = a->render();
+  a->fillBox(0, 0, 100, 50, Qt::blue);  // the whole screen
+  shape->refresh();
+  const QImage after = a->render();
+  EXPECT_EQ(after.pixelColor(30, 30), QColor(Qt::yellow)) << "inside the shape the drawing is wiped";
+  EXPECT_EQ(after.pixelColor(150, 80), QColor(Qt::blue)) << "outside it stays";
+  a->cls();
+  EXPECT_EQ(a->render(), clean);
+}
+
+TEST_F(Screens, LineWidthsArePixelsWhateverTheScale) {
+  a->Show();
+  a->DrawWidth = 3;
+  a->line(0, 25, 100, 25, Qt::black);  // y = 25 units = 50 px
+  const QImage img = a->render();
+  int dark = 0;
+  for (int y = 40; y < 60; ++y) dark += img.pixelColor(100, y) == QColor(Qt::black);
+  EXPECT_EQ(dark, 3);
+}
+
+TEST_F(Screens, CircleAspectTakesTheRadiusOnTheLongerAxis) {
+  a->Show();
+  a->circle(50, 25, 10, Qt::black, 2.0);  // radius 10 units = 20 px, vertical half-axis
+  const QImage img = a->render();
+  EXPECT_EQ(img.pixelColor(100, 50 - 20), QColor(Qt::black));
+  EXPECT_EQ(img.pixelColor(100 + 10, 50), QColor(Qt::black));
+  EXPECT_EQ(img.pixelColor(100 + 20, 50), QColor(Qt::white));
+}
+
+TEST_F(Screens, ControlsTakeClicksOnlyWhenAStudentCould) {
+  int clicks = 0;
+  auto* button = a->add<forms::Button>("Cmd", forms::Twips{0, 0, 600, 300}, "ok");
+  auto* image = a->add<forms::Image>("Img", 900, 0, QImage(10, 10, QImage::Format_RGB32));
+  button->onClick = image->onClick = [&] { ++clicks; };
+  EXPECT_FALSE(button->click()) << "the screen is not shown";
+  a->Show();
+  EXPECT_TRUE(button->click());
+  EXPECT_TRUE(image->click());
+  button->setEnabled(false);
+  image->setVisible(false);
+  EXPECT_FALSE(button->click());
+  EXPECT_FALSE(image->click());
+  b->Show();
+  button->setEnabled(true);
+  EXPECT_FALSE(button->click()) << "covered";
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(Screens, ControlGeometryInUserUnits) {
+  auto* image = a->add<forms::Image>("Img", 300, 600, QImage(20, 10, QImage::Format_RGB32));
+  EXPECT_DOUBLE_EQ(image->Left(), 10);
+  EXPECT_DOUBLE_EQ(image->Top(), 20);
+  EXPECT_DOUBLE_EQ(image->Width(), 10);
+  EXPECT_DOUBLE_EQ(image->Height(), 5);
+  image->move(50, 25);
+  EXPECT_EQ(image->pixelRect(), QRect(100, 50, 20, 10));
+}
+
+TEST_F(Screens, ListCannotBeLeftWithoutASelection) {
+  auto* list = a->add<forms::ListBox>("List", forms::Twips{0, 0, 1500, 900});
+  list->addItem("one");
+  list->addItem("two");
+  int clicks = 0;
+  list->onClick = [&] { ++clicks; };
+  list->setListIndex(1);
+  EXPECT_EQ(list->listIndex(), 1);
+  EXPECT_EQ(clicks, 1);
+  // A click below the items, and a control-click on the selected one, keep the selection.
+  auto* view = static_cast<QListWidget*>(list->widget());
+  a->Show();
+  const QPoint empty(5, view->viewport()->height() - 2);
+  for (auto modifiers : {Qt::NoModifier, Qt::ControlModifier}) {
+    const QPoint at = modifiers == Qt::NoModifier ? empty : view->visualItemRect(view->item(1)).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, view->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, modifiers);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, view->viewport()->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, modifiers);
+    QCoreApplication::sendEvent(view->viewport(), &press);
+    QCoreApplication::sendEvent(view->viewport(), &release);
+    EXPECT_EQ(list->listIndex(), 1);
+    EXPECT_EQ(view->selectedItems().size(), 1);
+  }
+}
+
+TEST_F(Screens, SliderMovesByTheArrowKeysOnly) {
+  a->Show();
+  auto* slider = a->add<forms::Slider>("Slider1", forms::Twips{0, 0, 1500, 450});
+  slider->setRange(0, 100);
+  std::vector<int> keys;
+  slider->onKeyUp = [&](int key, int) { keys.push_back(key); };
+  slider->pressKey(39);
+  slider->pressKey(39);
+  slider->pressKey(37);
+  slider->pressKey(38);  // up: neither moves nor reports
+  EXPECT_EQ(slider->value(), 1);
+  EXPECT_EQ(keys, (std::vector<int>{39, 39, 37}));
+}
+
+TEST(Timer, FiresOnlyWhenEnabled) {
+  forms::Timer timer(10);
+  int ticks = 0;
+  timer.onTimer = [&] { ++ticks; };
+  timer.fire();
+  timer.setEnabled(true);
+  timer.fire();
+  timer.setEnabled(false);
+  timer.fire();
+  EXPECT_EQ(ticks, 1);
+}
+
+TEST(Wrapping, BreaksLikeTheDesignedCaptions) {
+  const QFontMetricsF m(forms::font(forms::kSansSerif, 12));
+  const double w = m.horizontalAdvance("aaaa bbbb");
+  // Runs of blanks are kept inside a line; a word that does not fit starts the next one.
+  EXPECT_EQ(forms::wrapText("aa  bb", m, 1000), QStringList{"aa  bb"});
+  EXPECT_EQ(forms::wrapText("aaaa bbbb cccc", m, w), (QStringList{"aaaa bbbb", "cccc"}));
+  // Blanks past the edge carry over to indent the next line.
+  const int toEdge = int((w - m.horizontalAdvance("aaaa")) / m.horizontalAdvance(" "));
+  const QString padded = "aaaa" + QString(toEdge + 3, ' ') + "bb";
+  const QStringList lines = forms::wrapText(padded, m, w);
+  ASSERT_EQ(lines.size(), 2);
+  EXPECT_TRUE(lines[1].endsWith(" bb"));
+  EXPECT_TRUE(lines[1].startsWith(' '));
+  for (const QString& line : lines) EXPECT_LE(m.horizontalAdvance(line.trimmed()), w);
+}
+
+}  // namespace
