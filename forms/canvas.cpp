@@ -43,7 +43,10 @@ QRect Canvas::pixelBounds(double x1, double y1, double x2, double y2, int margin
 }
 
 void Canvas::record(const DrawOp& op) {
-  if (drawingVisible()) recording_.push_back(op);
+  if (!drawingVisible()) return;
+  // A screen that runs for hours without clearing keeps only its latest calls.
+  if (recording_.size() >= kRecordingLimit) recording_.erase(recording_.begin(), recording_.begin() + kRecordingLimit / 2);
+  recording_.push_back(op);
 }
 
 void Canvas::drawText(const QString& text, bool endLine) {
@@ -77,7 +80,8 @@ void Canvas::line(double x1, double y1, double x2, double y2, const QColor& colo
     QPainter p(&surface());
     p.setPen(cosmeticPen(color, DrawWidth));
     const QPointF a(toPixelX(x1), toPixelY(y1)), b(toPixelX(x2), toPixelY(y2));
-    if (a == b) p.drawPoint(a); else p.drawLine(a, b);
+    // A line shorter than a pixel still lights its end point, so slow traces stay unbroken.
+    if (QLineF(a, b).length() < 1.0) p.drawPoint(b); else p.drawLine(a, b);
     surfaceChanged(pixelBounds(x1, y1, x2, y2, DrawWidth + 1));
   }
   record({DrawOp::Line, x1, y1, x2, y2, color, {}, Font, DrawWidth});

@@ -81,7 +81,9 @@ class Canvas {
   // Wipe all drawing back to what lies under it (background and windowless controls).
   void cls();
 
-  // What was drawn while the drawing could be seen, since the last clear or hide.
+  // What was drawn while the drawing could be seen, since the last clear or hide (at most the
+  // latest kRecordingLimit calls).
+  static constexpr std::size_t kRecordingLimit = 200000;
   const std::vector<DrawOp>& recording() const { return recording_; }
   void clearRecording() { recording_.clear(); }
   // The texts printed since the last clear, in order (tests).

@@ -6,7 +6,6 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTimer>
@@ -128,6 +127,43 @@ class SliderWidget : public QSlider {
   Slider& slider_;
 };
 
+// An option button: a round mark and its caption, word-wrapped like a label's.
+class OptionWidget : public QAbstractButton {
+ public:
+  QColor fore = Qt::black;
+  QColor back = QColor(192, 192, 192);
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(rect(), back);
+    const QFontMetricsF m(font());
+    const int d = 12;
+    const QRect mark(1, int((height() - d) / 2), d, d);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QColor(128, 128, 128));
+    p.setBrush(isEnabled() ? Qt::white : back);
+    p.drawEllipse(mark);
+    if (isChecked()) {
+      p.setPen(Qt::NoPen);
+      p.setBrush(Qt::black);
+      p.drawEllipse(QRectF(mark).adjusted(3.5, 3.5, -3.5, -3.5));
+    }
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setFont(font());
+    p.setPen(isEnabled() ? fore : QColor(128, 128, 128));
+    const double left = d + 5;
+    const QStringList lines = wrapText(text(), m, width() - left);
+    double y = (height() - lines.size() * m.height()) / 2 + m.ascent();
+    for (const QString& line : lines) {
+      p.drawText(QPointF(left, y), line);
+      y += m.height();
+    }
+  }
+  // The whole button takes the click, as on the platform.
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
 class FrameWidget : public QWidget {
  public:
   QString caption;
@@ -231,6 +267,8 @@ bool Control::click() {
 void Windowless::refresh() { screen().repaintUnder(pixelRect().adjusted(-1, -1, 1, 1)); }
 
 void Windowless::placeChanged(const QRect& oldPixels) {
+  // A hidden control is painted when it is shown; moving it touches nothing.
+  if (!visible()) return;
   screen().repaintUnder(oldPixels.adjusted(-1, -1, 1, 1));
   refresh();
 }
@@ -463,17 +501,36 @@ void TextBox::setReadOnly(bool on) {
 OptionButton::OptionButton(Screen& screen, QString name, Twips place, QString caption, FontSpec font,
                            Frame* container)
     : Windowed(screen, std::move(name), place, container) {
-  auto* w = new QRadioButton(caption);
+  auto* w = new OptionWidget;
+  w->setText(caption);
   w->setFont(forms::font(font));
-  QObject::connect(w, &QRadioButton::toggled, w, [this](bool on) {
+  w->setCheckable(true);
+  w->setAutoExclusive(true);
+  w->setFocusPolicy(Qt::TabFocus);
+  // The platform runs Click when the button is switched on, by the student or by the program.
+  QObject::connect(w, &QAbstractButton::toggled, w, [this](bool on) {
     if (on && onClick) onClick();
   });
   adopt(w);
 }
 
-bool OptionButton::value() const { return static_cast<QRadioButton*>(widget())->isChecked(); }
-void OptionButton::setValue(bool on) { static_cast<QRadioButton*>(widget())->setChecked(on); }
-void OptionButton::setColors(const QColor& fore, const QColor& back) { setWidgetColors(widget(), fore, back); }
+bool OptionButton::value() const { return static_cast<QAbstractButton*>(widget())->isChecked(); }
+void OptionButton::setValue(bool on) { static_cast<QAbstractButton*>(widget())->setChecked(on); }
+void OptionButton::setColors(const QColor& fore, const QColor& back) {
+  auto* w = static_cast<OptionWidget*>(widget());
+  w->fore = fore;
+  w->back = back;
+  w->update();
+}
+bool OptionButton::click() {
+  if (!reachable()) return false;
+  if (value()) {
+    if (onClick) onClick();
+  } else {
+    setValue(true);
+  }
+  return true;
+}
 
 Frame::Frame(Screen& screen, QString name, Twips place, QString caption, FontSpec font)
     : Windowed(screen, std::move(name), place, nullptr) {

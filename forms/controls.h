@@ -55,7 +55,7 @@ class Control {
   // Whether a student could click it now: shown, enabled, on the screen in front.
   bool reachable() const;
   // The student's click: runs the click handler when the control is reachable.
-  bool click();
+  virtual bool click();
   std::function<void()> onClick;
 
  protected:
@@ -225,6 +225,8 @@ class OptionButton : public Windowed {
   bool value() const;
   void setValue(bool on);
   void setColors(const QColor& fore, const QColor& back);
+  // A student's click switches the button on (and its neighbours off), then runs onClick.
+  bool click() override;
 };
 
 class Frame : public Windowed {

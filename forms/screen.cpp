@@ -131,7 +131,9 @@ Window::Window() {
 
 Window::~Window() {
   // Screens leave the stack as they go, so they go while the stack is still there.
-  const auto screens = findChildren<Screen*>(Qt::FindDirectChildrenOnly);
+  std::vector<Screen*> screens;
+  for (QObject* child : children())
+    if (auto* screen = dynamic_cast<Screen*>(child)) screens.push_back(screen);
   for (Screen* screen : screens) delete screen;
 }
 

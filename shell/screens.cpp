@@ -67,7 +67,6 @@ void LabStran::Form_Load() { Stranl(m().NStrL); }
 void LabStran::mUkaz(std::int16_t code) {
   const PagePlan& p = plan();
   const Page page = m().NStrL;
-  bool routed = true;
   if (code == kForward && page == p.contents) {
     changeScreen(*this, course().oglLab(), [](OglavLab& s) { s.oglav(); });
   } else if ((code == kForward || code == kBack) && page == p.standDescription) {
@@ -86,10 +85,8 @@ void LabStran::mUkaz(std::int16_t code) {
     changeScreen(*this, course().vybor(), [](VyborVar& s) { s.Nash(); });
   } else if (code == kHome) {
     changeScreen(*this, course().titul(), [](TitulList&) {});
-  } else {
-    routed = false;  // no screen serves that page from here: stay
   }
-  (void)routed;
+  // Any other page is served by the manual itself: nothing to route.
 }
 
 void LabStran::Com1_Click() {
@@ -107,7 +104,7 @@ void LabStran::Com1_Click() {
 void LabStran::Com2_Click() {
   m().NStrL = forms::toInt16(m().NStrL - 1.0);
   Skrit();
-  if (plan().isManualPage(m().NStrL) && m().NStrL > plan().standDescription) {
+  if (plan().isManualPage(m().NStrL)) {
     cls();
     Stranl(m().NStrL);
   } else {

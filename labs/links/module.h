@@ -9,6 +9,8 @@ namespace quorrel {
 struct ZvMod : shell::Module {
   // The link parameters of the accepted variant (0 until ввод accepts one).
   float K = 0, T = 0, T1 = 0, T2 = 0, Ksi = 0, Tau = 0;
+  // Ticks of the theory book's running demonstration curve since its last "Пуск" (0..70).
+  std::int16_t Takt = 0;
 
   Parametry parametry() const { return {K, T, T1, T2, Ksi, Tau}; }
 };

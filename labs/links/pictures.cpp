@@ -170,7 +170,7 @@ QImage osc() {
 
 QImage gen() {
   QImage image(kGenSize, QImage::Format_RGB32);
-  const QColor kPanel(176, 196, 222);
+  const QColor kPanel(204, 196, 240);  // lavender
   image.fill(kPanel);
   QPainter p(&image);
   begin(p);
@@ -214,19 +214,28 @@ QImage gen() {
   text(p, QRect(194, kGenOutput.y() - 19, 26, 12), Qt::AlignCenter, QStringLiteral("вых"), small, Qt::black);
   text(p, QRect(194, kGenGround.y() - 19, 26, 12), Qt::AlignCenter, QStringLiteral("0"), small, Qt::black);
 
-  text(p, QRect(8, 87, 184, 20), Qt::AlignCenter, QStringLiteral("ГЕНЕРАТОР"), sans(12, true), QColor(0, 0, 128));
+  // The heading across the top, the slider's caption below its track, the mains lamp.
+  text(p, QRect(30, 1, 160, 14), Qt::AlignCenter, QStringLiteral("генератор сигналов"), sans(8.25, true),
+       QColor(0, 0, 128));
+  text(p, QRect(kGenSlider.left(), kGenSlider.bottom() + 3, kGenSlider.width(), 12), Qt::AlignCenter,
+       QStringLiteral("амплитуда"), small, Qt::black);
+  p.setPen(Qt::black);
+  p.setBrush(QColor(255, 64, 0));
+  p.drawEllipse(QPoint(16, 92), 4, 4);
+  p.setBrush(Qt::NoBrush);
+  text(p, QRect(24, 86, 30, 12), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("сеть"), small, Qt::black);
   return image;
 }
 
 QImage iszv() {
   QImage image(kIszvSize, QImage::Format_RGB32);
-  const QColor kPanel(255, 236, 170);
+  const QColor kPanel(150, 232, 232);  // cyan
   image.fill(kPanel);
   QPainter p(&image);
   begin(p);
   raised(p, image.rect(), kPanel, 2);
 
-  text(p, QRect(0, 6, kIszvSize.width(), 22), Qt::AlignCenter, QStringLiteral("ИССЛЕДУЕМОЕ  ЗВЕНО"),
+  text(p, QRect(0, 6, kIszvSize.width(), 22), Qt::AlignCenter, QStringLiteral("исследуемое звено"),
        sans(12, true), QColor(128, 0, 0));
 
   // W(p) beside the white window the transfer-function pictures appear in.

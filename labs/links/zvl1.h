@@ -1,5 +1,11 @@
-// The laboratory manual of the links laboratory.
+// The laboratory manual of the links laboratory: lab pages 1, 3, 5 to 14 and 17, printed line
+// by line with the pictures of the stand's devices and of transfer functions placed beside the text.
 #pragma once
+
+#include <QColor>
+#include <QString>
+#include <array>
+#include <initializer_list>
 
 #include "shell/screens.h"
 
@@ -13,7 +19,47 @@ class Zvl1 : public shell::LabStran {
   void Stranl(shell::Page page) override;
   void Skrit() override;
 
+  // The pages' pictures, hidden until a page places and shows them.
+  forms::Image* Zveno;
+  forms::Image* Gener;
+  forms::Image* Oscl;
+  forms::Image* r_KL;
+  std::array<forms::Image*, 4> PF;
+
  private:
+  void page1();
+  void page3();
+  void page5();
+  void page6();
+  void page7();
+  void page8();
+  void page9();
+  void page10();
+  void page11();
+  void page12();
+  void page13();
+  void page14();
+  void page17();
+
+  // A heading: bold, italic and underlined, at (x, y), with an empty line of its size after it
+  // when asked.
+  void heading(const QColor& color, double points, double x, double y, const QString& text,
+               bool emptyLineAfter = true);
+  void plain(double points);  // regular type of the size, black
+  // Line prints; `linesAt` starts every line at x.
+  void lines(std::initializer_list<QString> texts);
+  void linesAt(double x, std::initializer_list<QString> texts);
+  // A run in a colour: `run` continues the line, `runEnd` ends it.
+  void run(const QColor& color, const QString& text);
+  void runEnd(const QColor& color, const QString& text);
+  // Sets a picture's place and shows it.
+  void place(forms::Image* picture, double left, double top);
+  // A picture beside the run-on text just printed: it starts where the text ends.
+  void placeHere(forms::Image* picture) { place(picture, CurrentX, CurrentY); }
+  // Places a picture at the left of a text column and starts the column beside it, `gap`
+  // units to its right, at the picture's top (both rounded as a position is stored).
+  double pictureWithColumn(forms::Image* picture, double left, double gap);
+
   Program& program_;
 };
 

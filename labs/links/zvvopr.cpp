@@ -1,13 +1,14 @@
 #include "labs/links/zvvopr.h"
 
-#include <array>
-
+#include "forms/numeric.h"
 #include "labs/links/program.h"
+#include "labs/links/quiz_pictures.h"
 #include "shell/arrows_set.h"
 
 namespace quorrel {
 
 namespace {
+
 forms::ScreenDesign quizScreen() {
   forms::ScreenDesign d;
   d.name = "ZvVopr";
@@ -23,20 +24,142 @@ shell::QuizDesign quizDesign() {
   return q;
 }
 
-// The right answer of each question, pages 18..23.
-constexpr std::array<int, 6> kKlyuch{2, 1, 4, 4, 3, 2};
+constexpr int kFirstPage = 18;
+
+// One question: its printed lines, its four answers (texts on the text buttons, or the stores
+// of the graphs on the picture buttons) and the number of the right one.
+struct Vopros {
+  QStringList lines;
+  double buttonPoints = 0;       // text answers: type size of the buttons
+  std::array<QString, 4> texts;  // text answers
+  std::array<int, 4> pictures;   // picture answers: Im(i)
+  int right;
+
+  bool withPictures() const { return texts[0].isEmpty(); }
+};
+
+const std::array<Vopros, 6>& voprosy() {
+  static const std::array<Vopros, 6> all{{
+      {{QStringLiteral("1. Что  называется  переходной  функцией  звена ?")},
+       9,
+       {QStringLiteral("Переходной  функцией,  или  переходной  характеристикой,  h(t)  называется  переходный  "
+                       "процесс  на выходе звена, возникающий при подаче на его вход единичного импульсного "
+                       "воздействия."),
+        QStringLiteral("Переходной  функцией,  или  переходной  характеристикой,  h(t)  называется  переходный  "
+                       "процесс  на выходе звена, возникающий при подаче на его вход единичного ступенчатого "
+                       "воздействия."),
+        QStringLiteral("Переходной  функцией,  или  переходной  характеристикой,  h(t)  называется  переходный  "
+                       "процесс  на выходе звена, возникающий при подаче на его вход случайного воздействия."),
+        QStringLiteral("Переходной  функцией,  или  переходной  характеристикой,  h(t)  называется  переходный  "
+                       "процесс  на выходе звена, возникающий при подаче на его вход синусоидального "
+                       "воздействия.")},
+       {},
+       2},
+      {{QStringLiteral("2. Что  называется  импульсной  переходной  функцией  звена ?")},
+       10,
+       {QStringLiteral("Импульсной переходной  функцией звена  w(t)  называется  функция, описывающая реакцию  "
+                       "звена на единичное импульсное воздействие при нулевых начальных условиях."),
+        QStringLiteral("Импульсной переходной  функцией звена  w(t)  называется  функция, описывающая реакцию  "
+                       "звена на единичное ступенчатое воздействие при нулевых начальных условиях."),
+        QStringLiteral("Импульсной переходной  функцией звена  w(t)  называется  функция, описывающая реакцию  "
+                       "звена на синусоидальное воздействие при нулевых начальных условиях."),
+        QStringLiteral("Импульсной переходной  функцией звена  w(t)  называется  функция, описывающая реакцию  "
+                       "звена на любое импульсное воздействие при нулевых начальных условиях.")},
+       {},
+       1},
+      {{QStringLiteral("3. Как  связаны  между  собой  переходная  и  импульсная  переходная  функции ?")},
+       10,
+       {QStringLiteral("Импульсная  переходная  функция  w(t)  равна  частному  от  деления  переходной  "
+                       "функции  h(t) на  коэффициент  усиления  звена."),
+        QStringLiteral("Импульсная  переходная  функция  w(t)  является  натуральным логарифмом  от  переходной "
+                       " функции  h(t)."),
+        QStringLiteral("Импульсная  переходная  функция  w(t)  является  интегралом  от  переходной  функции  "
+                       "h(t)."),
+        QStringLiteral("Импульсная  переходная  функция  w(t)  является  производной  от  переходной  функции  "
+                       "h(t).")},
+       {},
+       4},
+      {{QStringLiteral("4. Какая  из  импульсных переходных  характеристик  соответствует"),
+        QStringLiteral("    импульсной  переходной  характеристике  интегрирующего  звена ?")},
+       0,
+       {},
+       {0, 1, 2, 3},
+       4},
+      {{QStringLiteral("5. Какая  из  переходных  характеристик  соответствует  переходной"),
+        QStringLiteral("   характеристике  апериодического  звена  1-го  порядка ?")},
+       0,
+       {},
+       {6, 5, 4, 7},
+       3},
+      {{QStringLiteral("6. Какая  из  переходных  характеристик  соответствует  переходной"),
+        QStringLiteral("   характеристике  консервативного  звена ?")},
+       0,
+       {},
+       {8, 9, 10, 11},
+       2},
+  }};
+  return all;
+}
+
+const Vopros* voprosNaStranice(int page) {
+  const int index = page - kFirstPage;
+  return index >= 0 && index < int(voprosy().size()) ? &voprosy()[index] : nullptr;
+}
+
+// The explanations of the text questions, a line each.
+const QStringList kPoyasnenie18{
+    QStringLiteral("Переходной функцией, или переходной характеристикой,"),
+    QStringLiteral("h(t) называется переходный процесс на выходе звена,"),
+    QStringLiteral("возникающий при подаче на его вход единичного"),
+    QStringLiteral("ступенчатого воздействия при нулевых начальных условиях."),
+    QStringLiteral("Единичная ступенчатая функция записывается как x(t) = 1(t)"),
+    QStringLiteral("и определяется так:  x = 0  при  t <= 0  и  x = 1  при  t > 0."),
+    QStringLiteral("Единица при этом имеет размерность той физической"),
+    QStringLiteral("величины, которая действует на входе звена"),
+    QStringLiteral("(напряжение, ток, давление, угол поворота и т. п.)."),
+};
+
+const QStringList kPoyasnenie19{
+    QStringLiteral("Импульсной переходной функцией звена w(t) называется"),
+    QStringLiteral("функция, описывающая реакцию звена на единичное"),
+    QStringLiteral("импульсное воздействие при нулевых начальных условиях."),
+    QStringLiteral("Единичное импульсное воздействие, или дельта-функция δ(t),"),
+    QStringLiteral("есть производная от единичной ступенчатой функции:"),
+    QStringLiteral("δ(t) = d1(t)/dt. Дельта-функция равна нулю всюду, кроме"),
+    QStringLiteral("точки t = 0, где она стремится к бесконечности; площадь"),
+    QStringLiteral("под графиком дельта-функции равна единице."),
+};
+
+const QStringList kPoyasnenie20{
+    QStringLiteral("Импульсная      переходная      функция      w(t)      является"),
+    QStringLiteral("производной   от   переходной   функции   h(t):   w(t) = dh(t)/dt."),
+    QStringLiteral("Поэтому импульсную переходную функцию можно получить,"),
+    QStringLiteral("продифференцировав переходную функцию по времени."),
+};
+
 }  // namespace
 
-ZvVopr::ZvVopr(Program& program) : shell::KontrVopr(program, quizScreen(), quizDesign()), program_(program) {}
+ZvVopr::ZvVopr(Program& program) : shell::KontrVopr(program, quizScreen(), quizDesign()) {
+  for (int i = 0; i < pictures::kAnswerPictures; ++i) {
+    Im[i] = add<forms::Image>(QStringLiteral("Im(%1)").arg(i), 0, 0, pictures::answerPicture(i));
+    Im[i]->setVisible(false);
+  }
+  Imotv[0] = Imotv0;
+  for (int i = 1; i <= 4; ++i) {
+    Imotv[i] = add<forms::Image>(QStringLiteral("Imotv(%1)").arg(i), 0, 0, pictures::explanationPicture(i));
+    Imotv[i]->setVisible(false);
+  }
+}
 
 int ZvVopr::rightAnswer(shell::Page page) const {
-  const int index = page - 18;
-  return index >= 0 && index < int(kKlyuch.size()) ? kKlyuch[index] : 0;
+  const Vopros* v = voprosNaStranice(page);
+  return v ? v->right : 0;
 }
 
 void ZvVopr::Strankv(shell::Page page) {
   shell::printPageNumber(*this, 225, page, true);
   ForeColor = QColor(255, 0, 255);
+  setBold(true);
   setItalic(true);
   setFontSize(16);
   CurrentX = 10;
@@ -53,8 +176,85 @@ void ZvVopr::Strankv(shell::Page page) {
   CurrentY = Varotv->Top() + Varotv->Height() + 5;
   print(QStringLiteral("Выбери ответ и нажми соответствующую клавишу."));
   rememberImotv();
+
+  const Vopros* v = voprosNaStranice(page);
+  if (!v) return;
+  for (int k = 1; k <= 4; ++k) {
+    forms::Button* button = v->withPictures() ? otvet[k] : otvt[k];
+    button->setEnabled(true);
+    button->setVisible(true);
+  }
+  // The question: blue, bold; a second line is a line of its own, starting at the left edge.
+  ForeColor = QColor(0, 0, 255);
+  setFontSize(12);
+  setBold(true);
+  setItalic(false);
+  CurrentX = 2;
+  CurrentY = 12;
+  for (const QString& line : v->lines) print(line);
+  for (int k = 1; k <= 4; ++k) {
+    if (v->withPictures()) {
+      otvet[k]->setPicture(Im[v->pictures[k - 1]]->picture());
+    } else {
+      otvt[k]->setFont(forms::FontSpec{forms::kSansSerif, v->buttonPoints});
+      otvt[k]->setCaption(v->texts[k - 1]);
+    }
+  }
 }
 
-void ZvVopr::otveti() {}
+void ZvVopr::printLines(double left, double top, const QStringList& lines) {
+  CurrentY = top;
+  for (const QString& line : lines) {
+    CurrentX = left;
+    print(line);
+  }
+}
+
+void ZvVopr::otveti() {
+  setBold(false);
+  setFontSize(10);
+  const double left = forms::toInt16(Rezult->Left() + 5);
+  const double top = forms::toInt16(Rezult->Top() + 30);
+  // Pictures of the graph pages stand at the panel's top left, a little in from the text.
+  const double d = forms::toInt16(Rezult->Left() + 20);
+  switch (m().NStrL) {
+    case 18:
+      printLines(left, top, kPoyasnenie18);
+      Imotv0->setPicture(Imotv[1]->picture());
+      Imotv0->setVisible(true);
+      break;
+    case 19:
+      printLines(left, top, kPoyasnenie19);
+      Imotv0->setPicture(Imotv[2]->picture());
+      Imotv0->setVisible(true);
+      break;
+    case 20:
+      printLines(left, top, kPoyasnenie20);
+      break;
+    case 21:
+      // The right graph itself, with the formula of the integrating link's impulse response.
+      Imotv0->move(d + 20, top);
+      Imotv0->setPicture(Im[3]->picture());
+      Imotv0->setVisible(true);
+      CurrentX = d + 30;
+      CurrentY = Imotv0->Height() + Imotv0->Top() + 10;
+      setFontSize(14);
+      ForeColor = Qt::black;
+      print(QStringLiteral("w(t) = K * 1(t)"));
+      break;
+    case 22:
+      Imotv0->move(d + 10, top);
+      Imotv0->setPicture(Imotv[3]->picture());
+      Imotv0->setVisible(true);
+      break;
+    case 23:
+      Imotv0->move(d + 10, top);
+      Imotv0->setPicture(Imotv[4]->picture());
+      Imotv0->setVisible(true);
+      break;
+    default:
+      break;
+  }
+}
 
 }  // namespace quorrel

@@ -1,5 +1,8 @@
-// The quiz of the links laboratory.
+// The quiz of the links laboratory: six questions on lab pages 18..23, three with text answers
+// and three with graphs of time responses, each answer explained once judged.
 #pragma once
+
+#include <array>
 
 #include "shell/screens.h"
 
@@ -14,8 +17,14 @@ class ZvVopr : public shell::KontrVopr {
   void otveti() override;
   int rightAnswer(shell::Page page) const override;
 
+  // Hidden stores of pictures: the twelve answer graphs and the explanation pictures 1..4
+  // (Imotv[0] is the shell's Imotv0, the one that is shown).
+  std::array<forms::Image*, 12> Im{};
+  std::array<forms::Image*, 5> Imotv{};
+
  private:
-  Program& program_;
+  // The explanation printed line by line from (left, top) in the result panel.
+  void printLines(double left, double top, const QStringList& lines);
 };
 
 }  // namespace quorrel

@@ -93,6 +93,20 @@ TEST_F(Screens, AWindowlessControlRepaintedWipesTheDrawingUnderIt) {
   EXPECT_EQ(a->render(), clean);
 }
 
+TEST_F(Screens, ARecordOfDrawingStaysBoundedOnALongRun) {
+  a->Show();
+  for (std::size_t i = 0; i < forms::Canvas::kRecordingLimit + 10; ++i) a->pset(1, 1);
+  EXPECT_LE(a->recording().size(), forms::Canvas::kRecordingLimit);
+  a->line(5, 5, 6, 6);
+  EXPECT_EQ(a->recording().back().kind, forms::DrawOp::Line) << "the latest calls are kept";
+}
+
+TEST_F(Screens, ALineShorterThanAPixelLightsItsEnd) {
+  a->Show();
+  a->line(50, 25, 50, 25.1, Qt::black);  // 0.2 px
+  EXPECT_EQ(a->render().pixelColor(100, 50), QColor(Qt::black));
+}
+
 TEST_F(Screens, LineWidthsArePixelsWhateverTheScale) {
   a->Show();
   a->DrawWidth = 3;

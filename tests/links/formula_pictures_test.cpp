@@ -72,14 +72,21 @@ TEST(FormulaPictures, EverySvgIsReadByQtSvgWithoutComplaint) {
   EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
 }
 
-TEST(FormulaPictures, TableAndFolderNameTheSameFiles) {
+// The compiled-in pictures are exactly those the typesetting sources name: no stale file is
+// shipped, and no source line was left untypeset.
+TEST(FormulaPictures, FolderHoldsExactlyTheTypesetSources) {
+  QFile sources(QStringLiteral(COURSE_SOURCE_DIR "/tools/typeset/links.formulas"));
+  ASSERT_TRUE(sources.open(QIODevice::ReadOnly | QIODevice::Text));
   QSet<QString> named;
-  for (const Named& n : allPictures()) named << QString(n.picture.resource);
-  named << QString(links::kPft1Lower);
+  for (const QString& line : QString::fromUtf8(sources.readAll()).split('\n')) {
+    if (line.trimmed().isEmpty() || line.startsWith('#')) continue;
+    named << kFolder + '/' + line.section('\t', 0, 0).trimmed() + ".svg";
+  }
   QSet<QString> present;
-  for (const QString& file : QDir(kFolder).entryList({"*.svg"}, QDir::Files))
-    present << kFolder + '/' + file;
+  for (const QString& file : QDir(kFolder).entryList({"*.svg"}, QDir::Files)) present << kFolder + '/' + file;
   EXPECT_EQ(named, present);
+  for (const Named& n : allPictures()) EXPECT_TRUE(present.contains(n.picture.resource)) << n.name;
+  EXPECT_TRUE(present.contains(links::kPft1Lower));
 }
 
 TEST(FormulaPictures, SizesAreTheDesignSizesInPixels) {

@@ -1,0 +1,86 @@
+// One tick of Quorrel's running stand: the model step and the drawing at the beam, as the 10 ms
+// timer delivers it. Run by hand from a release build: build/<dir>/benchmarks.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+
+#include "labs/links/program.h"
+#include "labs/links/stnd.h"
+#include "labs/links/variants.h"
+#include "labs/links/zvvibvar.h"
+
+namespace {
+
+// The stand at work on variant 7 with the oscillatory link on a 3 V step, running.
+quorrel::Stnd& runningStand(quorrel::Program& program) {
+  program.start();
+  program.ZvMod_.NStrL = 15;
+  quorrel::ZvVibVar& keypad = program.zvVibVar();
+  keypad.Show();
+  keypad.Nash();
+  keypad.Com[0]->click();
+  keypad.Com[7]->click();
+  keypad.vvodvar->click();
+  keypad.arrows.forward->click();
+  quorrel::Stnd& stand = program.stnd();
+  for (int i = 0; i < 3; ++i) stand.ustzven->click();
+  stand.Slider1->setValue(30);
+  stand.Slider1->click();
+  stand.Rab->click();
+  stand.Pusk->click();
+  return stand;
+}
+
+// Timer tick: beam, model step, zero-line point, strokes and marks, and every 544th tick the
+// wrap that clears the screen and redraws the grid (averaged in).
+void StandTick(benchmark::State& state) {
+  quorrel::Program program;
+  quorrel::Stnd& stand = runningStand(program);
+  for (auto _ : state) {
+    stand.Timer1.fire();
+    benchmark::DoNotOptimize(stand.zv.Vyhod);
+  }
+  stand.Timer1.setEnabled(false);
+}
+BENCHMARK(StandTick);
+
+// The same with the window's repaint of what the tick drew, as the event loop does it next.
+void StandTickRepainted(benchmark::State& state) {
+  quorrel::Program program;
+  quorrel::Stnd& stand = runningStand(program);
+  QCoreApplication::processEvents();
+  for (auto _ : state) {
+    stand.Timer1.fire();
+    QCoreApplication::processEvents();
+  }
+  stand.Timer1.setEnabled(false);
+}
+BENCHMARK(StandTickRepainted);
+
+// The model step alone.
+void LinkStep(benchmark::State& state) {
+  const quorrel::Parametry p = quorrel::ParametryVarianta(7).value();
+  quorrel::Model m;
+  m.TipZv = quorrel::Kolebatelnoe;
+  m.Vhod = m.Napr = 3.0f;
+  for (auto _ : state) {
+    m.Zveno(p);
+    m.Takt();
+    benchmark::DoNotOptimize(m.Vyhod);
+  }
+}
+BENCHMARK(LinkStep);
+
+}  // namespace
+
+// The stand is a widget: the benchmarks run inside one application on the offscreen platform.
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

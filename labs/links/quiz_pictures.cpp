@@ -1,0 +1,325 @@
+#include "labs/links/quiz_pictures.h"
+
+#include <QPainter>
+#include <QPolygonF>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "forms/formula.h"
+#include "labs/links/formulas.h"
+
+namespace quorrel::pictures {
+
+namespace {
+
+using std::numbers::pi;
+namespace ql = links::quizlabel;
+
+const QColor kRed(255, 0, 0);
+const QColor kBlue(0, 0, 255);
+const QColor kGreen(0, 150, 0);
+const QColor kBrown(128, 64, 0);
+const QColor kGrey(192, 192, 192);
+
+// Type sizes of the labels, pixels to the em.
+constexpr double kAnswerEm = 13;
+constexpr double kExplanationEm = 14;
+
+// A typeset label at `em` pixels to the em; `anchor` is the point of the label's box that
+// `align` names (left, right or middle; top, bottom or middle).
+void label(QPainter& p, const char* resource, QPointF anchor, Qt::Alignment align, double em,
+           const QColor& ink = Qt::black) {
+  const double margin = forms::kFormulaMargin;
+  const QSizeF size = forms::formulaSize(resource, em) + QSizeF(2 * margin, 2 * margin);
+  double x = anchor.x(), y = anchor.y();
+  if (align & Qt::AlignRight) x -= size.width();
+  else if (align & Qt::AlignHCenter) x -= size.width() / 2;
+  if (align & Qt::AlignBottom) y -= size.height();
+  else if (align & Qt::AlignVCenter) y -= size.height() / 2;
+  forms::paintFormula(p, resource, QRectF(QPointF(x, y), size), Qt::AlignCenter, ink);
+}
+
+// A filled arrow head with its tip at `tip`, pointing away from `from`.
+void arrowHead(QPainter& p, QPointF tip, QPointF from, const QColor& colour, double length = 7,
+               double halfWidth = 2.5) {
+  const QPointF d = tip - from;
+  const double n = std::hypot(d.x(), d.y());
+  if (n == 0) return;
+  const QPointF u = d / n, v(-u.y(), u.x());
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setPen(Qt::NoPen);
+  p.setBrush(colour);
+  p.drawPolygon(QPolygonF{tip, tip - u * length + v * halfWidth, tip - u * length - v * halfWidth});
+  p.restore();
+}
+
+// A pair of axes crossing at `origin`: the time axis from `left` to its arrow at `right`, the
+// value axis up to its arrow at `top`. Lines fall on whole pixels.
+void axes(QPainter& p, QPoint origin, int left, int right, int top, const QColor& colour) {
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(QPen(colour, 1));
+  p.drawLine(left, origin.y(), right - 3, origin.y());
+  p.drawLine(origin.x(), origin.y(), origin.x(), top + 3);
+  const QPointF o(origin.x() + 0.5, origin.y() + 0.5);
+  arrowHead(p, QPointF(right, o.y()), o, colour);
+  arrowHead(p, QPointF(o.x(), top), o, colour);
+}
+
+// A double arrow along a vertical stretch (a dimension line).
+void doubleArrow(QPainter& p, double x, double y1, double y2, const QColor& colour) {
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(QPen(colour, 1));
+  p.drawLine(QPointF(x, y1 + 4), QPointF(x, y2 - 4));
+  arrowHead(p, QPointF(x + 0.5, y1), QPointF(x + 0.5, y2), colour, 6, 2.5);
+  arrowHead(p, QPointF(x + 0.5, y2 + 1), QPointF(x + 0.5, y1), colour, 6, 2.5);
+}
+
+// A curve through `points`, smooth and `width` pixels wide.
+void curve(QPainter& p, const QPolygonF& points, const QColor& colour, double width = 2) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, true);
+  QPen pen(colour, width);
+  pen.setCapStyle(Qt::FlatCap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  p.setPen(pen);
+  p.drawPolyline(points);
+  p.restore();
+}
+
+// A function sampled pixel by pixel: value(t) pixels above `origin` for t = from..to pixels to
+// its right; a jump at the start is drawn as a vertical stroke beside the value axis.
+template <class Value>
+QPolygonF sampled(QPointF origin, double from, double to, Value value, bool jumpAtStart = false) {
+  QPolygonF points;
+  if (jumpAtStart) points << QPointF(origin.x() + from, origin.y());
+  for (double t = from; t <= to + 1e-9; t += 1) points << QPointF(origin.x() + t, origin.y() - value(t));
+  return points;
+}
+
+// Step response of an oscillatory link: `level` pixels at rest, damping `ksi`, damped period
+// `period` pixels of time.
+double oscillatory(double t, double level, double ksi, double period) {
+  const double wd = 2 * pi / period;
+  const double sigma = ksi * wd / std::sqrt(1 - ksi * ksi);
+  return level * (1 - std::exp(-sigma * t) * (std::cos(wd * t) + sigma / wd * std::sin(wd * t)));
+}
+
+// ---- The answer pictures ----
+
+struct AnswerLook {
+  QColor ground;
+  const char* axis;  // the value axis' name
+};
+
+const QColor kCyan(128, 255, 255), kYellow(255, 255, 128), kLilac(192, 192, 255);
+const std::array<AnswerLook, kAnswerPictures> kAnswerLooks{{
+    {kCyan, ql::kW}, {kCyan, ql::kW}, {kCyan, ql::kW}, {kCyan, ql::kW},
+    {kYellow, ql::kH}, {kYellow, ql::kH}, {kYellow, ql::kH}, {kYellow, ql::kH},
+    {kLilac, ql::kH}, {kLilac, ql::kH}, {kLilac, ql::kH}, {kLilac, ql::kH},
+}};
+
+// The value axis' column, and the pixels of time from it to the curve's end (the curve covers
+// the columns up to kAnswerCurveEnd).
+constexpr int kAnswerAxisX = 32;
+constexpr double kAnswerSpan = kAnswerCurveEnd + 1 - kAnswerAxisX;
+
+// The curve of answer picture i, in pixels of the picture. Time and value are in pixels: the
+// links' parameters are chosen so that each response fills the picture.
+QPolygonF answerCurve(int i) {
+  const QPointF o = answerOrigin(i);
+  const double end = kAnswerSpan;
+  const double jump = 1.5;  // a jump at t = 0 runs beside the value axis, not over it
+  switch (i) {
+    case 0:  // a ray K t: the integrating link's h(t)
+      return sampled(o, 0, end, [](double t) { return 0.32 * t; });
+    case 1:
+    case 5:  // w(t) of a first-order lag, h(t) of a real differentiating link: K/T·e^(−t/T)
+      return sampled(o, jump, end, [](double t) { return 44 * std::exp(-t / 35); }, true);
+    case 2:
+    case 4:  // h(t) of a first-order lag, K(1 − e^(−t/T))
+      return sampled(o, 0, end, [](double t) { return 40 * (1 - std::exp(-t / 30)); });
+    case 3:  // a step at t = 0
+      return sampled(o, jump, end, [](double) { return 36.0; }, true);
+    case 6:  // isodromic link, K(T + t)
+      return sampled(o, jump, end, [](double t) { return 14 + 0.22 * t; }, true);
+    case 7:  // integrating link with a lag, K(t − T(1 − e^(−t/T)))
+      return sampled(o, 0, end, [](double t) { return 0.5 * (t - 60 * (1 - std::exp(-t / 60))); });
+    case 8:  // oscillatory link
+      return sampled(o, 0, end, [](double t) { return oscillatory(t, 30, 0.15, 50); });
+    case 9:  // conservative link, K(1 − cos qt)
+      return sampled(o, 0, end, [](double t) { return 24 * (1 - std::cos(2 * pi * t / 50)); });
+    case 10: {  // a single rectangular pulse: a delayed short pulse
+      const double x = o.x(), y = o.y();
+      return QPolygonF{{x, y}, {x + 50, y}, {x + 50, y - 36}, {x + 68, y - 36}, {x + 68, y}, {x + end, y}};
+    }
+    case 11:  // a sine about zero: the conservative link's w(t), Kq sin qt
+      return sampled(o, 0, end, [](double t) { return 24 * std::sin(2 * pi * t / 50); });
+    default:
+      return {};
+  }
+}
+
+// ---- The explanation pictures ----
+
+void grid(QPainter& p, QPoint origin, QSize size, int step, const QPen& pen) {
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(pen);
+  for (int x = origin.x() % step; x < size.width(); x += step) p.drawLine(x, 0, x, size.height() - 1);
+  for (int y = origin.y() % step; y < size.height(); y += step) p.drawLine(0, y, size.width() - 1, y);
+}
+
+// The unit step and a step response with overshoot and damped oscillation.
+QImage stepResponseOnGrid() {
+  QImage image(explanationSize(1), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  const QPoint o(28, 116);
+  grid(p, o, image.size(), 20, QPen(kGrey, 1));
+  axes(p, o, o.x(), 246, 3, Qt::black);
+  const QPointF of(o);
+  const double step = 36, level = 64;
+  curve(p, QPolygonF{{of.x() + 1.5, of.y()}, {of.x() + 1.5, of.y() - step}, {238, of.y() - step}}, kBlue);
+  curve(p, sampled(of, 0, 208, [&](double t) { return oscillatory(t, level, 0.25, 80); }), kRed);
+  const double em = kExplanationEm;
+  label(p, ql::kStep, {240, of.y() - step + 3}, Qt::AlignRight | Qt::AlignTop, em, kBlue);
+  label(p, ql::kH, {240, of.y() - level - 6}, Qt::AlignRight | Qt::AlignBottom, em, kRed);
+  label(p, ql::kT, {246, of.y() + 2}, Qt::AlignRight | Qt::AlignTop, em);
+  label(p, ql::kZero, {of.x() - 3, of.y() + 2}, Qt::AlignRight | Qt::AlignTop, em);
+  return image;
+}
+
+// The unit impulse at t = 0 and an impulse response decaying from a finite value.
+QImage impulseResponseOnGrid() {
+  const QSize size = explanationSize(2);
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  const QPoint o(30, 116);
+  grid(p, o, size, 22, QPen(Qt::black, 1, Qt::DotLine));
+  p.fillRect(QRect(0, 0, size.width(), 2), kGreen);
+  p.fillRect(QRect(0, size.height() - 2, size.width(), 2), kGreen);
+  p.fillRect(QRect(0, 0, 2, size.height()), kGreen);
+  p.fillRect(QRect(size.width() - 2, 0, 2, size.height()), kGreen);
+  axes(p, o, 4, 232, 6, Qt::black);
+  const QPointF of(o);
+  const double x0 = of.x() + 2;
+  curve(p, QPolygonF{{x0, of.y()}, {x0, 16}}, kBlue);
+  arrowHead(p, {x0, 8}, {x0, of.y()}, kBlue, 9, 3.5);
+  curve(p, sampled(QPointF(x0, of.y()), 0, 194, [](double t) { return 70 * std::exp(-t / 36); }), kRed);
+  const double em = kExplanationEm;
+  label(p, ql::kDelta, {x0 + 6, 6}, Qt::AlignLeft | Qt::AlignTop, em, kBlue);
+  label(p, ql::kW, {x0 + 22, of.y() - 72}, Qt::AlignLeft | Qt::AlignBottom, em, kRed);
+  label(p, ql::kT, {232, of.y() + 2}, Qt::AlignRight | Qt::AlignTop, em);
+  label(p, ql::kZero, {of.x() - 3, of.y() + 2}, Qt::AlignRight | Qt::AlignTop, em);
+  return image;
+}
+
+// The first-order aperiodic link: h(t) = k(1 − e^(−t/T)), its asymptote k and the tangent at
+// the origin, which reaches the asymptote at t = T.
+QImage aperiodicResponse() {
+  QImage image(explanationSize(3), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  const QPoint o(40, 146);
+  const QPointF of(o);
+  const double k = 96, T = 44;
+  axes(p, o, 18, 240, 6, kBrown);
+  p.setPen(QPen(kGreen, 1, Qt::DashLine));
+  p.drawLine(QPointF(18, of.y() - k), QPointF(232, of.y() - k));
+  p.setPen(QPen(kBlue, 1, Qt::DotLine));
+  p.drawLine(QPointF(of.x() + T, of.y() - k), QPointF(of.x() + T, of.y()));
+  curve(p, QPolygonF{of, {of.x() + T, of.y() - k}}, kBlue, 1.5);
+  curve(p, sampled(of, 0, 190, [&](double t) { return k * (1 - std::exp(-t / T)); }), kRed);
+  doubleArrow(p, 24, of.y() - k, of.y(), Qt::black);
+  const double em = kExplanationEm;
+  label(p, ql::kK, {20, of.y() - k / 2}, Qt::AlignRight | Qt::AlignVCenter, em);
+  label(p, ql::kTimeConstant, {of.x() + T, of.y() + 3}, Qt::AlignHCenter | Qt::AlignTop, em, kBlue);
+  label(p, ql::kH, {of.x() + 6, 3}, Qt::AlignLeft | Qt::AlignTop, em, kBrown);
+  label(p, ql::kT, {240, of.y() + 3}, Qt::AlignRight | Qt::AlignTop, em, kBrown);
+  label(p, ql::kZero, {of.x() - 3, of.y() + 3}, Qt::AlignRight | Qt::AlignTop, em);
+  const links::FormulaPicture& f = links::kQuizAperiodic;
+  forms::paintFormula(p, f.resource, QRectF((245 - f.width) / 2.0, 200 - f.height - 3, f.width, f.height));
+  return image;
+}
+
+// The conservative link: h(t) = k(1 − cos qt), an undamped oscillation about k between zero
+// and 2k, with its half periods π/q marked.
+QImage conservativeResponse() {
+  QImage image(explanationSize(4), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  const QPoint o(40, 196);
+  const QPointF of(o);
+  const double k = 68, halfPeriod = 44;
+  axes(p, o, 18, 240, 6, kBrown);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(QPen(kGreen, 1));
+  p.drawLine(QPointF(18, of.y() - k), QPointF(232, of.y() - k));
+  for (int n = 1; n <= 4; ++n) {
+    const double x = of.x() + n * halfPeriod;
+    if (n % 2 == 1) {  // up to the crest the half period ends at
+      p.setPen(QPen(kBlue, 1, Qt::DotLine));
+      p.drawLine(QPointF(x, of.y() - 2 * k), QPointF(x, of.y()));
+    }
+    p.fillRect(QRectF(x - 1, of.y() - 4, 2, 9), kBlue);
+    label(p, ql::kHalfPeriods[n - 1], {x, of.y() + 6}, Qt::AlignHCenter | Qt::AlignTop, kExplanationEm - 1,
+          kBlue);
+  }
+  curve(p, sampled(of, 0, 190, [&](double t) { return k * (1 - std::cos(pi * t / halfPeriod)); }), kRed);
+  doubleArrow(p, 24, of.y() - k, of.y(), Qt::black);
+  const double em = kExplanationEm;
+  label(p, ql::kK, {20, of.y() - k / 2}, Qt::AlignRight | Qt::AlignVCenter, em);
+  label(p, ql::kH, {of.x() + 6, 3}, Qt::AlignLeft | Qt::AlignTop, em, kBrown);
+  label(p, ql::kT, {240, of.y() - 3}, Qt::AlignRight | Qt::AlignBottom, em, kBrown);
+  label(p, ql::kZero, {of.x() - 3, of.y() + 3}, Qt::AlignRight | Qt::AlignTop, em);
+  const links::FormulaPicture& f = links::kQuizConservative;
+  forms::paintFormula(p, f.resource, QRectF((245 - f.width) / 2.0, 270 - f.height - 6, f.width, f.height));
+  return image;
+}
+
+}  // namespace
+
+// The sine about zero needs room below its axis; every other curve stays above it.
+QPoint answerOrigin(int i) { return i == 11 ? QPoint(kAnswerAxisX, 34) : QPoint(kAnswerAxisX, 56); }
+
+QImage answerPicture(int i) {
+  QImage image(kAnswerSize, QImage::Format_RGB32);
+  if (i < 0 || i >= kAnswerPictures) {
+    image.fill(Qt::white);
+    return image;
+  }
+  const AnswerLook& look = kAnswerLooks[i];
+  image.fill(look.ground);
+  QPainter p(&image);
+  const QPoint o = answerOrigin(i);
+  axes(p, o, o.x(), 194, 3, Qt::black);
+  curve(p, answerCurve(i), kRed);
+  label(p, look.axis, {o.x() - 3.0, 1}, Qt::AlignRight | Qt::AlignTop, kAnswerEm);
+  label(p, ql::kZero, {o.x() - 3.0, o.y() + 1.0}, Qt::AlignRight | Qt::AlignTop, kAnswerEm);
+  label(p, ql::kT, {189, o.y() + 3.0}, Qt::AlignRight | Qt::AlignTop, kAnswerEm);
+  return image;
+}
+
+QSize explanationSize(int i) {
+  switch (i) {
+    case 1: return {250, 134};
+    case 2: return {240, 138};
+    case 3: return {245, 200};
+    case 4: return {245, 270};
+    default: return {};
+  }
+}
+
+QImage explanationPicture(int i) {
+  switch (i) {
+    case 1: return stepResponseOnGrid();
+    case 2: return impulseResponseOnGrid();
+    case 3: return aperiodicResponse();
+    case 4: return conservativeResponse();
+    default: return {};
+  }
+}
+
+}  // namespace quorrel::pictures

@@ -1,0 +1,85 @@
+#include "launcher/menu.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QStyle>
+
+#include "forms/text.h"
+#include "launcher/program.h"
+#include "launcher/start.h"
+
+namespace korvath {
+
+forms::ScreenDesign screenDesign(const QString& name) {
+  forms::ScreenDesign d;
+  d.name = name;
+  d.widthTwips = 11880;
+  d.heightTwips = 8595;
+  d.scale = {1.0, 1.0};  // twips
+  d.caption = kCaption;
+  return d;
+}
+
+namespace {
+
+// An option button's caption wraps at the button's width, as a label's does. The forms option
+// button shows its caption's lines as given, so it is given the caption broken into its lines.
+QString wrappedCaption(const Row& row) {
+  const QStyle* style = QApplication::style();
+  const double indicator =
+      style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+  const QFontMetricsF metrics(forms::font(row.font));
+  return forms::wrapText(row.caption, metrics, row.place.width / 15.0 - indicator).join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+Menu::Menu(Program& program, const QString& name)
+    : forms::Screen(program.window(), screenDesign(name)), program_(program) {}
+
+void Menu::addRows(std::vector<Row> rows) {
+  rows_ = std::move(rows);
+  for (const Row& row : rows_) {
+    auto* button = add<forms::OptionButton>(row.control, row.place, wrappedCaption(row), row.font);
+    button->setColors(row.color, backColor());
+    const int number = row.number;
+    button->onClick = [this, number] { Opt_Click(number); };
+    options_.push_back(button);
+  }
+}
+
+forms::OptionButton* Menu::option(int number) const {
+  for (std::size_t i = 0; i < rows_.size(); ++i)
+    if (rows_[i].number == number) return options_[i];
+  return nullptr;
+}
+
+void Menu::Form_Load() {
+  option(1)->setValue(true);
+  NomRab = 1;
+}
+
+void Menu::Opt_Click(int number) {
+  if (option(number)->value()) NomRab = static_cast<std::int16_t>(number);
+}
+
+bool Menu::selectImaPr() {
+  for (const Row& row : rows_) {
+    if (row.number != NomRab) continue;
+    if (row.file.isEmpty()) return false;
+    ImaPr = row.file;
+    return true;
+  }
+  return false;
+}
+
+void Menu::buildPut() { Put = startFolder(program_.folder()); }
+
+void Menu::startImaPr() { program_.run(commandLine(Put, ImaPr)); }
+
+void Menu::go(forms::Screen& target) {
+  target.Show();
+  Hide();
+}
+
+}  // namespace korvath

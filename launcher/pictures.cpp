@@ -1,0 +1,213 @@
+#include "launcher/pictures.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <cmath>
+
+#include "forms/fonts.h"
+
+namespace korvath::pictures {
+
+namespace {
+
+const QColor kRed(255, 0, 0);
+const QColor kBlue(0, 0, 255);
+const QColor kGreen(0, 160, 0);
+const QColor kField(255, 255, 215);
+const QColor kWire(150, 75, 0);
+
+QFont sans(double points, bool bold = false) { return forms::font(forms::kSansSerif, points, bold); }
+QFont serif(double points, bool bold = false, bool italic = false) {
+  return forms::font(forms::kTimes, points, bold, italic);
+}
+
+void text(QPainter& p, const QRectF& r, int flags, const QString& s, const QFont& font, const QColor& colour) {
+  p.setFont(font);
+  p.setPen(colour);
+  p.drawText(r, flags, s);
+}
+
+void arrowHead(QPainter& p, QPointF tip, QPointF dir, const QColor& colour, double length = 10) {
+  const QPointF n(-dir.y(), dir.x());
+  p.save();
+  p.setPen(Qt::NoPen);
+  p.setBrush(colour);
+  p.drawPolygon(QPolygonF({tip, tip - dir * length + n * length / 2, tip - dir * length - n * length / 2}));
+  p.restore();
+}
+
+// A block of the diagram with its letter.
+void block(QPainter& p, const QRectF& r, const QColor& fill, const QString& name) {
+  p.setPen(QPen(Qt::black, 2));
+  p.setBrush(fill);
+  p.drawRect(r);
+  p.setBrush(Qt::NoBrush);
+  text(p, r, Qt::AlignCenter, name, sans(12, true), Qt::black);
+}
+
+// A machine on the diagram: a circle with its letters.
+void machine(QPainter& p, QPointF centre, double radius, const QColor& fill, const QString& name) {
+  p.setPen(QPen(Qt::black, 2));
+  p.setBrush(fill);
+  p.drawEllipse(centre, radius, radius);
+  p.setBrush(Qt::NoBrush);
+  text(p, QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), Qt::AlignCenter, name,
+       sans(radius > 16 ? 12 : 9, true), Qt::black);
+}
+
+// The emblem: a disc, white above and blue below, carrying the speed loop of a DC drive:
+// regulator, motor, tachogenerator on its shaft and the feedback to the summing point.
+void emblem(QPainter& p, QPointF c, double r) {
+  p.setRenderHint(QPainter::Antialiasing, true);
+  const QRectF disc(c.x() - r, c.y() - r, 2 * r, 2 * r);
+  p.setPen(Qt::NoPen);
+  p.setBrush(Qt::white);
+  p.drawPie(disc, 0, 180 * 16);
+  p.setBrush(QColor(0, 64, 224));
+  p.drawPie(disc, 180 * 16, 180 * 16);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(0, 0, 128), 4));
+  p.drawEllipse(disc);
+
+  const double y = c.y() - 30;     // the forward path in the white half
+  const double yBack = c.y() + 50;  // the feedback back through the blue half
+  const QPointF sum(c.x() - 80, y);
+  const QRectF regulator(c.x() - 62, y - 18, 40, 36);
+  const QPointF motor(c.x() + 8, y);
+  const QPointF tacho(c.x() + 70, y);
+  const double mr = 18, tr = 14;
+
+  p.setPen(QPen(kWire, 3, Qt::SolidLine, Qt::FlatCap));
+  p.drawLine(QPointF(c.x() - r + 12, y), sum - QPointF(9, 0));
+  p.drawLine(sum + QPointF(9, 0), QPointF(regulator.left(), y));
+  p.drawLine(QPointF(regulator.right(), y), motor - QPointF(mr, 0));
+  arrowHead(p, sum - QPointF(9, 0), QPointF(1, 0), kWire);
+  arrowHead(p, motor - QPointF(mr, 0), QPointF(1, 0), kWire);
+  // The shaft joins the motor and the tachogenerator.
+  p.setPen(QPen(Qt::black, 5, Qt::SolidLine, Qt::FlatCap));
+  p.drawLine(motor + QPointF(mr, 0), tacho - QPointF(tr, 0));
+  p.drawLine(tacho + QPointF(tr, 0), tacho + QPointF(tr + 14, 0));
+  p.setPen(QPen(kWire, 3, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+  p.drawPolyline(QPolygonF({tacho + QPointF(0, tr), QPointF(tacho.x(), yBack), QPointF(sum.x(), yBack),
+                            sum + QPointF(0, 11)}));
+  arrowHead(p, sum + QPointF(0, 9), QPointF(0, -1), kWire);
+  p.setPen(QPen(kWire, 2));
+  p.setBrush(Qt::white);
+  p.drawEllipse(sum, 9, 9);
+  p.drawLine(sum + QPointF(-6, -6), sum + QPointF(6, 6));
+  p.drawLine(sum + QPointF(-6, 6), sum + QPointF(6, -6));
+  p.setBrush(Qt::NoBrush);
+  block(p, regulator, QColor(255, 255, 0), QStringLiteral("Р"));
+  machine(p, motor, mr, kRed, QStringLiteral("М"));
+  machine(p, tacho, tr, QColor(0, 200, 0), QStringLiteral("ТГ"));
+  text(p, QRectF(c.x() - r + 10, y - 30, 40, 20), Qt::AlignCenter, QStringLiteral("ω₀"), serif(14, true, true),
+       Qt::black);
+  text(p, QRectF(tacho.x() - 10, y - 42, 44, 22), Qt::AlignCenter, QStringLiteral("ω"), serif(16, true, true),
+       Qt::black);
+  text(p, QRectF(c.x() - r + 40, c.y() + 6, 2 * r - 80, 40), Qt::AlignCenter, QStringLiteral("САР"),
+       serif(20, true, true), Qt::white);
+  p.setRenderHint(QPainter::Antialiasing, false);
+}
+
+// The step response of the closed speed loop: a second-order lag with damping 0.35,
+// drawn from its formula over a steady-state line, with the axes ω and t.
+void stepResponse(QPainter& p, const QRect& box) {
+  const double zeta = 0.35;
+  const double wd = std::sqrt(1 - zeta * zeta);
+  const double phi = std::acos(zeta);
+  const double tEnd = 16;
+  const QPointF origin(box.left() + 16, box.bottom() - 18);
+  const double width = box.width() - 40;
+  const double unit = (box.height() - 50) / 1.4;  // pixels per unit of speed; room for the overshoot
+
+  p.setPen(QPen(Qt::black, 2));
+  p.drawLine(origin, QPointF(box.right() - 6, origin.y()));
+  p.drawLine(origin, QPointF(origin.x(), box.top() + 14));
+  arrowHead(p, QPointF(box.right() - 4, origin.y()), QPointF(1, 0), Qt::black);
+  arrowHead(p, QPointF(origin.x(), box.top() + 12), QPointF(0, -1), Qt::black);
+  text(p, QRectF(origin.x() + 6, box.top(), 40, 22), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("ω"),
+       serif(16, true, true), Qt::black);
+  text(p, QRectF(box.right() - 24, origin.y(), 24, 20), Qt::AlignCenter, QStringLiteral("t"),
+       serif(16, true, true), Qt::black);
+
+  const double steady = origin.y() - unit;
+  p.setPen(QPen(kBlue, 1, Qt::DashLine));
+  p.drawLine(QPointF(origin.x(), steady), QPointF(origin.x() + width, steady));
+
+  QPainterPath curve(origin);
+  for (int i = 1; i <= 400; ++i) {
+    const double t = tEnd * i / 400;
+    const double w = 1 - std::exp(-zeta * t) / wd * std::sin(wd * t + phi);
+    curve.lineTo(origin.x() + width * i / 400, origin.y() - unit * w);
+  }
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setPen(QPen(kRed, 3));
+  p.drawPath(curve);
+  p.setRenderHint(QPainter::Antialiasing, false);
+}
+
+}  // namespace
+
+QImage title() {
+  QImage image(kTitleSize, QImage::Format_RGB32);
+  image.fill(kRed);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+
+  // The plaque: blue band, green band, light field; the author's label lies on red below it.
+  const QRect plaque(10, 4, 772, 504);
+  p.fillRect(plaque, kBlue);
+  p.fillRect(plaque.adjusted(6, 6, -6, -6), kGreen);
+  p.fillRect(plaque.adjusted(11, 11, -11, -11), kField);
+
+  emblem(p, QPointF(166, 148), 118);
+
+  // The course's name, below the place of the author credit.
+  const QRect names(320, 104, 450, 190);
+  text(p, QRect(names.left(), names.top(), names.width(), 26), Qt::AlignCenter,
+       QStringLiteral("ЛАБОРАТОРНЫЙ  ПРАКТИКУМ"), serif(16, true), Qt::black);
+  text(p, QRect(names.left(), names.top() + 30, names.width(), 54), Qt::AlignCenter, QStringLiteral("АВТОМАТИКА"),
+       serif(36, true, true), kBlue);
+  text(p, QRect(names.left(), names.top() + 80, names.width(), 30), Qt::AlignCenter, QStringLiteral("и"),
+       serif(22, true, true), kBlue);
+  text(p, QRect(names.left(), names.top() + 108, names.width(), 54), Qt::AlignCenter,
+       QStringLiteral("ЭЛЕКТРОПРИВОД"), serif(36, true, true), kBlue);
+  p.fillRect(QRect(names.left() + 30, names.top() + 170, names.width() - 60, 4), kRed);
+  p.fillRect(QRect(names.left() + 30, names.top() + 179, names.width() - 60, 2), kRed);
+
+  stepResponse(p, QRect(380, 300, 370, 190));
+
+  // The panel the two doors stand in.
+  const QRect panel = kDoor1.united(kDoor2).adjusted(-14, -14, 14, 14);
+  p.fillRect(panel, Qt::white);
+  p.fillRect(panel.adjusted(2, 2, -2, -2), QColor(0, 128, 64));
+  p.setPen(Qt::white);
+  p.drawRect(panel.adjusted(6, 6, -7, -7));
+  return image;
+}
+
+QImage icon() {
+  QImage image(32, 32, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setPen(Qt::NoPen);
+  p.setBrush(kRed);
+  p.drawRoundedRect(QRectF(0.5, 0.5, 31, 31), 4, 4);
+  const QRectF disc(3, 3, 26, 26);
+  p.setBrush(Qt::white);
+  p.drawPie(disc, 0, 180 * 16);
+  p.setBrush(QColor(0, 64, 224));
+  p.drawPie(disc, 180 * 16, 180 * 16);
+  p.setBrush(kRed);
+  p.setPen(QPen(Qt::black, 1.5));
+  p.drawEllipse(QPointF(16, 12), 5.5, 5.5);
+  p.setPen(QPen(kWire, 2));
+  p.drawLine(QPointF(5, 12), QPointF(10.5, 12));
+  p.drawPolyline(QPolygonF({QPointF(21.5, 12), QPointF(25, 12), QPointF(25, 21), QPointF(7, 21),
+                            QPointF(7, 12)}));
+  return image;
+}
+
+}  // namespace korvath::pictures

@@ -1,0 +1,67 @@
+// The title screen's author credit and the fit of the menus' rows.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QStyle>
+
+#include "launcher/pictures.h"
+#include "tests/launcher/launcher.h"
+
+namespace korvath::testing {
+namespace {
+
+TEST(LauncherTitle, TheCreditIsPrintedInThreeColouredLinesFromFiftyAcrossThreeDown) {
+  RecordingStarter recorder;
+  Program program(QStringLiteral("/c"), recorder.starter());
+  program.start();
+  Avt1& title = program.avt1();
+  ASSERT_TRUE(title.Label2->click());
+
+  const auto& ops = title.recording();
+  ASSERT_EQ(ops.size(), 3u);
+  const QColor colours[] = {QColor(0, 0, 220), QColor(0, 0, 0), QColor(0, 224, 0)};
+  for (std::size_t i = 0; i < ops.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(ops[i].kind, forms::DrawOp::Print);
+    EXPECT_DOUBLE_EQ(ops[i].x1, 50);
+    EXPECT_EQ(ops[i].color, colours[i]);
+    EXPECT_EQ(ops[i].font.points, 16);
+    EXPECT_FALSE(ops[i].text.trimmed().isEmpty());
+    // Each line fits the screen and starts right below the one before.
+    EXPECT_LE(ops[i].x1 + title.textWidth(ops[i].text), title.scaleWidth());
+    if (i > 0) {
+      EXPECT_NEAR(ops[i].y1, ops[i - 1].y1 + title.textHeight(), 1e-9);
+    }
+  }
+  EXPECT_DOUBLE_EQ(ops[0].y1, 3);
+  // The credit lies over the part of the title picture kept clear for it.
+  EXPECT_LE(title.toPixelY(ops[2].y1 + title.textHeight()), pictures::kCreditArea.bottom());
+}
+
+// A row shows its whole caption, wrapped at the button's width like a label's, and every line
+// fits the button, or the student sees a clipped row.
+TEST(LauncherLayout, EveryRowShowsItsWholeCaptionWithinItsOptionButton) {
+  RecordingStarter recorder;
+  Program program(QStringLiteral("/c"), recorder.starter());
+  const QStyle* style = QApplication::style();
+  const int indicator =
+      style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+  for (Menu* menu : std::initializer_list<Menu*>{&program.avt2(), &program.avt3(), &program.avt4()}) {
+    for (const Row& row : menu->rows()) {
+      SCOPED_TRACE(row.control.toStdString());
+      const auto* button = static_cast<const QAbstractButton*>(menu->option(row.number)->widget());
+      const QString shown = button->text();
+      EXPECT_EQ(QString(shown).replace('\n', ' ').simplified(), row.caption.simplified());
+      const QFontMetricsF metrics(button->font());
+      const QStringList lines = shown.split('\n');
+      for (const QString& line : lines) {
+        EXPECT_LE(metrics.horizontalAdvance(line), button->width() - indicator) << line.toStdString();
+      }
+      EXPECT_LE(lines.size() * metrics.height(), button->height() + metrics.descent());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace korvath::testing

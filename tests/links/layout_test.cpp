@@ -1,0 +1,78 @@
+// Every text of every page fits its page: walked through the program as a student pages it.
+#include <gtest/gtest.h>
+
+#include <QFontMetricsF>
+
+#include "labs/links/oglavlenie.h"
+#include "labs/links/program.h"
+#include "labs/links/stnd.h"
+#include "labs/links/zvl1.h"
+#include "labs/links/zvstend.h"
+#include "labs/links/zvtt.h"
+#include "labs/links/zvvibvar.h"
+#include "labs/links/zvvopr.h"
+
+namespace {
+
+// The texts printed on the front screen that run past its right or bottom edge.
+QStringList overflowing(forms::Screen& screen, const QString& where) {
+  QStringList found;
+  const double right = screen.scaleWidth(), bottom = screen.scaleHeight();
+  for (const forms::DrawOp& op : screen.recording()) {
+    if (op.kind != forms::DrawOp::Print) continue;
+    const QFontMetricsF m(forms::font(op.font));
+    // Trailing blanks widen run-on texts but draw nothing.
+    QString inked = op.text;
+    while (inked.endsWith(QLatin1Char(' '))) inked.chop(1);
+    const double end = op.x1 + screen.fromPixelX(m.horizontalAdvance(inked));
+    const double foot = op.y1 + screen.fromPixelY(m.height());
+    if (end > right + 0.01 || foot > bottom + 0.01 || op.x1 < -0.01)
+      found << QStringLiteral("%1: \"%2\" ends at %3 of %4").arg(where, op.text).arg(end, 0, 'f', 1).arg(right, 0, 'f', 1);
+  }
+  return found;
+}
+
+TEST(Layout, EveryLabPageFitsItsScreen) {
+  quorrel::Program p;
+  p.start();
+  p.zvstend().Cmd1->click();
+  QStringList problems;
+  for (int guard = 0; guard < 40 && p.ZvMod_.NStrL <= p.plan().quizLast; ++guard) {
+    forms::Screen* top = p.window().top();
+    const QString where = QStringLiteral("lab page %1").arg(p.ZvMod_.NStrL);
+    problems << overflowing(*top, where);
+    if (top == &p.zvVibVar()) {
+      p.zvVibVar().Com[7]->click();
+      p.zvVibVar().vvodvar->click();
+      p.zvVibVar().arrows.forward->click();
+    } else if (top == &p.zvVopr()) {
+      for (int answer = 1; answer <= 4; ++answer) {
+        p.zvVopr().otvt_Click(answer);
+        problems << overflowing(*top, where + QStringLiteral(" answer %1").arg(answer));
+      }
+      p.zvVopr().arrows.forward->click();
+    } else if (top == &p.stnd()) {
+      p.stnd().arrows.forward->click();
+    } else if (top == &p.ogl_l()) {
+      p.ogl_l().arrows.forward->click();
+    } else {
+      p.zvl1().arrows.forward->click();
+    }
+  }
+  EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+}
+
+TEST(Layout, EveryTheoryPageFitsItsScreen) {
+  quorrel::Program p;
+  p.start();
+  p.zvstend().Cmd2->click();
+  p.ogl_t().arrows.forward->click();
+  QStringList problems;
+  for (int guard = 0; guard < 40 && p.window().top() == &p.zvtt(); ++guard) {
+    problems << overflowing(p.zvtt(), QStringLiteral("theory page %1").arg(p.ZvMod_.NStrT));
+    p.zvtt().arrows.forward->click();
+  }
+  EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+}
+
+}  // namespace
