@@ -1,0 +1,90 @@
+// One tick of Derivon's running stand: the element, the plant step and the oscilloscope's
+// drawing, as the 10 ms timer delivers it, in the phase view and in the time view. Run by hand
+// from a release build: build/<dir>/benchmarks --benchmark_filter=Phase. The benchmarks
+// executable's main runs them inside one application on the offscreen platform.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+#include "labs/phase/model.h"
+#include "labs/phase/program.h"
+#include "labs/phase/sun1.h"
+#include "labs/phase/sun1st.h"
+#include "labs/phase/sun1v.h"
+#include "labs/phase/sunl1.h"
+
+namespace {
+
+// The stand at work on variant 7 with the relay with hysteresis at 5 V.
+derivon::Sun1st& runningStand(derivon::Program& program, bool timeView) {
+  program.start();
+  program.sun1().Cmd1->click();
+  program.Modul1_.NStrL = 18;
+  program.sunl1().arrows.forward->click();
+  derivon::Sun1v& keypad = program.sun1v();
+  keypad.Com[0]->click();
+  keypad.Com[7]->click();
+  keypad.vvodvar->click();
+  keypad.arrows.forward->click();
+  derivon::Sun1st& stand = program.sun1st();
+  stand.UstNE->click();
+  stand.ListNE->setListIndex(1);
+  stand.VozvrNE->click();
+  stand.Slider1->setValue(50);
+  stand.Slider1->click();
+  if (timeView) stand.VK_Raz->click();
+  stand.VibReg->click();
+  return stand;
+}
+
+// Phase view: one trajectory segment and its head a tick.
+void PhaseStandTickPhaseView(benchmark::State& state) {
+  derivon::Program program;
+  derivon::Sun1st& stand = runningStand(program, false);
+  for (auto _ : state) {
+    stand.Timer1.fire();
+    benchmark::DoNotOptimize(stand.Vyh);
+  }
+  stand.Timer1.setEnabled(false);
+}
+BENCHMARK(PhaseStandTickPhaseView);
+
+// Time view: zero-line point, stroke and marks, and every 415th tick the wrap that clears the
+// screen and redraws the grid (averaged in).
+void PhaseStandTickTimeView(benchmark::State& state) {
+  derivon::Program program;
+  derivon::Sun1st& stand = runningStand(program, true);
+  for (auto _ : state) {
+    stand.Timer1.fire();
+    benchmark::DoNotOptimize(stand.Vyh);
+  }
+  stand.Timer1.setEnabled(false);
+}
+BENCHMARK(PhaseStandTickTimeView);
+
+// The same with the window's repaint of what the tick drew, as the event loop does it next.
+void PhaseStandTickRepainted(benchmark::State& state) {
+  derivon::Program program;
+  derivon::Sun1st& stand = runningStand(program, false);
+  QCoreApplication::processEvents();
+  for (auto _ : state) {
+    stand.Timer1.fire();
+    QCoreApplication::processEvents();
+  }
+  stand.Timer1.setEnabled(false);
+}
+BENCHMARK(PhaseStandTickRepainted);
+
+// The model alone: element and plant.
+void PhaseModelStep(benchmark::State& state) {
+  derivon::ElementState element{12, 0};
+  phase::Plant plant;
+  for (auto _ : state) {
+    element = derivon::evaluateElement({derivon::kRelayHysteresis, 5, plant.Vyh, 1, 2, 15}, element);
+    plant = phase::plantStep(plant, element.Une, 0.8f, 2);
+    benchmark::DoNotOptimize(plant);
+  }
+}
+BENCHMARK(PhaseModelStep);
+
+}  // namespace

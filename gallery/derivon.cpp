@@ -1,0 +1,153 @@
+// Derivon's pages and scenes, reached through the program's own controls.
+#include <cstdlib>
+
+#include "gallery/gallery.h"
+#include "labs/phase/program.h"
+#include "labs/phase/sn1v.h"
+#include "labs/phase/sun1.h"
+#include "labs/phase/sun1ogl.h"
+#include "labs/phase/sun1st.h"
+#include "labs/phase/sun1v.h"
+#include "labs/phase/sunl1.h"
+#include "labs/phase/sunt1.h"
+#include "labs/phase/suntogl.h"
+
+namespace gallery {
+
+namespace {
+
+QString numbered(const char* prefix, int page) {
+  return QStringLiteral("%1-%2").arg(QLatin1String(prefix)).arg(page, 2, 10, QLatin1Char('0'));
+}
+
+void typeVariant(derivon::Sun1v& keypad, int variant) {
+  keypad.Com[variant / 10]->click();
+  keypad.Com[variant % 10]->click();
+  keypad.vvodvar->click();
+}
+
+// Every page of both books, paged through with the arrows as a student would.
+void pages(Album& album) {
+  derivon::Program program;
+  forms::Window& window = program.window();
+  program.start();
+  album.snap(window, "title");
+
+  program.sun1().Cmd1->click();
+  for (int guard = 0; guard < 40 && program.Modul1_.NStrL <= program.plan().quizLast; ++guard) {
+    const int page = program.Modul1_.NStrL;
+    album.snap(window, numbered("lab", page));
+    forms::Screen* top = window.top();
+    if (top == &program.sun1v()) {
+      typeVariant(program.sun1v(), 7);
+      album.snap(window, "keypad-variant-07");
+    } else if (top == &program.sn1v()) {
+      program.sn1v().otvet1->click();
+      album.snap(window, QStringLiteral("quiz-%1-answer-1").arg(page));
+    } else if (top == &program.sun1ogl()) {
+      program.sun1ogl().ogl->setListIndex(0);
+    }
+    top->control("Pict1")->click();
+  }
+
+  program.sun1().Cmd2->click();
+  album.snap(window, "theory-contents");
+  program.suntogl().arrows.forward->click();
+  for (int guard = 0; guard < 40 && window.top() == &program.sunt1(); ++guard) {
+    album.snap(window, numbered("theory", program.Modul1_.NStrT));
+    program.sunt1().arrows.forward->click();
+  }
+}
+
+// The stand at work for a variant: keypad, "ввод", forward.
+derivon::Sun1st& standAtWork(derivon::Program& program, int variant) {
+  program.start();
+  program.sun1().Cmd1->click();
+  program.Modul1_.NStrL = 18;
+  program.sunl1().arrows.forward->click();  // page 19: the keypad
+  typeVariant(program.sun1v(), variant);
+  program.sun1v().arrows.forward->click();
+  return program.sun1st();
+}
+
+void chooseGain(derivon::Sun1st& st, int ku) {
+  st.UstKU->click();
+  st.ListKU->setListIndex(ku - 1);
+  st.VozvrKU->click();
+}
+
+void chooseElement(derivon::Sun1st& st, int type) {
+  st.UstNE->click();
+  st.ListNE->setListIndex(type - 1);
+  st.VozvrNE->click();
+}
+
+void setSetting(derivon::Sun1st& st, int tenths) {
+  if ((tenths < 0) != (st.Znak != 0)) st.KN->click();
+  st.Slider1->setValue(std::abs(tenths));
+  st.Slider1->click();
+}
+
+struct Run {
+  const char* name;
+  int variant, ku, type, tenths;
+  bool timeView;
+  int scaleClicks;
+  bool waiting;
+  int ticks;
+};
+
+void stand(Album& album) {
+  // Setup mode after arrival, with both frames open.
+  {
+    derivon::Program program;
+    derivon::Sun1st& st = standAtWork(program, 13);
+    album.snap(program.window(), "stand-arrival");
+    st.UstKU->click();
+    st.UstNE->click();
+    st.ListNE->setListIndex(4);
+    album.snap(program.window(), "stand-frames-open");
+  }
+
+  const Run runs[] = {
+      // Relay with hysteresis: the oscillation about x = 5 V grows from tick to tick.
+      {"stand-phase-relay-hysteresis", 7, 1, 2, 50, false, 0, false, 700},
+      // Saturation: a slowly damped spiral towards x = 8 V.
+      {"stand-phase-saturation", 13, 2, 1, 80, false, 1, false, 260},
+      // Three-position relay: a limit cycle.
+      {"stand-phase-dead-zone", 25, 3, 4, -60, false, 2, false, 1200},
+      {"stand-phase-backlash", 3, 1, 8, 60, false, 2, false, 1600},
+      {"stand-time-relay-mid-run", 7, 1, 2, 50, true, 0, false, 300},
+      {"stand-time-saturation-scale-72", 13, 2, 1, 80, true, 1, false, 380},
+      {"stand-time-waiting-stopped", 7, 1, 2, 50, true, 0, true, 600},
+  };
+  for (const Run& r : runs) {
+    derivon::Program program;
+    derivon::Sun1st& st = standAtWork(program, r.variant);
+    chooseGain(st, r.ku);
+    chooseElement(st, r.type);
+    setSetting(st, r.tenths);
+    if (r.timeView) st.VK_Raz->click();
+    if (r.waiting) st.Regim->click();
+    for (int i = 0; i < r.scaleClicks; ++i) st.lupa->click();
+    st.VibReg->click();
+    for (int i = 1; i < r.ticks; ++i) st.Timer1.fire();
+    album.snap(program.window(), QString::fromLatin1(r.name));
+    st.Timer1.setEnabled(false);
+  }
+
+  // The description view on lab page 4, reached from the manual.
+  derivon::Program program;
+  program.start();
+  program.sun1().Cmd1->click();
+  program.Modul1_.NStrL = 3;
+  program.sunl1().arrows.forward->click();
+  album.snap(program.window(), "stand-description");
+}
+
+const Scenes kPages("Derivon", pages);
+const Scenes kStand("Derivon", stand);
+
+}  // namespace
+
+}  // namespace gallery

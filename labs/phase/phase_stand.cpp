@@ -1,0 +1,372 @@
+#include "labs/phase/phase_stand.h"
+
+#include <cmath>
+
+#include "forms/numbers.h"
+#include "forms/numeric.h"
+#include "labs/phase/model.h"
+#include "labs/phase/second_layout.h"
+
+namespace phase {
+
+using forms::single;
+using forms::toInt16;
+
+namespace {
+
+const QColor kBlack(0, 0, 0);
+const QColor kWhite(255, 255, 255);
+const QColor kWire(255, 0, 255);  // the oscilloscope's input wires
+const QColor kScreenBlue(0, 0, 255);
+const QColor kBar(255, 255, 0);
+
+}  // namespace
+
+PhaseStand::PhaseStand(shell::Course& course, const forms::ScreenDesign& design, const PanelDesign& panel)
+    : shell::VirtStend(course, design, pictArrows(0, 1320, 735, 0, 615, 600, 735)) {
+  static_cast<forms::PictureBox*>(arrows.forward)->setBackColor(QColor(192, 192, 192));
+  const StandPictures& pictures = panel.pictures;
+
+  // Pictures, bottom first: the devices, then the buttons that lie on them.
+  Osc = add<forms::Image>("Osc", 5040, 0, pictures.osc);
+  Zadustr = add<forms::Image>("Zadustr", 0, 840, pictures.zadustr);
+  object = add<forms::Image>("object", 6000, 3720, pictures.object);
+  NE = add<forms::Image>("NE", 3360, 3720, pictures.ne);
+  US = add<forms::Image>("US", 720, 3720, pictures.us);
+  Volt = add<forms::Image>("Volt", 2400, 2640, pictures.volt);
+  KN = add<forms::Image>("KN", 1631, 2202, pictures.knPl);
+  KN_pl = add<forms::Image>("KN_pl", 2280, 1440, pictures.knPl);
+  KN_mi = add<forms::Image>("KN_mi", 2280, 1680, pictures.knMi);
+  KN_pl->setVisible(false);
+  KN_mi->setVisible(false);
+  addSweepControls(*this, pictures.sweep);
+  VK_Raz = add<forms::Image>("VK_Raz", 8930, 2400, pictures.knMi);
+  lupa = add<forms::Image>("lupa", 5972, 2378, pictures.lupa);
+  KN->onClick = [this] { KN_Click(); };
+  VK_Raz->onClick = [this] { VK_Raz_Click(); };
+  lupa->onClick = [this] { lupa_Click(); };
+
+  // The mode label: setup shown, work hidden.
+  Info = add<forms::PictureBox>("Info", forms::Twips{3240, 0, 1215, 495});
+  Info->setBorder(false);
+  Info->setBackColor(QColor(255, 255, 0));
+  Info->setPicture(pictures.info);
+  Info2 = add<forms::PictureBox>("Info2", forms::Twips{3240, 0, 1215, 495});
+  Info2->setBorder(false);
+  Info2->setBackColor(QColor(0, 255, 255));
+  Info2->setPicture(pictures.info2);
+  Info2->setVisible(false);
+  VibReg = add<forms::Button>("VibReg", forms::Twips{3240, 480, 1215, 495}, QStringLiteral("Выбор режима"));
+  VibReg->onClick = [this] { VibReg_Click(); };
+
+  Slider1 = add<forms::Slider>("Slider1", forms::Twips{120, 1560, 1695, 510});
+  Slider1->setRange(0, 100);
+  Slider1->onClick = [this] { Slider1_Click(); };
+  Slider1->onKeyUp = [this](int keyCode, int shift) { Slider1_KeyUp(keyCode, shift); };
+
+  UstKU = add<forms::Button>("UstKU", forms::Twips{1080, 4680, 975, 495}, QStringLiteral("Установка Ку"));
+  UstNE = add<forms::Button>("UstNE", forms::Twips{3720, 4680, 975, 495}, QStringLiteral("Установка НЭ"));
+  UstKU->onClick = [this] { UstKU_Click(); };
+  UstNE->onClick = [this] { UstNE_Click(); };
+
+  // The two frames lie over the buttons that open them.
+  FrUS = add<forms::Frame>("FrUS", forms::Twips{720, 3840, 1695, 1455}, QStringLiteral("Установите  Ку"));
+  ListKU = add<forms::ListBox>("ListKU", forms::Twips{120, 240, 615, 1035}, forms::FontSpec{}, FrUS);
+  VozvrKU = add<forms::Button>("VozvrKU", forms::Twips{840, 600, 735, 255}, QStringLiteral("возврат"),
+                               forms::FontSpec{}, FrUS);
+  FrNE = add<forms::Frame>("FrNE", forms::Twips{3360, 3840, 1695, 1455}, QStringLiteral("Установите   эл-т"));
+  ListNE = add<forms::ListBox>("ListNE", panel.elementList, forms::FontSpec{}, FrNE);
+  VozvrNE = add<forms::Button>("VozvrNE", forms::Twips{840, 600, 735, 255}, QStringLiteral("возврат"),
+                               forms::FontSpec{}, FrNE);
+  for (const QString& item : panel.gainItems) ListKU->addItem(item);
+  for (const QString& item : panel.elementItems) ListNE->addItem(item);
+  for (forms::Control* c : std::initializer_list<forms::Control*>{FrUS, ListKU, VozvrKU, FrNE, ListNE, VozvrNE})
+    c->setVisible(false);
+  VozvrKU->onClick = [this] { VozvrKU_Click(); };
+  VozvrNE->onClick = [this] { VozvrNE_Click(); };
+}
+
+// ---- Drawing helpers ----
+
+double PhaseStand::leftOf(const forms::Control& c) { return single(c.Left()); }
+double PhaseStand::topOf(const forms::Control& c) { return single(c.Top()); }
+double PhaseStand::widthOf(const forms::Control& c) { return single(c.Width()); }
+double PhaseStand::heightOf(const forms::Control& c) { return single(c.Height()); }
+
+void PhaseStand::polyline(std::initializer_list<QPointF> points, const QColor& color) {
+  const QPointF* previous = nullptr;
+  for (const QPointF& p : points) {
+    if (previous) line(previous->x(), previous->y(), p.x(), p.y(), color);
+    previous = &p;
+  }
+}
+
+void PhaseStand::groundSymbol(std::int16_t gx, std::int16_t gy, double stem) {
+  XZaz = gx;
+  YZaz = gy;
+  polyline({{double(gx), double(gy)}, {double(gx), gy + stem}, {gx - 50.0, gy + stem}, {gx + 50.0, gy + stem}},
+           kBlack);
+}
+
+void PhaseStand::groundUnder(const forms::Control& device, double inset) {
+  groundSymbol(toInt16(double(leftOf(device)) + widthOf(device) - inset), toInt16(double(topOf(device)) + heightOf(device)),
+               100);
+}
+
+std::int16_t PhaseStand::inputY() const { return toInt16(double(leftOf(*Osc)) + 100); }
+std::int16_t PhaseStand::inputX() const { return toInt16(double(leftOf(*Osc)) + 210); }
+std::int16_t PhaseStand::inputRow() const { return toInt16(double(topOf(*Osc)) + heightOf(*Osc) - 30); }
+
+void PhaseStand::wireInputsForPhaseView() {
+  const double yx = inputY(), xx = inputX(), t = inputRow();
+  polyline({{yx, t}, {yx, t + 460}, {yx + 1950, t + 460}, {yx + 1950, t + 1150}, {yx + 1870, t + 1150}}, kWire);
+  polyline({{xx, t}, {xx, t + 360}, {xx + 1950, t + 360}, {xx + 1950, t + 1420}, {xx + 1770, t + 1420}}, kWire);
+}
+
+void PhaseStand::printOnDevice(double x, double y, double value) {
+  CurrentX = x;
+  CurrentY = y;
+  setFontSize(12);
+  setBold(true);
+  ForeColor = kBlack;
+  print(forms::plainNumber(value));
+  setBold(false);
+}
+
+void PhaseStand::showSetting() {
+  XInd = toInt16(double(leftOf(*Zadustr)) + 300);
+  YInd = toInt16(double(topOf(*Zadustr)) + 180);
+  fillBox(XInd, YInd, XInd + 500, YInd + 260, kWhite);
+  CurrentX = double(leftOf(*Zadustr)) + 350;
+  CurrentY = double(topOf(*Zadustr)) + 180;
+  setFontSize(14);
+  setBold(false);
+  ForeColor = kBlack;
+  print(forms::format00(Zad));
+}
+
+void PhaseStand::showMode(bool work) {
+  Info2->setVisible(work);
+  Info->setVisible(!work);
+}
+
+// ---- Arrows and tick ----
+
+void PhaseStand::Sbros() { Timer1.setEnabled(false); }
+
+void PhaseStand::Rabota() {
+  DrawWidth = 2;
+  if (Razv) {
+    XLuch = toInt16(XLuch + 5.0);
+    if (Nepr == 0) {
+      if (XLuch > XKon) Timer1.setEnabled(false);  // this tick still completes
+    } else if (Nepr == 1 && XLuch >= XKon) {
+      Oshist();
+      XLuch = XNach;
+    }
+  }
+  Nelem();
+  Obekt();
+  Vivod();
+}
+
+void PhaseStand::Obekt() {
+  if (descriptionView()) return;
+  const Plant next = plantStep({Proizv, Vyh}, Une, Kob, Tob);
+  Proizv = next.Proizv;
+  Vyh = next.Vyh;
+}
+
+void PhaseStand::Isx2() {
+  Vyh = 0;
+  PredVyh = 0;
+  Epred = 0;
+  Proizv = 0;
+  Nelem();
+}
+
+// ---- Setting, voltmeter, frames ----
+
+void PhaseStand::Slider1_Click() { ZadNapr(); }
+
+void PhaseStand::Slider1_KeyUp(int keyCode, int /*shift*/) {
+  if (keyCode == 37 || keyCode == 39) ZadNapr();
+}
+
+void PhaseStand::ZadNapr() {
+  Zad = single(Slider1->value() / 10.0);
+  if (Znak) Zad = single(Zad * -1.0);
+  showSetting();
+  if (!descriptionView()) Nelem();
+}
+
+void PhaseStand::KN_Click() {
+  Znak = forms::truth(!Znak);
+  KN->setPicture(Znak ? KN_mi->picture() : KN_pl->picture());
+  ZadNapr();
+}
+
+void PhaseStand::Voltm() {
+  fillBox(XVolt, YVolt, XVolt + 510, YVolt + 240, kWhite);
+  CurrentX = XVolt + 100;
+  CurrentY = YVolt + 15;
+  setFontSize(12);
+  setBold(false);
+  ForeColor = kBlack;
+  print(forms::format00(Une));
+}
+
+void PhaseStand::UstKU_Click() {
+  if (RabRezh) return;
+  for (forms::Control* c : std::initializer_list<forms::Control*>{FrUS, ListKU, VozvrKU}) c->setVisible(true);
+}
+
+void PhaseStand::UstNE_Click() {
+  if (RabRezh) return;
+  for (forms::Control* c : std::initializer_list<forms::Control*>{FrNE, ListNE, VozvrNE}) c->setVisible(true);
+}
+
+void PhaseStand::VozvrKU_Click() {
+  for (forms::Control* c : std::initializer_list<forms::Control*>{FrUS, ListKU, VozvrKU}) c->setVisible(false);
+  US->refresh();
+  XKu = toInt16(double(leftOf(*US)) + 355);
+  YKu = toInt16(double(topOf(*US)) + 384);
+  Ku = single(forms::leadingNumber(ListKU->item(ListKU->listIndex())));
+  printOnDevice(XKu - 6, YKu - 20, Ku);
+}
+
+// ---- Modes ----
+
+void PhaseStand::setSweepGeometry() {
+  X0 = single(double(leftOf(*Osc)) + 80);
+  XKon = toInt16(double(X0) + 2075);
+  if (Razv) {
+    YNul = toInt16(double(Y0) + 5.0 * ShY);
+    XNach = XLuch = toInt16(double(X0) + 2);
+  } else {
+    YNul = toInt16(double(Y0) + 4.0 * ShY);
+    XNach = XLuch = TochX = PredX = toInt16(double(X0) + 1038);
+    TochY = PredY = YNul;
+  }
+}
+
+void PhaseStand::VibReg_Click() {
+  if (descriptionView()) return;
+  RabRezh = forms::truth(!RabRezh);
+  // The geometry of the view comes first, so that the run's first tick starts where the view does.
+  setSweepGeometry();
+  if (!RabRezh) {
+    showMode(false);
+    Timer1.setEnabled(false);
+    Oshist();
+    Isx2();
+  } else {
+    showMode(true);
+    Timer1.setEnabled(true);
+    Rabota();
+  }
+}
+
+void PhaseStand::VK_Raz_Click() {
+  Razv = forms::truth(!Razv);
+  DrawWidth = 2;
+  const double yx = inputY(), xx = inputX(), t = inputRow();
+  if (!Razv) {
+    // Phase view: the join erased, Y to dx/dt and X to x again.
+    VK_Raz->setPicture(KN_mi->picture());
+    line(yx, t + 360, yx + 110, t + 360, kWhite);
+    polyline({{yx, t}, {yx, t + 460}, {yx + 1950, t + 460}, {yx + 1950, t + 1150}, {yx + 1870, t + 1150}}, kWire);
+    line(xx, t, xx, t + 360, kWire);
+  } else {
+    // Time view: Y's own wire erased, X left with a short stub, Y joined to the wire to x.
+    VK_Raz->setPicture(KN_pl->picture());
+    polyline({{yx, t}, {yx, t + 460}, {yx + 1950, t + 460}, {yx + 1950, t + 1150}, {yx + 1870, t + 1150}}, kWhite);
+    line(xx, t, xx, t + 40, QColor(0, 255, 0));
+    lineTo(xx, t + 360, kWhite);
+    polyline({{yx, t}, {yx, t + 360}, {yx + 110, t + 360}}, kWire);
+  }
+  XPr = toInt16(CurrentX);
+  YPr = toInt16(CurrentY);
+  viewSwitched();
+  RabRezh = forms::False;
+  showMode(false);
+  Timer1.setEnabled(false);
+  Oshist();
+  Isx2();
+  setSweepGeometry();
+}
+
+// ---- Oscilloscope ----
+
+void PhaseStand::Oscil() {
+  DrawWidth = 1;
+  X0 = single(double(leftOf(*Osc)) + 80);
+  Y0 = single(double(topOf(*Osc)) + 180);
+  box(X0, Y0, X0 + 2085.0, Y0 + 1450.0, kBlack);
+  Oshist();
+  DrawWidth = 2;
+  ForeColor = kBlack;
+  const std::int16_t g = toInt16(double(leftOf(*Osc)) + 324);
+  const std::int16_t h = toInt16(double(topOf(*Osc)) + heightOf(*Osc) - 30);
+  groundSymbol(g, h, 200);
+  resetSweepLooks(toInt16(double(leftOf(*Osc)) + 1131), toInt16(double(topOf(*Osc)) + heightOf(*Osc) - 247));
+  VK_Raz->setPicture(KN_mi->picture());
+}
+
+void PhaseStand::Oshist() {
+  DrawWidth = 1;
+  fillBox(X0 + 1.0, Y0 + 1.0, X0 + 2083.0, Y0 + 1449.0, kScreenBlue);
+  ShX = single(2085.0 / 16);
+  ShY = single(1450.0 / 8);
+  for (int i = 0; i <= 15; ++i) line(X0 + i * double(ShX), Y0, X0 + i * double(ShX), Y0 + 1449.0, kBlack);
+  for (int j = 0; j <= 8; ++j) line(X0, Y0 + j * double(ShY), X0 + 2083.0, Y0 + j * double(ShY), kBlack);
+  NTakt = 0;
+  if (!Razv) {
+    const std::int16_t length = toInt16(10.0 * MasX);
+    line(X0 + 2.0, Y0 + 7.5 * ShY, X0 + 2.0 + length, Y0 + 7.5 * ShY, kBar);
+  } else {
+    const std::int16_t length = toInt16(10.0 * timeScale());
+    DrawWidth = 2;
+    line(X0 + 25.0, Y0 + 2.0, X0 + 25.0, Y0 + 2.0 + length, kBar);
+    DrawWidth = 1;
+  }
+}
+
+void PhaseStand::Vivod() {
+  if (Razv) {
+    DrawWidth = 1;
+    pset(XLuch, YNul, kBar);  // the zero line, one point a tick
+    DrawWidth = 2;
+    NTakt = toInt16(NTakt + 1.0);
+    if (NTakt == 15) {
+      const double bottom = YNul + 3.0 * ShY;
+      line(XLuch, bottom, XLuch, bottom - 20, QColor(220, 220, 0));
+      NTakt = 0;
+    }
+    // The trace stays within 900 units above and 540 below the zero line.
+    const std::int16_t scale = timeScale();
+    float a = Vyh;
+    if (single(double(scale) * a) > 900) a = single(forms::roundHalfEven(900.0 / scale));
+    if (single(double(scale) * PredVyh) > 900) PredVyh = single(forms::roundHalfEven(900.0 / scale));
+    if (single(double(scale) * a) < -540) a = single(forms::roundHalfEven(-540.0 / scale));
+    if (single(double(scale) * PredVyh) < -540) PredVyh = single(forms::roundHalfEven(-540.0 / scale));
+    if (std::isfinite(a) && std::isfinite(PredVyh))
+      line(XLuch, YNul - double(scale) * PredVyh, XLuch, YNul - double(scale) * a, kWhite);
+    PredVyh = a;
+  } else {
+    DrawWidth = 2;
+    // x to the left of the origin, dx/dt downwards; beyond the screen, on its nearest edge.
+    TochX = toInt16(std::floor(XLuch - double(MasX) * Vyh));
+    TochY = toInt16(std::floor(double(MasY) * Proizv + YNul));
+    if (single(double(X0) + 2) > TochX) TochX = toInt16(double(X0) + 2);
+    if (TochX > XKon) TochX = XKon;
+    if (single(double(Y0) + 1) > TochY) TochY = toInt16(double(Y0) + 1);
+    if (single(double(Y0) + 1448) < TochY) TochY = toInt16(double(Y0) + 1448);
+    line(PredX, PredY, TochX, TochY, QColor(220, 220, 220));
+    line(TochX, TochY, TochX, TochY, kWhite);  // the white head, covered by the next segment
+    PredX = TochX;
+    PredY = TochY;
+  }
+}
+
+}  // namespace phase

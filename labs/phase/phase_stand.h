@@ -1,0 +1,177 @@
+// The stand of the second layout: a closed loop drawn as a laboratory bench (a setting device
+// with a slider and a sign switch, an amplifier with gain Ku, a nonlinear element, a plant of a
+// first-order lag and an integrator, a voltmeter on the element's output) and an oscilloscope
+// that shows the time response (sweep on) or the phase trajectory (sweep off).
+//
+// Written once for every stand of this kind: the panel and its controls, the setting, the
+// voltmeter, the gain and element frames, setup and work, the tick, the plant, the model reset,
+// the oscilloscope's frame, screen, plotting and sweep controls. Each program supplies its own
+// element rule (Nelem, VozvrNE_Click), its drawing of the bench and initial state (Stend, Isx1),
+// its scales (lupa_Click, viewSwitched, timeScale) and its device pictures.
+//
+// Coordinates are the stand's units: the client area of 9480 x 6795 twips is 5000 x 5000 units,
+// 1.896 twips a unit across and 1.359 down.
+#pragma once
+
+#include <QImage>
+#include <QPointF>
+#include <QStringList>
+#include <cstdint>
+#include <initializer_list>
+
+#include "labs/phase/sweep_controls.h"
+#include "shell/screens.h"
+
+namespace phase {
+
+// The pictures of the bench, each at its designed size in pixels (twips / 15).
+struct StandPictures {
+  QImage zadustr;  // setting device, 142 x 112
+  QImage volt;     // voltmeter, 85 x 53
+  QImage us;       // amplifier, 119 x 105
+  QImage ne;       // nonlinear element, 119 x 105
+  QImage object;   // plant, 186 x 104
+  QImage osc;      // oscilloscope, 298 x 180
+  QImage knPl;     // raised square toggle: plus sign, sweep on
+  QImage knMi;     // sunken square toggle: minus sign, sweep off
+  QImage lupa;     // magnifier: the scale button
+  QImage info;     // "Исходное положение"
+  QImage info2;    // "РАБОТА"
+  SweepLooks sweep;
+};
+
+struct PanelDesign {
+  QStringList gainItems;     // ListKU
+  QStringList elementItems;  // ListNE
+  forms::Twips elementList{120, 240, 615, 1035};  // ListNE's place inside FrNE
+  StandPictures pictures;
+};
+
+class PhaseStand : public shell::VirtStend, public SweepControls {
+ public:
+  PhaseStand(shell::Course& course, const forms::ScreenDesign& design, const PanelDesign& panel);
+
+  // ---- What each program supplies ----
+  // Stend (draw the bench and reset it) comes from VirtStend.
+  virtual void Isx1() = 0;           // the initial state
+  virtual void Nelem() = 0;          // the element's output for the present state, then Voltm
+  virtual void VozvrNE_Click() = 0;  // the element frame's "возврат"
+  virtual void lupa_Click() = 0;     // the scale button
+  // The time view's vertical scale, screen units per volt (the 10 V bar and the plot).
+  virtual std::int16_t timeScale() const { return MasY; }
+  // After the sweep switch changed the view, before the screen is cleared: the scales.
+  virtual void viewSwitched() {}
+
+  // ---- The shared stand ----
+  void Sbros() override;   // leaving by an arrow: the model timer off
+  void Rabota() override;  // one tick: beam, element, plant, plot
+  virtual void Obekt();    // one plant step (not in description view)
+  virtual void Vivod();    // the tick's plot in the current view
+  virtual void Oscil();    // oscilloscope frame, screen, ground, lamps and button looks
+  virtual void Oshist();   // the screen cleared: blue, grid, the 10 V bar; NTakt = 0
+  virtual void Isx2();     // model reset: plant and drawn output 0, element memory kept but Epred
+  virtual void ZadNapr();  // the setting from the slider and the sign
+  virtual void Voltm();    // the element's output on the voltmeter
+  void Slider1_Click();
+  void Slider1_KeyUp(int keyCode, int shift);
+  void KN_Click();
+  void UstKU_Click();
+  void UstNE_Click();
+  virtual void VozvrKU_Click();
+  virtual void VibReg_Click();
+  virtual void VK_Raz_Click();
+  // The sweep's start and end, the zero line and the phase origin for the current view.
+  void setSweepGeometry();
+  bool descriptionView() const { return m().NStrL == plan().standDescription; }
+
+  // ---- Controls ----
+  forms::Frame* FrNE;
+  forms::ListBox* ListNE;
+  forms::Button* VozvrNE;
+  forms::Frame* FrUS;
+  forms::ListBox* ListKU;
+  forms::Button* VozvrKU;
+  forms::Button* UstNE;
+  forms::Button* UstKU;
+  forms::PictureBox* Info2;
+  forms::PictureBox* Info;
+  forms::Button* VibReg;
+  forms::Slider* Slider1;
+  forms::Image* lupa;
+  forms::Image* VK_Raz;
+  forms::Image* KN_mi;
+  forms::Image* KN_pl;
+  forms::Image* KN;
+  forms::Image* Volt;
+  forms::Image* US;
+  forms::Image* NE;
+  forms::Image* object;
+  forms::Image* Zadustr;
+  forms::Image* Osc;
+
+  // ---- Members ----
+  std::int16_t XPr = 0, YPr = 0;   // wiring cursor
+  std::int16_t RabRezh = 0;        // work mode ("Работа")
+  std::int16_t NTakt = 0;          // ticks since the last time mark
+  float Ku = 0;                    // amplifier gain
+  std::int16_t TipNE = 0;          // element type
+  float Zad = 0;                   // the setting x, volts
+  float Une = 0;                   // element output u (the relays' state)
+  float Epred = 0;                 // element input at the previous evaluation (backlash)
+  float Vyh = 0;                   // plant output x
+  float Proizv = 0;                // plant inner state, dx/dt
+  float PredVyh = 0;               // output last drawn in the time view
+  float Kob = 0, Tob = 0;          // plant gain and time constant
+  std::int16_t XInd = 0, YInd = 0;    // setting display box
+  std::int16_t XKu = 0, YKu = 0;      // printed gain
+  std::int16_t XTip = 0, YTip = 0;    // printed element type
+  std::int16_t XVolt = 0, YVolt = 0;  // voltmeter display box
+  std::int16_t XZaz = 0, YZaz = 0;    // ground-symbol cursor
+  std::int16_t XLuch = 0;  // beam x (time view), origin x (phase view)
+  std::int16_t XKon = 0;   // right end of the sweep
+  std::int16_t XNach = 0;  // start of the sweep
+  std::int16_t YNul = 0;   // zero line y
+  float X0 = 0, Y0 = 0;    // top left of the oscilloscope screen
+  float ShX = 0, ShY = 0;  // grid steps
+  std::int16_t Znak = 0;   // the setting is negative
+  std::int16_t Razv = 0;   // sweep on: time view; off: phase view
+  std::int16_t TochX = 0, TochY = 0;  // current phase point
+  std::int16_t PredX = 0, PredY = 0;  // previous phase point
+  std::int16_t MasX = 0, MasY = 0;    // display gains
+
+ protected:
+  // A control's place as the stand reads it: 32-bit floats in the stand's units, taken into
+  // double-precision expressions.
+  static double leftOf(const forms::Control& c);
+  static double topOf(const forms::Control& c);
+  static double widthOf(const forms::Control& c);
+  static double heightOf(const forms::Control& c);
+
+  // Drawing helpers of the bench (current line width, in the stand's units).
+  void polyline(std::initializer_list<QPointF> points, const QColor& color);
+  // A ground symbol: a stem of length L down from (gx, gy), then a bar 100 wide.
+  void groundSymbol(std::int16_t gx, std::int16_t gy, double stem);
+  // Ground under a device: at (right edge - inset, bottom edge), stem 100.
+  void groundUnder(const forms::Control& device, double inset);
+  // The oscilloscope's inputs wired for the phase view: Y to dx/dt, X to x.
+  void wireInputsForPhaseView();
+  // A number printed plainly (" 1 ") in bold 12 point black at (x, y), then bold off.
+  void printOnDevice(double x, double y, double value);
+  // The white box over the setting and the setting printed through "0.00".
+  void showSetting();
+  // Setup ("Исходное положение") or work ("РАБОТА") shown on the mode label.
+  void showMode(bool work);
+
+  // The terminals of the oscilloscope's inputs Y and X and the wires' turning row.
+  std::int16_t inputY() const;
+  std::int16_t inputX() const;
+  std::int16_t inputRow() const;
+
+  // SweepControls
+  bool sweepInert() const override { return descriptionView(); }
+  void clearOscilloscope() override { Oshist(); }
+  void restartSweep() override { XLuch = XNach; }
+  forms::Timer& modelTimer() override { return Timer1; }
+};
+
+}  // namespace phase

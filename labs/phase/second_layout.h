@@ -1,0 +1,127 @@
+// The second screen layout, written once for every laboratory that uses it: smaller screens
+// (9480 x 6795 twips; pages 200 x 200 units, stands 5000 x 5000, titles 500 x 500), arrows made
+// of picture boxes Pict1 (forward), Pict2 (back) and Pict3 (home), the page plan with the keypad
+// on lab page 19, the stand at work on 20, the report on 21 and the quiz from 22, a keypad whose
+// router leaves any resume flag alone, and a quiz with four separate text-answer buttons.
+//
+// The routers and arrows of the manual, the theory book and the contents are the shell's, driven
+// by the page plan; a program of this layout derives its screens from the shell's roles (or from
+// the classes below) and gives them the designs made here.
+#pragma once
+
+#include <QImage>
+
+#include "shell/screens.h"
+
+namespace phase {
+
+// ---- Screens and scales ----
+
+inline constexpr int kClientWidth = 9480;   // twips
+inline constexpr int kClientHeight = 6795;
+inline constexpr forms::Scale kPageScale{47.4, 33.975};   // 200 x 200 units
+inline constexpr forms::Scale kStandScale{1.896, 1.359};  // 5000 x 5000 units
+inline constexpr forms::Scale kTitleScale{18.96, 13.59};  // 500 x 500 units
+
+forms::ScreenDesign screenDesign(const QString& name, forms::Scale scale, const QColor& back,
+                                 const QString& caption);
+
+// The page plan of the layout: contents 2, stand description 4, keypad 19, stand at work 20,
+// report 21, quiz 22..quizLast, theory pages 2..theoryLast.
+shell::PagePlan pagePlan(std::int16_t quizLast, std::int16_t theoryLast);
+
+// The three arrow picture boxes on one row (places in twips, each 495 high).
+shell::ArrowsDesign pictArrows(double y, double forwardX, double forwardWidth, double backX, double backWidth,
+                               double homeX, double homeWidth);
+
+// ---- Title ----
+
+// ЛАБОРАТОРИЯ and ТЕОРИЯ side by side over "Выход", the author's name at the bottom left.
+class Title : public shell::TitulList {
+ public:
+  Title(shell::Course& course, const QString& name, const QString& caption, const QImage& picture,
+        const QString& author);
+  forms::Label* Label1;
+};
+
+// ---- Variant keypad ----
+
+// What each program gives its keypad: the two instruction texts and the arrows' row.
+struct KeypadPage {
+  QString label3;  // how to type the variant
+  QString label4;  // how to go on
+  shell::ArrowsDesign arrows;
+};
+
+// The keypad of the layout: its panel, keys and labels in their places and faces, the page
+// number at x 177 and the heading at (70, 10); its router shows the stand (1), the manual (2)
+// or the title (3) and never touches the resume flag.
+class Keypad : public shell::VyborVar {
+ public:
+  Keypad(shell::Course& course, const forms::ScreenDesign& design, const KeypadPage& page);
+  void mUkaz(std::int16_t code) override;
+};
+
+// The keypad whose "ввод" sets the element parameters of the variant: the zone (b) and the level
+// (c) into the program's module.
+class ElementKeypad : public Keypad {
+ public:
+  ElementKeypad(shell::Course& course, const forms::ScreenDesign& design, const KeypadPage& page, float& zona,
+                float& uroven);
+  void vvodvar_Click() override;
+
+ private:
+  float& zona_;
+  float& uroven_;
+};
+
+// ---- Quiz ----
+
+// The quiz of the layout: the answer frame with four text-answer buttons otvet1..otvet4 that are
+// always shown and enabled (clearing only empties their captions), the result panel, and the
+// verdicts at their places in it. The program draws its pages, its explanations and its key.
+class Quiz : public shell::KontrVopr {
+ public:
+  Quiz(shell::Course& course, const forms::ScreenDesign& design, const shell::ArrowsDesign& arrows);
+
+  // Clears the page and empties the answers' captions; a program that shows pictures on its
+  // pages hides them too.
+  void Oshist() override;
+  // The four text answers: each checks the answer of its number.
+  void otvet1_Click() { ProvOtv1(); }
+  void otvet2_Click() { ProvOtv2(); }
+  void otvet3_Click() { ProvOtv3(); }
+  void otvet4_Click() { ProvOtv4(); }
+
+  forms::Button* otvet1;
+  forms::Button* otvet2;
+  forms::Button* otvet3;
+  forms::Button* otvet4;
+  // otvet1..otvet4 by their number.
+  forms::Button* answer(int k) const;
+};
+
+// ---- Contents ----
+
+// The lab contents: "О Г Л А В Л Е Н И Е" over the seven chapters of the manual, the keypad and
+// the quiz, which the program maps to its pages; "стр." at x 180.
+struct LabChapterPages {
+  shell::Page description, task, preparation, procedure, keypad, report, quiz;
+};
+
+class LabContents : public shell::OglavLab {
+ public:
+  LabContents(shell::Course& course, const forms::ScreenDesign& design, const LabChapterPages& pages,
+              const shell::ArrowsDesign& arrows);
+  forms::Label* Label1;
+};
+
+// The theory contents: the program's chapters in List1; oglav selects the first without moving
+// the keyboard focus and prints "стр." bold at x 180. The program adds its title labels.
+class TheoryContents : public shell::OglavTeor {
+ public:
+  TheoryContents(shell::Course& course, const forms::ScreenDesign& design, std::vector<shell::Chapter> chapters,
+                 forms::Twips list, const shell::ArrowsDesign& arrows);
+};
+
+}  // namespace phase

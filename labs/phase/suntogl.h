@@ -1,0 +1,17 @@
+// The theory contents of the phase-plane laboratory.
+#pragma once
+
+#include "labs/phase/second_layout.h"
+
+namespace derivon {
+
+class Program;
+
+class Suntogl : public phase::TheoryContents {
+ public:
+  explicit Suntogl(Program& program);
+  forms::Label* Label1;  // the topic
+  forms::Label* Label2;  // "О г л а в л е н и е"
+};
+
+}  // namespace derivon

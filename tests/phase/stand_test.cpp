@@ -1,0 +1,566 @@
+// The phase-plane stand driven through its controls: the panel, the element table on the
+// voltmeter, the loop's run against its recurrence, and the oscilloscope's views and sweeps.
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "derivon_fixture.h"
+#include "forms/numeric.h"
+
+namespace derivon_test {
+
+namespace {
+
+using forms::DrawOp;
+
+float f(double v) { return static_cast<float>(v); }
+
+// The last text printed with its top left corner at (x, y).
+std::optional<QString> printedAt(const forms::Screen& screen, double x, double y) {
+  const auto& ops = screen.recording();
+  for (auto it = ops.rbegin(); it != ops.rend(); ++it)
+    if (it->kind == DrawOp::Print && it->x1 == x && it->y1 == y) return it->text;
+  return std::nullopt;
+}
+
+QString voltmeter(const derivon::Sun1st& st) {
+  return printedAt(st, st.XVolt + 100, st.YVolt + 15).value_or(QStringLiteral("(nothing)"));
+}
+
+QString settingDisplay(const derivon::Sun1st& st) {
+  return printedAt(st, f(st.Zadustr->Left()) + 350.0, f(st.Zadustr->Top()) + 180.0).value_or("(nothing)");
+}
+
+// Lines of one colour in the order they were drawn.
+std::vector<DrawOp> linesOf(const forms::Screen& screen, const QColor& color) {
+  std::vector<DrawOp> lines;
+  for (const DrawOp& op : screen.recording())
+    if (op.kind == DrawOp::Line && op.color == color) lines.push_back(op);
+  return lines;
+}
+
+bool drewLine(const forms::Screen& screen, double x1, double y1, double x2, double y2, const QColor& color) {
+  for (const DrawOp& op : screen.recording())
+    if (op.kind == DrawOp::Line && op.color == color && op.x1 == x1 && op.y1 == y1 && op.x2 == x2 && op.y2 == y2)
+      return true;
+  return false;
+}
+
+const QColor kTrajectory(220, 220, 220);
+const QColor kWhite(255, 255, 255);
+const QColor kYellow(255, 255, 0);
+
+class DerivonStand : public Derivon {
+ protected:
+  void chooseGain(derivon::Sun1st& st, int ku) {
+    click(st, "UstKU");
+    st.ListKU->setListIndex(ku - 1);
+    click(st, "VozvrKU");
+  }
+  void chooseElement(derivon::Sun1st& st, int type) {
+    click(st, "UstNE");
+    st.ListNE->setListIndex(type - 1);
+    click(st, "VozvrNE");
+  }
+  // The setting in tenths of a volt: the sign switch first when a nonzero setting changes sign
+  // (it evaluates the old magnitude with the new sign), then the slider.
+  void setSetting(derivon::Sun1st& st, int tenths) {
+    if (tenths != 0 && (tenths < 0) != (st.Znak != 0)) click(st, "KN");
+    st.Slider1->setValue(std::abs(tenths));
+    click(st, "Slider1");
+  }
+  void tick(derivon::Sun1st& st) { st.Timer1.fire(); }
+};
+
+TEST_F(DerivonStand, ArrivalGivesTheInitialStateAtTheDesignedPlaces) {
+  derivon::Sun1st& st = openStand("13");
+  ASSERT_EQ(top(), &st);
+  EXPECT_EQ(mod().NStrL, 20);
+  EXPECT_EQ(st.RabRezh, 0);
+  EXPECT_EQ(st.Razv, 0);
+  EXPECT_EQ(st.Nepr, 1);
+  EXPECT_EQ(st.MasX, 15);
+  EXPECT_EQ(st.MasY, 250);
+  EXPECT_EQ(st.Ku, 1);
+  EXPECT_EQ(st.TipNE, 1);
+  EXPECT_EQ(st.Kob, 0.8f);
+  EXPECT_EQ(st.Tob, 2);
+  EXPECT_FALSE(st.Timer1.enabled());
+  EXPECT_TRUE(st.Info->visible());
+  EXPECT_FALSE(st.Info2->visible());
+  EXPECT_FALSE(st.FrUS->visible());
+  EXPECT_FALSE(st.FrNE->visible());
+  EXPECT_EQ(st.KN->picture(), st.KN_pl->picture());
+  EXPECT_EQ(st.VK_Raz->picture(), st.KN_mi->picture());
+  EXPECT_EQ(st.Regim->picture(), st.Regosv->picture());
+  EXPECT_EQ(voltmeter(st), "0.00");
+  EXPECT_EQ(settingDisplay(st), "0.00");
+  EXPECT_EQ(printedAt(st, st.XKu, st.YKu - 20), forms::plainNumber(1));
+  EXPECT_EQ(printedAt(st, st.XTip, st.YTip - 20), forms::plainNumber(1));
+
+  struct Place {
+    const char* name;
+    int value, expected;
+  };
+  const Place places[] = {
+      {"XPr", st.XPr, 562},     {"YPr", st.YPr, 1874},     {"XKu", st.XKu, 735},     {"YKu", st.YKu, 3121},
+      {"XTip", st.XTip, 2222},  {"YTip", st.YTip, 3147},   {"XInd", st.XInd, 300},   {"YInd", st.YInd, 798},
+      {"XVolt", st.XVolt, 1326}, {"YVolt", st.YVolt, 2073}, {"XSvet", st.XSvet, 3789}, {"YSvet", st.YSvet, 1740},
+      {"XKon", st.XKon, 4813},  {"XNach", st.XNach, 3776}, {"YNul", st.YNul, 905},   {"PredX", st.PredX, 3776},
+      {"PredY", st.PredY, 905},
+  };
+  for (const Place& p : places) EXPECT_EQ(p.value, p.expected) << p.name;
+  EXPECT_NEAR(st.X0, 2738.23, 0.01);
+  EXPECT_EQ(st.Y0, 180);
+  EXPECT_EQ(st.ShX, 130.3125f);
+  EXPECT_EQ(st.ShY, 181.25f);
+}
+
+TEST_F(DerivonStand, LoopWiresEndAtTheDevicesTerminals) {
+  derivon::Sun1st& st = openStand("13");
+  const QColor red(255, 0, 0), magenta(255, 0, 255), green(0, 170, 0);
+  // The loop (width 3), the oscilloscope's inputs in the phase view and the voltmeter's lead.
+  EXPECT_TRUE(drewLine(st, 162, 3460, 404, 3460, red));    // into the amplifier's upper input
+  EXPECT_TRUE(drewLine(st, 1232, 3460, 1812, 3460, red));  // amplifier to element
+  EXPECT_TRUE(drewLine(st, 2622, 3460, 3202, 3460, red));  // element to plant
+  EXPECT_TRUE(drewLine(st, 162, 3674, 412, 3674, red));    // feedback into the lower input
+  EXPECT_TRUE(drewLine(st, 4708, 3107, 4628, 3107, magenta));  // Y to dx/dt
+  EXPECT_TRUE(drewLine(st, 4818, 3377, 4638, 3377, magenta));  // X to x
+  EXPECT_TRUE(drewLine(st, 2768, 3283, 2668, 3283, green));    // voltmeter to the element's output
+  for (const DrawOp& op : linesOf(st, red)) EXPECT_EQ(op.width, 3);
+}
+
+TEST_F(DerivonStand, ElementTableOnTheVoltmeterInSetupMode) {
+  // Variant 13 (b 3, c 13.5) with Ku 2: each element from its choice at setting 0, then the
+  // setting in tenths of a volt and the voltmeter's reading after each move.
+  struct Move {
+    int tenths;
+    const char* reading;
+  };
+  struct Case {
+    int type;
+    const char* afterChoice;
+    std::vector<Move> moves;
+  };
+  const Case cases[] = {
+      {1, "0.00", {{10, "9.00"}, {-10, "-9.00"}, {20, "13.50"}}},
+      {4, "0.00", {{15, "0.00"}, {16, "13.50"}, {-15, "0.00"}, {-16, "-13.50"}}},
+      {5, "0.00", {{14, "0.00"}, {15, "13.50"}, {8, "13.50"}, {7, "0.00"}, {-15, "-13.50"}, {-7, "0.00"}}},
+      {2, "13.50", {{-14, "13.50"}, {-15, "-13.50"}, {0, "-13.50"}, {14, "-13.50"}, {15, "13.50"}}},
+      {3, "13.50", {{-1, "-13.50"}, {0, "13.50"}}},
+      {6, "0.00", {{15, "0.00"}, {20, "3.00"}, {-25, "-6.00"}}},
+      {7, "0.00", {{20, "2.00"}, {100, "13.50"}}},
+      {8, "0.00", {{30, "3.00"}, {10, "3.00"}, {0, "3.00"}, {-10, "1.00"}, {-30, "-3.00"}, {0, "-3.00"}}},
+  };
+  derivon::Sun1st& st = openStand("13");
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "type " << k.type);
+    // A fresh arrival (back to the keypad and forward again) resets the stand.
+    click(st, "Pict2");
+    click(program.sun1v(), "Pict1");
+    ASSERT_EQ(top(), &st);
+    chooseGain(st, 2);
+    chooseElement(st, k.type);
+    EXPECT_EQ(voltmeter(st), k.afterChoice);
+    for (const Move& m : k.moves) {
+      setSetting(st, m.tenths);
+      EXPECT_EQ(voltmeter(st), m.reading) << "at " << m.tenths / 10.0 << " V";
+    }
+  }
+}
+
+TEST_F(DerivonStand, SettingDisplayFollowsSliderAndSign) {
+  derivon::Sun1st& st = openStand("01");
+  setSetting(st, 50);
+  EXPECT_EQ(st.Zad, 5);
+  EXPECT_EQ(settingDisplay(st), "5.00");
+  click(st, "KN");
+  EXPECT_EQ(st.KN->picture(), st.KN_mi->picture());
+  EXPECT_EQ(st.Zad, -5);
+  EXPECT_EQ(settingDisplay(st), "-5.00");
+  EXPECT_EQ(voltmeter(st), "-12.00");  // saturation of variant 01 re-evaluated at once
+  // The left and right keys set it; another key that moved the slider does not.
+  st.Slider1->pressKey(37);
+  EXPECT_EQ(st.Zad, f(-4.9));
+  EXPECT_EQ(settingDisplay(st), "-4.90");
+  st.Slider1->setValue(30);
+  st.Slider1_KeyUp(38, 0);
+  EXPECT_EQ(st.Zad, f(-4.9));
+}
+
+TEST_F(DerivonStand, FramesOpenOnlyInSetupModeAndTakeTheChoice) {
+  derivon::Sun1st& st = openStand("13");
+  click(st, "UstKU");
+  EXPECT_TRUE(st.FrUS->visible() && st.ListKU->visible() && st.VozvrKU->visible());
+  st.ListKU->setListIndex(6);
+  click(st, "VibReg");  // work: the open frame stays and still takes the choice
+  EXPECT_TRUE(st.FrUS->visible());
+  click(st, "VozvrKU");
+  EXPECT_EQ(st.Ku, 7);
+  EXPECT_FALSE(st.FrUS->visible());
+  EXPECT_EQ(printedAt(st, st.XKu - 6, st.YKu - 20), forms::plainNumber(7));
+  click(st, "UstKU");
+  EXPECT_FALSE(st.FrUS->visible());
+  click(st, "UstNE");
+  EXPECT_FALSE(st.FrNE->visible());
+}
+
+TEST_F(DerivonStand, LoopRunsAsItsRecurrence) {
+  // Variant 01 (b 1, c 12), the relay with hysteresis chosen at setting 0 (preset +12),
+  // setting 5 V, then work: the first tick runs at once, the rest on the timer.
+  derivon::Sun1st& st = openStand("01");
+  chooseElement(st, 2);
+  EXPECT_EQ(st.Une, 12);
+  setSetting(st, 50);
+  click(st, "VibReg");
+  ASSERT_TRUE(st.Timer1.enabled());
+  EXPECT_TRUE(st.Info2->visible());
+  EXPECT_EQ(st.Proizv, f(0.024));
+  EXPECT_EQ(st.Vyh, f(0.024));
+
+  float u = 12, v = 0, y = 0;
+  std::vector<int> switches;
+  for (int n = 1; n <= 100; ++n) {
+    if (n > 1) tick(st);
+    const float e = f((5.0 - y) * 1.0);
+    const float before = u;
+    if (u > 0) {
+      if (e <= -1.0f) u = -12;
+    } else if (e >= 1.0f) {
+      u = 12;
+    }
+    if (u != before) switches.push_back(n);
+    v = f(v + (double(0.8f) * u - v) / 2 * 0.005);
+    y = f(double(v) + y);
+    ASSERT_EQ(st.Une, u) << "tick " << n;
+    ASSERT_EQ(st.Proizv, v) << "tick " << n;
+    ASSERT_EQ(st.Vyh, y) << "tick " << n;
+  }
+  EXPECT_EQ(switches, (std::vector<int>{24, 72}));
+  EXPECT_NEAR(st.Vyh, -3.2416, 1e-4);
+  EXPECT_EQ(voltmeter(st), "12.00");
+}
+
+TEST_F(DerivonStand, PhaseTrajectoryStartsAtTheOriginAndIsOneChain) {
+  derivon::Sun1st& st = openStand("01");
+  chooseElement(st, 2);
+  setSetting(st, 50);
+  click(st, "VibReg");
+  // First segment from the screen's origin to (floor(3776 - 15 y), floor(250 v + 905)).
+  const auto segments = linesOf(st, kTrajectory);
+  ASSERT_EQ(segments.size(), 1u);
+  EXPECT_EQ(segments[0].x1, 3776);
+  EXPECT_EQ(segments[0].y1, 905);
+  EXPECT_EQ(segments[0].x2, std::floor(3776 - 15 * double(f(0.024))));
+  EXPECT_EQ(segments[0].y2, std::floor(250 * double(f(0.024)) + 905));
+  EXPECT_EQ(segments[0].width, 2);
+  EXPECT_TRUE(drewLine(st, segments[0].x2, segments[0].y2, segments[0].x2, segments[0].y2, kWhite));
+  for (int n = 0; n < 199; ++n) tick(st);
+  const auto all = linesOf(st, kTrajectory);
+  ASSERT_EQ(all.size(), 200u);
+  for (size_t i = 1; i < all.size(); ++i) {
+    ASSERT_EQ(all[i].x1, all[i - 1].x2) << i;
+    ASSERT_EQ(all[i].y1, all[i - 1].y2) << i;
+  }
+  EXPECT_EQ(all.back().x2, st.TochX);
+  EXPECT_EQ(st.TochX, std::floor(3776 - 15 * double(st.Vyh)));
+}
+
+TEST_F(DerivonStand, PhasePointsBeyondTheScreenLieOnItsEdge) {
+  derivon::Sun1st& st = openStand("01");
+  struct Case {
+    float vyh, proizv;
+    int x, y;
+  };
+  // Screen: 2740..4813 across, 181..1628 down; x runs left, dx/dt down from (3776, 905).
+  const Case cases[] = {
+      {0, 0, 3776, 905},  {100, 0, 2740, 905}, {-100, 0, 4813, 905}, {0, 5, 3776, 1628},
+      {0, -5, 3776, 181}, {1e30f, -1e30f, 2740, 181}, {-1, 0.1f, 3791, 930},
+  };
+  for (const Case& k : cases) {
+    st.Vyh = k.vyh;
+    st.Proizv = k.proizv;
+    st.Vivod();
+    EXPECT_EQ(st.TochX, k.x) << k.vyh << ", " << k.proizv;
+    EXPECT_EQ(st.TochY, k.y) << k.vyh << ", " << k.proizv;
+  }
+}
+
+TEST_F(DerivonStand, TimeViewPlotsFromTheLeftWithZeroLineAndMarks) {
+  derivon::Sun1st& st = openStand("01");
+  chooseElement(st, 2);
+  setSetting(st, 50);
+  click(st, "VK_Raz");
+  EXPECT_EQ(st.Razv, -1);
+  EXPECT_EQ(st.MasY, 36);
+  EXPECT_EQ(st.VK_Raz->picture(), st.KN_pl->picture());
+  EXPECT_EQ(st.XNach, 2740);
+  EXPECT_EQ(st.YNul, 1086);
+  click(st, "VibReg");
+  EXPECT_EQ(st.XLuch, 2745);
+  bool zeroPoint = false;
+  for (const DrawOp& op : st.recording())
+    zeroPoint |= op.kind == DrawOp::Point && op.x1 == 2745 && op.y1 == 1086 && op.color == kYellow;
+  EXPECT_TRUE(zeroPoint);
+  EXPECT_TRUE(drewLine(st, 2745, 1086, 2745, 1086 - 36 * double(f(0.024)), kWhite));
+  for (int n = 2; n <= 30; ++n) tick(st);
+  // A time mark every 15 ticks, rising 20 units from the screen's lower edge.
+  const auto marks = linesOf(st, QColor(220, 220, 0));
+  ASSERT_EQ(marks.size(), 2u);
+  EXPECT_EQ(marks[0].x1, 2740 + 5 * 15);
+  EXPECT_EQ(marks[1].x1, 2740 + 5 * 30);
+  EXPECT_EQ(marks[0].y1, 1086 + 3 * 181.25);
+  EXPECT_EQ(marks[0].y2, 1086 + 3 * 181.25 - 20);
+}
+
+TEST_F(DerivonStand, TimeViewClampsTheTraceAtItsScale) {
+  derivon::Sun1st& st = openStand("01");
+  click(st, "VK_Raz");
+  click(st, "lupa");
+  ASSERT_EQ(st.MasY, 72);
+  struct Case {
+    float vyh;
+    double drawn;  // volts
+  };
+  // 900 / 72 = 12.5 and -540 / 72 = -7.5 round to the even 12 and -8.
+  const Case cases[] = {{5, 5}, {12.5f, 12.5f}, {13, 12}, {-7.5f, -7.5f}, {-10, -8}, {30, 12}};
+  for (const Case& k : cases) {
+    st.PredVyh = 0;
+    st.Vyh = k.vyh;
+    st.Vivod();
+    EXPECT_TRUE(drewLine(st, st.XLuch, 1086, st.XLuch, 1086 - 72 * k.drawn, kWhite)) << k.vyh;
+    EXPECT_EQ(st.PredVyh, f(k.drawn)) << k.vyh;
+  }
+}
+
+TEST_F(DerivonStand, ContinuousSweepWrapsEvery415Ticks) {
+  derivon::Sun1st& st = openStand("01");
+  click(st, "VK_Raz");
+  click(st, "VibReg");  // tick 1 at 2745
+  for (int n = 2; n <= 414; ++n) tick(st);
+  EXPECT_EQ(st.XLuch, 2740 + 5 * 414);
+  st.clearRecording();
+  tick(st);  // 4815 >= 4813: the screen is cleared and this tick plots at the start
+  EXPECT_EQ(st.XLuch, 2740);
+  bool cleared = false;
+  for (const DrawOp& op : st.recording())
+    cleared |= op.kind == DrawOp::FilledBox && op.color == QColor(0, 0, 255);
+  EXPECT_TRUE(cleared);
+  EXPECT_TRUE(st.Timer1.enabled());
+  tick(st);
+  EXPECT_EQ(st.XLuch, 2745);
+}
+
+TEST_F(DerivonStand, WaitingSweepStopsAtTheEndUntilTheStartButton) {
+  derivon::Sun1st& st = openStand("01");
+  chooseElement(st, 2);
+  setSetting(st, 50);
+  click(st, "Regim");
+  EXPECT_EQ(st.Nepr, 0);
+  EXPECT_EQ(st.Regim->picture(), st.Regosu->picture());
+  click(st, "VK_Raz");
+  click(st, "VibReg");
+  for (int n = 2; n <= 414; ++n) tick(st);
+  EXPECT_TRUE(st.Timer1.enabled());
+  tick(st);  // beyond the end: this tick still plots, then no more
+  EXPECT_EQ(st.XLuch, 4815);
+  EXPECT_FALSE(st.Timer1.enabled());
+  const float frozen = st.Vyh;
+  tick(st);
+  EXPECT_EQ(st.Vyh, frozen);
+
+  click(st, "KH_P");
+  EXPECT_EQ(st.KH_P->picture(), st.KH_PU->picture());
+  EXPECT_TRUE(st.Timer2.enabled());
+  EXPECT_EQ(st.XLuch, 2740);
+  EXPECT_TRUE(st.Timer1.enabled());
+  tick(st);  // the model goes on from where it stopped
+  EXPECT_EQ(st.XLuch, 2745);
+  EXPECT_NE(st.Vyh, 0);
+  EXPECT_NE(st.Vyh, frozen);
+  st.Timer2.fire();
+  EXPECT_EQ(st.KH_P->picture(), st.KH_PV->picture());
+  EXPECT_FALSE(st.Timer2.enabled());
+}
+
+TEST_F(DerivonStand, StartButtonRunsSetupModeAndWorkStartsItsSweepAnew) {
+  derivon::Sun1st& st = openStand("01");
+  chooseElement(st, 2);
+  setSetting(st, 50);
+  click(st, "VK_Raz");
+  click(st, "KH_P");  // setup mode: the model runs, the label still says so
+  EXPECT_TRUE(st.Timer1.enabled());
+  EXPECT_TRUE(st.Info->visible());
+  for (int n = 0; n < 40; ++n) tick(st);
+  EXPECT_EQ(st.XLuch, 2740 + 5 * 40);
+  EXPECT_NE(st.Vyh, 0);
+  // Work restarts the sweep and plots its first tick at the start; the model goes on.
+  const float before = st.Vyh;
+  click(st, "VibReg");
+  EXPECT_EQ(st.XLuch, 2745);
+  EXPECT_NE(st.Vyh, before);
+  EXPECT_NE(st.Vyh, f(0.024));
+  EXPECT_TRUE(st.Info2->visible());
+}
+
+TEST_F(DerivonStand, ModeButtonSwapsTheLamps) {
+  derivon::Sun1st& st = openStand("01");
+  auto lampColours = [&st] {
+    QColor upper, lower;
+    for (const DrawOp& op : st.recording()) {
+      if (op.kind != DrawOp::FilledBox || op.x1 != st.XSvet) continue;
+      if (op.y1 == st.YSvet) upper = op.color;
+      if (op.y1 == st.YSvet + 131) lower = op.color;
+    }
+    return std::pair{upper, lower};
+  };
+  const QColor on(255, 0, 0), off(180, 180, 180);
+  EXPECT_EQ(lampColours(), std::pair(on, off));
+  click(st, "Regim");
+  EXPECT_EQ(lampColours(), std::pair(off, on));
+  click(st, "Regim");
+  EXPECT_EQ(lampColours(), std::pair(on, off));
+  EXPECT_EQ(st.Nepr, 1);
+}
+
+TEST_F(DerivonStand, ScaleButtonCyclesEachViewsScales) {
+  derivon::Sun1st& st = openStand("01");
+  auto bar = [&st] { return linesOf(st, kYellow).back(); };
+  std::vector<std::pair<int, int>> phase;
+  for (int i = 0; i < 3; ++i) {
+    click(st, "lupa");
+    phase.push_back({st.MasX, st.MasY});
+    EXPECT_EQ(bar().x2 - bar().x1, 10 * st.MasX);
+  }
+  EXPECT_EQ(phase, (std::vector<std::pair<int, int>>{{30, 500}, {45, 750}, {15, 250}}));
+  click(st, "lupa");  // 30, 500; to the time view and back keeps MasX and resets MasY
+  click(st, "VK_Raz");
+  EXPECT_EQ(st.MasY, 36);
+  EXPECT_EQ(bar().y2 - bar().y1, 360);
+  std::vector<int> time;
+  for (int i = 0; i < 3; ++i) {
+    click(st, "lupa");
+    time.push_back(st.MasY);
+  }
+  EXPECT_EQ(time, (std::vector<int>{72, 108, 36}));
+  click(st, "VK_Raz");
+  EXPECT_EQ(st.MasX, 30);
+  EXPECT_EQ(st.MasY, 250);
+  click(st, "lupa");
+  EXPECT_EQ(std::pair(int(st.MasX), int(st.MasY)), std::pair(45, 500));
+  click(st, "lupa");
+  EXPECT_EQ(std::pair(int(st.MasX), int(st.MasY)), std::pair(15, 250));
+}
+
+TEST_F(DerivonStand, SweepSwitchReturnsToSetupWithTheModelReset) {
+  derivon::Sun1st& st = openStand("01");
+  chooseElement(st, 2);
+  setSetting(st, 50);
+  click(st, "VibReg");
+  for (int n = 0; n < 30; ++n) tick(st);
+  ASSERT_NE(st.Vyh, 0);
+  click(st, "VK_Raz");
+  EXPECT_EQ(st.RabRezh, 0);
+  EXPECT_FALSE(st.Timer1.enabled());
+  EXPECT_TRUE(st.Info->visible());
+  EXPECT_EQ(st.Vyh, 0);
+  EXPECT_EQ(st.Proizv, 0);
+  EXPECT_EQ(st.PredVyh, 0);
+  // The inputs rewired: Y's own wire erased, Y joined to X's wire, X left with a stub.
+  const double yx = 2758, xx = 2868, t = 1957;
+  EXPECT_TRUE(drewLine(st, yx + 1950, t + 1150, yx + 1870, t + 1150, kWhite));
+  EXPECT_TRUE(drewLine(st, xx, t, xx, t + 40, QColor(0, 255, 0)));
+  EXPECT_TRUE(drewLine(st, yx, t + 360, yx + 110, t + 360, QColor(255, 0, 255)));
+  click(st, "VK_Raz");
+  EXPECT_TRUE(drewLine(st, yx, t + 360, yx + 110, t + 360, kWhite));
+  EXPECT_TRUE(drewLine(st, xx, t, xx, t + 360, QColor(255, 0, 255)));
+}
+
+TEST_F(DerivonStand, BackToSetupResetsThePlantAndEvaluatesTheKeptOutput) {
+  derivon::Sun1st& st = openStand("01");
+  chooseElement(st, 2);
+  setSetting(st, 50);
+  click(st, "VibReg");
+  for (int n = 2; n <= 30; ++n) tick(st);
+  ASSERT_EQ(st.Une, -12);  // switched down on tick 24
+  st.clearRecording();
+  click(st, "VibReg");
+  EXPECT_FALSE(st.Timer1.enabled());
+  EXPECT_TRUE(st.Info->visible());
+  EXPECT_FALSE(st.Info2->visible());
+  EXPECT_EQ(st.Vyh, 0);
+  EXPECT_EQ(st.Proizv, 0);
+  EXPECT_EQ(st.PredVyh, 0);
+  // From the kept -12 with y = 0: e = 5 >= b switches the relay up again.
+  EXPECT_EQ(st.Une, 12);
+  EXPECT_EQ(voltmeter(st), "12.00");
+  bool cleared = false;
+  for (const DrawOp& op : st.recording()) cleared |= op.kind == DrawOp::FilledBox && op.color == QColor(0, 0, 255);
+  EXPECT_TRUE(cleared);
+}
+
+TEST_F(DerivonStand, ArrowsStopTheTimerAndTheNextArrivalResets) {
+  derivon::Sun1st& st = openStand("01");
+  chooseGain(st, 4);
+  setSetting(st, 30);
+  click(st, "VK_Raz");
+  click(st, "lupa");  // time view at 72 units a volt when the stand is left
+  click(st, "VibReg");
+  ASSERT_TRUE(st.Timer1.enabled());
+  click(st, "Pict1");
+  EXPECT_FALSE(st.Timer1.enabled());
+  EXPECT_EQ(top(), &program.sunl1());
+  EXPECT_EQ(mod().NStrL, 21);
+  click(program.sunl1(), "Pict2");  // to the keypad; forward again resets the stand
+  click(program.sun1v(), "Pict1");
+  EXPECT_EQ(top(), &st);
+  EXPECT_EQ(st.RabRezh, 0);
+  EXPECT_EQ(st.Ku, 1);
+  EXPECT_EQ(st.Zad, 0);
+  EXPECT_EQ(st.Vyh, 0);
+  EXPECT_EQ(st.Slider1->value(), 0);
+  EXPECT_EQ(settingDisplay(st), "0.00");
+  // The screen shows the phase view's 10 V bar at the first scale, not the time view's.
+  EXPECT_EQ(st.Razv, 0);
+  const DrawOp bar = linesOf(st, kYellow).back();
+  EXPECT_EQ(bar.y1, bar.y2);
+  EXPECT_EQ(bar.x2 - bar.x1, 150);
+}
+
+TEST_F(DerivonStand, DescriptionViewKeepsTheModelStill) {
+  derivon::Sun1st& st = openDescription();
+  ASSERT_EQ(mod().NStrL, 4);
+  ASSERT_EQ(top(), &st);
+  click(st, "VibReg");
+  EXPECT_EQ(st.RabRezh, 0);
+  click(st, "KH_P");
+  EXPECT_FALSE(st.Timer1.enabled());
+  EXPECT_EQ(st.KH_P->picture(), st.KH_PV->picture());
+  auto voltmeterPrints = [&st] {
+    int n = 0;
+    for (const DrawOp& op : st.recording()) n += op.kind == DrawOp::Print && op.x1 == st.XVolt + 100;
+    return n;
+  };
+  const int before = voltmeterPrints();
+  setSetting(st, 50);
+  EXPECT_EQ(settingDisplay(st), "5.00");
+  EXPECT_EQ(voltmeterPrints(), before);  // the setting alone does not evaluate the element here
+  st.Obekt();
+  EXPECT_EQ(st.Vyh, 0);
+  // No variant yet: the saturation's output stays 0, also through the sweep switch's reset and
+  // the element frame's preset.
+  click(st, "VK_Raz");
+  EXPECT_EQ(st.Une, 0);
+  EXPECT_EQ(voltmeter(st), "0.00");
+  chooseElement(st, 1);
+  EXPECT_EQ(voltmeter(st), "0.00");
+  click(st, "Regim");
+  EXPECT_EQ(st.Nepr, 0);
+  click(st, "Pict2");
+  EXPECT_EQ(top(), &program.sunl1());
+  EXPECT_EQ(mod().NStrL, 3);
+}
+
+}  // namespace
+
+}  // namespace derivon_test
