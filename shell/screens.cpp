@@ -7,14 +7,6 @@ namespace shell {
 
 namespace {
 
-// Show first, draw second, hide last: the order of every screen change.
-template <class Target, class Draw>
-void changeScreen(forms::Screen& from, Target& to, Draw draw) {
-  to.Show();
-  draw(to);
-  from.Hide();
-}
-
 const forms::FontSpec kKeyFont{forms::kSansSerif, 12, true};
 const forms::FontSpec kBoxFont{forms::kSansSerif, 13.5, true};
 

@@ -16,6 +16,14 @@ namespace shell {
 
 using Page = std::int16_t;
 
+// Show first, draw second, hide last: the order of every change of screen.
+template <class Target, class Draw>
+void changeScreen(forms::Screen& from, Target& to, Draw draw) {
+  to.Show();
+  draw(to);
+  from.Hide();
+}
+
 // Common ground of the shell's screens: the program they belong to.
 class ShellScreen : public forms::Screen {
  public:

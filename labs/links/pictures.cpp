@@ -1,5 +1,7 @@
 #include "labs/links/pictures.h"
 
+#include "shell/title_art.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
@@ -284,60 +286,7 @@ QImage titleArt() {
   const QRect field = plaque.adjusted(11, 11, -11, -11);
   p.fillRect(field, QColor(200, 255, 200));
 
-  // The emblem: a circle, white above and blue below, with a two-block diagram on it.
-  p.setRenderHint(QPainter::Antialiasing, true);
-  const QPoint c(148, 148);
-  const int r = 106;
-  const QRect disc(c.x() - r, c.y() - r, 2 * r, 2 * r);
-  p.setPen(Qt::NoPen);
-  p.setBrush(Qt::white);
-  p.drawPie(disc, 0, 180 * 16);
-  p.setBrush(QColor(0, 64, 224));
-  p.drawPie(disc, 180 * 16, 180 * 16);
-  p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(QColor(0, 0, 128), 3));
-  p.drawEllipse(disc);
-
-  const QColor kWire(150, 75, 0);
-  const int yLine = c.y() - 26;      // the forward path runs in the white half
-  const int yBack = c.y() + 46;      // the feedback returns through the blue half
-  const QPoint sum(c.x() - 72, yLine);
-  const QRect block1(c.x() - 52, yLine - 20, 44, 40);
-  const QRect block2(c.x() + 8, yLine - 20, 44, 40);
-  const int tap = c.x() + 72;
-  auto arrowHead = [&](QPointF tip, QPointF dir) {
-    const QPointF n(-dir.y(), dir.x());
-    p.setPen(Qt::NoPen);
-    p.setBrush(kWire);
-    p.drawPolygon(QPolygonF({tip, tip - dir * 10 + n * 5, tip - dir * 10 - n * 5}));
-    p.setBrush(Qt::NoBrush);
-  };
-  p.setPen(QPen(kWire, 3, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-  p.drawLine(QPoint(c.x() - 98, yLine), sum - QPoint(8, 0));
-  p.drawLine(sum + QPoint(8, 0), block1.topLeft() + QPoint(0, 20));
-  p.drawLine(block1.topRight() + QPoint(0, 20), block2.topLeft() + QPoint(0, 20));
-  p.drawLine(block2.topRight() + QPoint(0, 20), QPoint(c.x() + 106, yLine));
-  p.setPen(QPen(kWire, 3, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-  p.drawPolyline(QPolygon({QPoint(tap, yLine), QPoint(tap, yBack), QPoint(sum.x(), yBack),
-                           QPoint(sum.x(), yLine + 10)}));
-  arrowHead(sum - QPoint(8, 0), QPointF(1, 0));
-  arrowHead(QPointF(sum.x(), yLine + 8), QPointF(0, -1));
-  arrowHead(QPointF(c.x() + 116, yLine), QPointF(1, 0));
-  p.setBrush(QColor(255, 255, 255));
-  p.setPen(QPen(kWire, 2));
-  p.drawEllipse(sum, 8, 8);
-  p.drawLine(sum + QPoint(-5, -5), sum + QPoint(5, 5));
-  p.drawLine(sum + QPoint(-5, 5), sum + QPoint(5, -5));
-  p.setBrush(kWire);
-  p.setPen(Qt::NoPen);
-  p.drawEllipse(QPoint(tap, yLine), 4, 4);
-  p.setRenderHint(QPainter::Antialiasing, false);
-  p.setPen(QPen(Qt::black, 2));
-  p.setBrush(QColor(255, 0, 0));
-  p.drawRect(block1);
-  p.setBrush(QColor(255, 255, 0));
-  p.drawRect(block2);
-  p.setBrush(Qt::NoBrush);
+  shell::drawEmblem(p, QPoint(148, 148), 106);
 
   // The topic title over two red rules, the subject below.
   const QRect titleBox(276, 44, 446, 116);
@@ -350,13 +299,7 @@ QImage titleArt() {
 
   // The two frames the door buttons stand in: ЛАБОРАТОРИЯ at (200, 304) and ТЕОРИЯ at (448, 304),
   // each 129 x 33 pixels (Cmd1 and Cmd2 at 3000 and 6720, 4560 twips, 1935 x 495).
-  for (const int left : {200, 448}) {
-    const QRect frame(left - 12, 292, 129 + 24, 33 + 24);
-    p.fillRect(frame, Qt::white);
-    p.fillRect(frame.adjusted(2, 2, -2, -2), QColor(0, 128, 64));
-    p.setPen(Qt::white);
-    p.drawRect(frame.adjusted(5, 5, -6, -6));
-  }
+  for (const int left : {200, 448}) shell::drawDoorFrame(p, QRect(left, 304, 129, 33), 12);
   return image;
 }
 

@@ -1,5 +1,7 @@
 #include "labs/phase/pictures.h"
 
+#include "shell/title_art.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
@@ -484,52 +486,7 @@ QImage title() {
   const QRect field = plaque.adjusted(6, 6, -6, -6);
   p.fillRect(field, QColor(200, 255, 200));
 
-  // The emblem: a circle, white above and blue below, with a two-block loop on it.
-  p.setRenderHint(QPainter::Antialiasing, true);
-  const QPoint c(128, 118);
-  const int r = 88;
-  const QRect disc(c.x() - r, c.y() - r, 2 * r, 2 * r);
-  p.setPen(Qt::NoPen);
-  p.setBrush(Qt::white);
-  p.drawPie(disc, 0, 180 * 16);
-  p.setBrush(QColor(0, 64, 224));
-  p.drawPie(disc, 180 * 16, 180 * 16);
-  p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(QColor(0, 0, 128), 3));
-  p.drawEllipse(disc);
-
-  const QColor kWireColour(150, 75, 0);
-  const int yLine = c.y() - 22;
-  const int yBack = c.y() + 40;
-  const QPoint sum(c.x() - 60, yLine);
-  const QRect block1(c.x() - 42, yLine - 16, 36, 32);
-  const QRect block2(c.x() + 8, yLine - 16, 36, 32);
-  const int tap = c.x() + 60;
-  p.setPen(QPen(kWireColour, 3, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-  p.drawLine(QPoint(c.x() - 82, yLine), sum - QPoint(7, 0));
-  p.drawLine(sum + QPoint(7, 0), QPoint(block1.left(), yLine));
-  p.drawLine(QPoint(block1.right(), yLine), QPoint(block2.left(), yLine));
-  p.drawLine(QPoint(block2.right(), yLine), QPoint(c.x() + 86, yLine));
-  p.drawPolyline(QPolygon({QPoint(tap, yLine), QPoint(tap, yBack), QPoint(sum.x(), yBack), QPoint(sum.x(), yLine + 9)}));
-  arrowHead(p, sum - QPoint(7, 0), QPointF(1, 0), kWireColour, 9);
-  arrowHead(p, QPointF(sum.x(), yLine + 7), QPointF(0, -1), kWireColour, 9);
-  arrowHead(p, QPointF(c.x() + 96, yLine), QPointF(1, 0), kWireColour, 9);
-  p.setRenderHint(QPainter::Antialiasing, true);
-  p.setBrush(Qt::white);
-  p.setPen(QPen(kWireColour, 2));
-  p.drawEllipse(sum, 7, 7);
-  p.drawLine(sum + QPoint(-5, -5), sum + QPoint(5, 5));
-  p.drawLine(sum + QPoint(-5, 5), sum + QPoint(5, -5));
-  p.setBrush(kWireColour);
-  p.setPen(Qt::NoPen);
-  p.drawEllipse(QPoint(tap, yLine), 4, 4);
-  p.setRenderHint(QPainter::Antialiasing, false);
-  p.setPen(QPen(Qt::black, 2));
-  p.setBrush(QColor(255, 0, 0));
-  p.drawRect(block1);
-  p.setBrush(QColor(255, 255, 0));
-  p.drawRect(block2);
-  p.setBrush(Qt::NoBrush);
+  const QRect block1 = shell::drawEmblem(p, QPoint(128, 118), 88);
   // The first block carries a relay's characteristic: this is the nonlinear loop.
   p.setPen(QPen(Qt::black, 2));
   const QPoint m = block1.center() + QPoint(1, 1);
@@ -544,13 +501,7 @@ QImage title() {
 
   // The frames the two door buttons stand in: ЛАБОРАТОРИЯ at (152, 264) and ТЕОРИЯ at
   // (360, 264), each 129 x 33 pixels (Cmd1 and Cmd2 at 2280 and 5400, 3960 twips).
-  for (const int leftEdge : {152, 360}) {
-    const QRect frame(leftEdge - 10, 254, 129 + 20, 33 + 20);
-    p.fillRect(frame, Qt::white);
-    p.fillRect(frame.adjusted(2, 2, -2, -2), QColor(0, 128, 64));
-    p.setPen(Qt::white);
-    p.drawRect(frame.adjusted(5, 5, -6, -6));
-  }
+  for (const int leftEdge : {152, 360}) shell::drawDoorFrame(p, QRect(leftEdge, 264, 129, 33), 10);
   return image;
 }
 

@@ -6,15 +6,9 @@
 
 namespace phase {
 
-namespace {
+using shell::changeScreen;
 
-// Show first, draw second, hide last.
-template <class Target, class Draw>
-void changeScreen(forms::Screen& from, Target& to, Draw draw) {
-  to.Show();
-  draw(to);
-  from.Hide();
-}
+namespace {
 
 shell::KeypadDesign keypadDesign(const KeypadPage& page) {
   shell::KeypadDesign k;

@@ -1,0 +1,82 @@
+#include "shell/title_art.h"
+
+#include <QPolygonF>
+#include <cmath>
+
+namespace shell {
+
+namespace {
+
+void arrowHead(QPainter& p, QPointF tip, QPointF dir, const QColor& colour, double size) {
+  const QPointF n(-dir.y(), dir.x());
+  p.setPen(Qt::NoPen);
+  p.setBrush(colour);
+  p.drawPolygon(QPolygonF({tip, tip - dir * size + n * (size / 2), tip - dir * size - n * (size / 2)}));
+  p.setBrush(Qt::NoBrush);
+}
+
+}  // namespace
+
+QRect drawEmblem(QPainter& p, QPoint c, int r) {
+  // Every length is a share of the radius, so the emblem scales with the picture.
+  auto s = [r](double share) { return int(std::lround(share * r)); };
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, true);
+  const QRect disc(c.x() - r, c.y() - r, 2 * r, 2 * r);
+  p.setPen(Qt::NoPen);
+  p.setBrush(Qt::white);
+  p.drawPie(disc, 0, 180 * 16);
+  p.setBrush(QColor(0, 64, 224));
+  p.drawPie(disc, 180 * 16, 180 * 16);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(0, 0, 128), 3));
+  p.drawEllipse(disc);
+
+  const QColor wire(150, 75, 0);
+  const int yLine = c.y() - s(0.245);  // the forward path runs in the white half
+  const int yBack = c.y() + s(0.434);  // the feedback returns through the blue half
+  const int ring = s(0.075), head = s(0.094);
+  const QPoint sum(c.x() - s(0.68), yLine);
+  const QRect block1(c.x() - s(0.49), yLine - s(0.19), s(0.415), s(0.38));
+  const QRect block2(c.x() + s(0.075), yLine - s(0.19), s(0.415), s(0.38));
+  const int tap = c.x() + s(0.68);
+  p.setPen(QPen(wire, 3, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+  p.drawLine(QPoint(c.x() - s(0.925), yLine), sum - QPoint(ring, 0));
+  p.drawLine(sum + QPoint(ring, 0), QPoint(block1.left(), yLine));
+  p.drawLine(QPoint(block1.right(), yLine), QPoint(block2.left(), yLine));
+  p.drawLine(QPoint(block2.right(), yLine), QPoint(c.x() + s(1.0), yLine));
+  p.drawPolyline(QPolygon({QPoint(tap, yLine), QPoint(tap, yBack), QPoint(sum.x(), yBack),
+                           QPoint(sum.x(), yLine + ring + 2)}));
+  arrowHead(p, sum - QPoint(ring, 0), QPointF(1, 0), wire, head);
+  arrowHead(p, QPointF(sum.x(), yLine + ring), QPointF(0, -1), wire, head);
+  arrowHead(p, QPointF(c.x() + s(1.095), yLine), QPointF(1, 0), wire, head);
+  p.setBrush(Qt::white);
+  p.setPen(QPen(wire, 2));
+  p.drawEllipse(sum, ring, ring);
+  const int cross = std::max(3, ring - 3);
+  p.drawLine(sum + QPoint(-cross, -cross), sum + QPoint(cross, cross));
+  p.drawLine(sum + QPoint(-cross, cross), sum + QPoint(cross, -cross));
+  p.setBrush(wire);
+  p.setPen(Qt::NoPen);
+  p.drawEllipse(QPoint(tap, yLine), 4, 4);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(QPen(Qt::black, 2));
+  p.setBrush(QColor(255, 0, 0));
+  p.drawRect(block1);
+  p.setBrush(QColor(255, 255, 0));
+  p.drawRect(block2);
+  p.restore();
+  return block1;
+}
+
+void drawDoorFrame(QPainter& p, const QRect& button, int margin) {
+  const QRect frame = button.adjusted(-margin, -margin, margin, margin);
+  p.fillRect(frame, Qt::white);
+  p.fillRect(frame.adjusted(2, 2, -2, -2), QColor(0, 128, 64));
+  p.save();
+  p.setPen(Qt::white);
+  p.drawRect(frame.adjusted(5, 5, -6, -6));
+  p.restore();
+}
+
+}  // namespace shell
