@@ -7,9 +7,6 @@ namespace shell {
 
 namespace {
 
-const forms::FontSpec kKeyFont{forms::kSansSerif, 12, true};
-const forms::FontSpec kBoxFont{forms::kSansSerif, 13.5, true};
-
 }  // namespace
 
 void Course::start() { titul().Show(); }
@@ -26,7 +23,7 @@ TitulList::TitulList(Course& course, const forms::ScreenDesign& design, const Ti
   const forms::FontSpec bold{forms::kSansSerif, 9.75, true};
   Cmd1 = add<forms::Button>("Cmd1", places.lab, QStringLiteral("ЛАБОРАТОРИЯ"), bold);
   Cmd2 = add<forms::Button>("Cmd2", places.theory, QStringLiteral("ТЕОРИЯ"), bold);
-  Cmd3 = add<forms::Button>("Cmd3", places.exit, QStringLiteral("В ы х о д"),
+  Cmd3 = add<forms::Button>("Cmd3", places.exit, places.exitCaption,
                             forms::FontSpec{forms::kSansSerif, 9.75, true, true});
   Cmd3->setBackColor(QColor(192, 192, 192));
   Cmd1->onClick = [this] { Cmd1_Click(); };
@@ -218,12 +215,12 @@ VyborVar::VyborVar(Course& course, const forms::ScreenDesign& design, const Keyp
   Shape1->refresh();
 
   // Both windows only show: digits come from the keys, the variant from ввод.
-  klush = add<forms::TextBox>("klush", keypad.entry, kBoxFont);
+  klush = add<forms::TextBox>("klush", keypad.entry, keypad.boxFont);
   klush->setColors(Qt::white, QColor(0, 0, 64));
   klush->setCentered(true);
   klush->setMaxLength(3);
   klush->setReadOnly(true);
-  Text1 = add<forms::TextBox>("Text1", keypad.result, kBoxFont);
+  Text1 = add<forms::TextBox>("Text1", keypad.result, keypad.boxFont);
   Text1->setColors(Qt::white, QColor(0, 128, 0));
   Text1->setCentered(true);
   Text1->setReadOnly(true);
@@ -232,10 +229,10 @@ VyborVar::VyborVar(Course& course, const forms::ScreenDesign& design, const Keyp
   Label1->backColor = QColor(192, 192, 192);
   Label2 = add<forms::Label>("Label2", keypad.label2, QStringLiteral("Номер  варианта"));
   Label2->backColor = QColor(192, 192, 192);
-  Label3 = add<forms::Label>("Label3", keypad.label3, keypad.label3Text, kKeyFont);
+  Label3 = add<forms::Label>("Label3", keypad.label3, keypad.label3Text, keypad.noteFont);
   Label3->foreColor = QColor(0, 0, 255);
   Label3->backColor = QColor(192, 255, 255);
-  Label4 = add<forms::Label>("Label4", keypad.label4, keypad.label4Text, kKeyFont);
+  Label4 = add<forms::Label>("Label4", keypad.label4, keypad.label4Text, keypad.noteFont);
   Label4->foreColor = QColor(128, 0, 0);
   Label4->backColor = QColor(192, 255, 255);
   for (forms::Label* l : {Label1, Label2, Label3, Label4}) l->refresh();
@@ -247,10 +244,10 @@ VyborVar::VyborVar(Course& course, const forms::ScreenDesign& design, const Keyp
     forms::Twips place = keypad.key;
     place.left = keypad.columns[column];
     place.top = keypad.rows[row];
-    Com[d] = add<forms::Button>(QStringLiteral("Com%1").arg(d), place, QString::number(d), kKeyFont);
+    Com[d] = add<forms::Button>(QStringLiteral("Com%1").arg(d), place, QString::number(d), keypad.keyFont);
     Com[d]->onClick = [this, d] { digit(d); };
   }
-  vvodvar = add<forms::Button>("vvodvar", keypad.enter, QStringLiteral("ввод"), kKeyFont);
+  vvodvar = add<forms::Button>("vvodvar", keypad.enter, QStringLiteral("ввод"), keypad.keyFont);
   vvodvar->onClick = [this] { vvodvar_Click(); };
 
   arrows = addArrows(*this, keypad.arrows, [this] { Comm1_Click(); }, [this] { Comm2_Click(); },

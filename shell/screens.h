@@ -44,6 +44,7 @@ struct TitleDesign {
   forms::Twips lab{3000, 4560, 1935, 495};
   forms::Twips theory{6720, 4560, 1935, 495};
   forms::Twips exit{4800, 5400, 1935, 375};
+  QString exitCaption = QStringLiteral("В ы х о д");
 };
 
 class TitulList : public ShellScreen {
@@ -142,6 +143,9 @@ struct KeypadDesign {
   forms::Twips label4{7920, 1200, 3615, 2655};
   QString label3Text;
   QString label4Text;
+  forms::FontSpec keyFont{forms::kSansSerif, 12, true};    // digit keys and ввод
+  forms::FontSpec boxFont{forms::kSansSerif, 13.5, true};  // the two windows
+  forms::FontSpec noteFont{forms::kSansSerif, 12, true};   // the two instruction labels
   ArrowsDesign arrows;
   double pageNumberX = 225;
   // The heading's place; by default just above the panel.

@@ -21,6 +21,9 @@ shell::KeypadDesign keypadDesign(const KeypadPage& page) {
   k.rows = {2880, 3480, 4080, 4680};
   k.key = {0, 0, 615, 495};
   k.enter = {4320, 4680, 1335, 495};
+  // The faces of this layout: keys and windows 13.5 pt, instructions 9.75 pt, none bold.
+  k.keyFont = k.boxFont = forms::FontSpec{forms::kSansSerif, 13.5};
+  k.noteFont = forms::FontSpec{forms::kSansSerif, 9.75};
   k.label3 = {120, 1200, 2655, 4095};
   k.label4 = {6600, 1200, 2775, 3495};
   k.label3Text = page.label3;
@@ -93,9 +96,11 @@ shell::ArrowsDesign pictArrows(double y, double forwardX, double forwardWidth, d
 Title::Title(shell::Course& course, const QString& name, const QString& caption, const QImage& picture,
              const QString& author)
     : shell::TitulList(course, screenDesign(name, kTitleScale, QColor(255, 0, 0), caption),
-                       shell::TitleDesign{{2280, 3960, 1935, 495}, {5400, 3960, 1935, 495}, {3840, 4920, 1935, 375}}) {
+                       shell::TitleDesign{{2280, 3960, 1935, 495},
+                                          {5400, 3960, 1935, 495},
+                                          {3840, 4920, 1935, 375},
+                                          QStringLiteral("Выход")}) {
   setPicture(picture);
-  Cmd3->setCaption(QStringLiteral("Выход"));
   Label1 = add<forms::Label>("Label1", forms::Twips{120, 6360, 1335, 255}, author,
                              forms::FontSpec{forms::kTimes, 12, true});
   Label1->backColor = QColor(255, 0, 0);
@@ -105,18 +110,7 @@ Title::Title(shell::Course& course, const QString& name, const QString& caption,
 // ---- Keypad ----
 
 Keypad::Keypad(shell::Course& course, const forms::ScreenDesign& design, const KeypadPage& page)
-    : shell::VyborVar(course, design, keypadDesign(page)) {
-  // The faces of this layout: keys and windows 13.5 pt, instructions 9.75 pt, none bold.
-  const forms::FontSpec keyFace{forms::kSansSerif, 13.5};
-  for (forms::Button* key : Com) key->setFont(keyFace);
-  vvodvar->setFont(keyFace);
-  klush->widget()->setFont(forms::font(keyFace));
-  Text1->widget()->setFont(forms::font(keyFace));
-  for (forms::Label* label : {Label3, Label4}) {
-    label->font = forms::FontSpec{forms::kSansSerif, 9.75};
-    label->refresh();
-  }
-}
+    : shell::VyborVar(course, design, keypadDesign(page)) {}
 
 void Keypad::mUkaz(std::int16_t code) {
   if (code == shell::kForward) {
