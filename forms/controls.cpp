@@ -130,15 +130,18 @@ class SliderWidget : public QSlider {
 // An option button: a round mark and its caption, word-wrapped like a label's.
 class OptionWidget : public QAbstractButton {
  public:
+  static constexpr int kMark = 12;  // the round mark
+  static constexpr int kGap = 5;    // between the mark and the caption
   QColor fore = Qt::black;
   QColor back = QColor(192, 192, 192);
+  QStringList lines() const { return wrapText(text(), QFontMetricsF(font()), width() - kMark - kGap); }
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.fillRect(rect(), back);
     const QFontMetricsF m(font());
-    const int d = 12;
+    const int d = kMark;
     const QRect mark(1, int((height() - d) / 2), d, d);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QColor(128, 128, 128));
@@ -152,10 +155,10 @@ class OptionWidget : public QAbstractButton {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setFont(font());
     p.setPen(isEnabled() ? fore : QColor(128, 128, 128));
-    const double left = d + 5;
-    const QStringList lines = wrapText(text(), m, width() - left);
-    double y = (height() - lines.size() * m.height()) / 2 + m.ascent();
-    for (const QString& line : lines) {
+    const double left = kMark + kGap;
+    const QStringList shown = lines();
+    double y = (height() - shown.size() * m.height()) / 2 + m.ascent();
+    for (const QString& line : shown) {
       p.drawText(QPointF(left, y), line);
       y += m.height();
     }
@@ -166,6 +169,7 @@ class OptionWidget : public QAbstractButton {
 
 class FrameWidget : public QWidget {
  public:
+  explicit FrameWidget(Frame& frame) : frame_(frame) {}
   QString caption;
   QColor captionColor = Qt::black;
   QColor back = QColor(192, 192, 192);
@@ -188,7 +192,22 @@ class FrameWidget : public QWidget {
       p.setPen(captionColor);
       p.drawText(QPointF(8, m.ascent()), caption);
     }
+    for (const Windowless* control : frame_.inside())
+      if (control->visible()) control->paint(p);
   }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (e->button() != Qt::LeftButton) return;
+    const auto& inside = frame_.inside();
+    for (auto it = inside.rbegin(); it != inside.rend(); ++it) {
+      if ((*it)->visible() && (*it)->pixelRect().contains(e->position().toPoint())) {
+        (*it)->click();
+        return;
+      }
+    }
+  }
+
+ private:
+  Frame& frame_;
 };
 
 }  // namespace
@@ -264,12 +283,19 @@ bool Control::click() {
 
 // ---- Windowless ----
 
-void Windowless::refresh() { screen().repaintUnder(pixelRect().adjusted(-1, -1, 1, 1)); }
+void Windowless::refresh() {
+  if (container_) {
+    container_->widget()->update(pixelRect().adjusted(-1, -1, 1, 1));
+    return;
+  }
+  screen().repaintUnder(pixelRect().adjusted(-1, -1, 1, 1));
+}
 
 void Windowless::placeChanged(const QRect& oldPixels) {
   // A hidden control is painted when it is shown; moving it touches nothing.
   if (!visible()) return;
-  screen().repaintUnder(oldPixels.adjusted(-1, -1, 1, 1));
+  if (container_) container_->widget()->update(oldPixels.adjusted(-1, -1, 1, 1));
+  else screen().repaintUnder(oldPixels.adjusted(-1, -1, 1, 1));
   refresh();
 }
 
@@ -291,8 +317,11 @@ void Image::paint(QPainter& painter) const {
   if (!picture_.isNull()) painter.drawImage(pixelRect().topLeft(), picture_);
 }
 
-Label::Label(Screen& screen, QString name, Twips place, QString caption, FontSpec font)
-    : Windowless(screen, std::move(name), place), caption(std::move(caption)), font(font) {}
+Label::Label(Screen& screen, QString name, Twips place, QString caption, FontSpec font, Frame* container)
+    : Windowless(screen, std::move(name), place), caption(std::move(caption)), font(font) {
+  container_ = container;
+  if (container) container->adoptWindowless(this);
+}
 
 void Label::paint(QPainter& painter) const {
   const QRect r = pixelRect();
@@ -522,6 +551,8 @@ void OptionButton::setColors(const QColor& fore, const QColor& back) {
   w->back = back;
   w->update();
 }
+QStringList OptionButton::shownLines() const { return static_cast<OptionWidget*>(widget())->lines(); }
+
 bool OptionButton::click() {
   if (!reachable()) return false;
   if (value()) {
@@ -534,7 +565,7 @@ bool OptionButton::click() {
 
 Frame::Frame(Screen& screen, QString name, Twips place, QString caption, FontSpec font)
     : Windowed(screen, std::move(name), place, nullptr) {
-  auto* w = new FrameWidget;
+  auto* w = new FrameWidget(*this);
   w->caption = caption;
   w->setFont(forms::font(font));
   adopt(w);

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 #include "forms/canvas.h"
 #include "forms/fonts.h"
@@ -49,6 +50,8 @@ class Control {
 
   bool visible() const { return visible_; }
   void setVisible(bool on);
+  // The frame the control sits in, or null when it sits on the screen itself.
+  Frame* container() const { return container_; }
   bool enabled() const { return enabled_; }
   void setEnabled(bool on);
 
@@ -100,7 +103,9 @@ class Image : public Windowless {
 class Label : public Windowless {
  public:
   enum Align { LeftJustify, RightJustify, Center };
-  Label(Screen& screen, QString name, Twips place, QString caption = {}, FontSpec font = {});
+  // A label sits on the screen or, painted by it, in a frame.
+  Label(Screen& screen, QString name, Twips place, QString caption = {}, FontSpec font = {},
+        Frame* container = nullptr);
   QString caption;
   FontSpec font;
   QColor foreColor = Qt::black;
@@ -227,12 +232,20 @@ class OptionButton : public Windowed {
   void setColors(const QColor& fore, const QColor& back);
   // A student's click switches the button on (and its neighbours off), then runs onClick.
   bool click() override;
+  // The caption as the button shows it, word-wrapped beside its round mark.
+  QStringList shownLines() const;
 };
 
 class Frame : public Windowed {
  public:
   Frame(Screen& screen, QString name, Twips place, QString caption, FontSpec font = {});
   void setColors(const QColor& captionColor, const QColor& back);
+  // The windowless controls that sit in the frame, which paints them.
+  const std::vector<Windowless*>& inside() const { return inside_; }
+  void adoptWindowless(Windowless* control) { inside_.push_back(control); }
+
+ private:
+  std::vector<Windowless*> inside_;
 };
 
 class VScrollBar : public Windowed {

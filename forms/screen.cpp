@@ -85,7 +85,7 @@ void Screen::repaintUnder(const QRect& pixels) {
   if (!picture_.isNull()) p.drawImage(0, 0, picture_);
   for (const auto& c : controls_) {
     auto* w = dynamic_cast<Windowless*>(c.get());
-    if (w && w->visible() && w->pixelRect().intersects(area)) w->paint(p);
+    if (w && !w->container() && w->visible() && w->pixelRect().intersects(area)) w->paint(p);
   }
   p.end();
   surfaceChanged(area);
@@ -109,7 +109,7 @@ void Screen::mousePressEvent(QMouseEvent* event) {
   // The topmost windowless control under the pointer that answers clicks takes it.
   for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
     auto* w = dynamic_cast<Windowless*>(it->get());
-    if (w && w->visible() && w->onClick && w->pixelRect().contains(at)) {
+    if (w && !w->container() && w->visible() && w->onClick && w->pixelRect().contains(at)) {
       w->click();
       return;
     }

@@ -15,8 +15,7 @@ namespace {
 
 // A student's click on a row: the option button switches on and reports it.
 void choose(korvath::Menu& menu, int row) {
-  if (auto* option = menu.option(row); option && option->reachable())
-    static_cast<QAbstractButton*>(option->widget())->click();
+  if (auto* option = menu.option(row)) option->click();
 }
 
 void screens(Album& album) {

@@ -30,18 +30,12 @@ std::vector<Row> rowTable() {
   };
 }
 
-// A note inside a frame. The forms layer paints labels on the screen beneath the frames, so the
-// note is printed, word-wrapped as a label wraps its caption, into a borderless box that the frame
-// holds and that keeps what is printed in it.
-forms::PictureBox* addNote(forms::Screen& screen, const QString& name, forms::Twips place, forms::Frame* frame,
-                           const QString& text) {
-  auto* note = screen.add<forms::PictureBox>(name, place, frame);
-  note->setBorder(false);
-  note->setBackColor(screen.backColor());
-  note->keepsDrawing = true;
-  note->Font = forms::FontSpec{forms::kSansSerif, 9.75};
-  const QFontMetricsF metrics(forms::font(note->Font));
-  for (const QString& line : forms::wrapText(text, metrics, place.width / 15.0)) note->print(line);
+// A note inside a frame: a label the frame paints.
+forms::Label* addNote(forms::Screen& screen, const QString& name, forms::Twips place, forms::Frame* frame,
+                      const QString& text) {
+  auto* note = screen.add<forms::Label>(name, place, text, forms::FontSpec{forms::kSansSerif, 9.75}, frame);
+  note->backColor = screen.backColor();
+  note->refresh();
   return note;
 }
 

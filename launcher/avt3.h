@@ -15,8 +15,8 @@ class Avt3 : public Menu {
   forms::Frame* Frm1;
   forms::Frame* Frm2;
   // The notes inside the frames (see addNote).
-  forms::PictureBox* Label2;  // inside Frm1
-  forms::PictureBox* Label3;  // inside Frm2
+  forms::Label* Label2;  // inside Frm1
+  forms::Label* Label3;  // inside Frm2
 };
 
 }  // namespace korvath

@@ -20,19 +20,6 @@ forms::ScreenDesign screenDesign(const QString& name) {
   return d;
 }
 
-namespace {
-
-// An option button's caption wraps at the button's width, as a label's does. The forms option
-// button shows its caption's lines as given, so it is given the caption broken into its lines.
-QString wrappedCaption(const Row& row) {
-  const QStyle* style = QApplication::style();
-  const double indicator =
-      style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
-  const QFontMetricsF metrics(forms::font(row.font));
-  return forms::wrapText(row.caption, metrics, row.place.width / 15.0 - indicator).join(QLatin1Char('\n'));
-}
-
-}  // namespace
 
 Menu::Menu(Program& program, const QString& name)
     : forms::Screen(program.window(), screenDesign(name)), program_(program) {}
@@ -40,7 +27,7 @@ Menu::Menu(Program& program, const QString& name)
 void Menu::addRows(std::vector<Row> rows) {
   rows_ = std::move(rows);
   for (const Row& row : rows_) {
-    auto* button = add<forms::OptionButton>(row.control, row.place, wrappedCaption(row), row.font);
+    auto* button = add<forms::OptionButton>(row.control, row.place, row.caption, row.font);
     button->setColors(row.color, backColor());
     const int number = row.number;
     button->onClick = [this, number] { Opt_Click(number); };

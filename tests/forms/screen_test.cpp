@@ -145,6 +145,24 @@ TEST_F(Screens, ControlsTakeClicksOnlyWhenAStudentCould) {
   EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(Screens, ALabelInAFrameIsPaintedAndClickedThere) {
+  auto* frame = a->add<forms::Frame>("Fr", forms::Twips{300, 300, 1800, 900}, "");
+  frame->setColors(Qt::black, Qt::white);
+  auto* label = a->add<forms::Label>("Lbl", forms::Twips{150, 300, 600, 300}, "", forms::FontSpec{}, frame);
+  label->backColor = Qt::magenta;
+  label->refresh();
+  int clicks = 0;
+  label->onClick = [&] { ++clicks; };
+  a->Show();
+  // The frame's widget lies at (20, 20) pixels; the label 10 and 20 pixels into it.
+  EXPECT_EQ(a->render().pixelColor(20 + 10 + 5, 20 + 20 + 5), QColor(Qt::magenta));
+  EXPECT_TRUE(label->click());
+  frame->setVisible(false);
+  EXPECT_FALSE(label->click()) << "a hidden frame hides what sits in it";
+  EXPECT_NE(a->render().pixelColor(35, 45), QColor(Qt::magenta));
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(Screens, ControlGeometryInUserUnits) {
   auto* image = a->add<forms::Image>("Img", 300, 600, QImage(20, 10, QImage::Format_RGB32));
   EXPECT_DOUBLE_EQ(image->Left(), 10);

@@ -31,9 +31,7 @@ struct RecordingStarter {
 // handler. False when the student could not reach the row.
 inline bool choose(Menu& menu, int row) {
   forms::OptionButton* option = menu.option(row);
-  if (!option || !option->reachable()) return false;
-  static_cast<QAbstractButton*>(option->widget())->click();
-  return true;
+  return option && option->click();
 }
 
 // Opens a menu from the title screen with the buttons a student presses: 2 and 4 behind the

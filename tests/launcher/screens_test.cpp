@@ -44,21 +44,18 @@ TEST(LauncherTitle, TheCreditIsPrintedInThreeColouredLinesFromFiftyAcrossThreeDo
 TEST(LauncherLayout, EveryRowShowsItsWholeCaptionWithinItsOptionButton) {
   RecordingStarter recorder;
   Program program(QStringLiteral("/c"), recorder.starter());
-  const QStyle* style = QApplication::style();
-  const int indicator =
-      style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
   for (Menu* menu : std::initializer_list<Menu*>{&program.avt2(), &program.avt3(), &program.avt4()}) {
     for (const Row& row : menu->rows()) {
       SCOPED_TRACE(row.control.toStdString());
-      const auto* button = static_cast<const QAbstractButton*>(menu->option(row.number)->widget());
-      const QString shown = button->text();
-      EXPECT_EQ(QString(shown).replace('\n', ' ').simplified(), row.caption.simplified());
-      const QFontMetricsF metrics(button->font());
-      const QStringList lines = shown.split('\n');
+      forms::OptionButton* option = menu->option(row.number);
+      const QStringList lines = option->shownLines();
+      EXPECT_EQ(lines.join(' ').simplified(), row.caption.simplified()) << "no word is lost";
+      const QFontMetricsF metrics(option->widget()->font());
+      // The mark and its gap take 17 pixels of the button's width.
       for (const QString& line : lines) {
-        EXPECT_LE(metrics.horizontalAdvance(line), button->width() - indicator) << line.toStdString();
+        EXPECT_LE(metrics.horizontalAdvance(line.trimmed()), option->widget()->width() - 17) << line.toStdString();
       }
-      EXPECT_LE(lines.size() * metrics.height(), button->height() + metrics.descent());
+      EXPECT_LE(lines.size() * metrics.height(), option->widget()->height() + metrics.descent());
     }
   }
 }
