@@ -1,31 +1,198 @@
 #include "labs/phase/sn1v.h"
 
-#include <array>
+#include <QStringList>
 
+#include "forms/numeric.h"
 #include "labs/phase/module.h"
 #include "labs/phase/program.h"
+#include "labs/phase/quiz_pictures.h"
 
 namespace derivon {
 
 namespace {
-// The right answer of each question, pages 22..26.
-constexpr std::array<int, 5> kKlyuch{3, 1, 2, 4, 3};
+
+using pictures::Portrait;
+
+constexpr int kFirstPage = 22;
+
+// One question: its printed lines and either four text answers in the buttons' type size or,
+// on a picture page, which source array supplies its four portraits (2: otv2_1, 3: otv3, 4: otv4).
+struct Vopros {
+  QStringList lines;
+  double buttonPoints;
+  std::array<QString, 4> texts;
+  int pictureArray;
+  int right;
+};
+
+const std::array<Vopros, 5>& voprosy() {
+  static const std::array<Vopros, 5> all{{
+      {{QStringLiteral("1. Какая плоскость называется фазовой плоскостью ?")},
+       8,
+       {QStringLiteral("Фазовой плоскостью называется плоскость, в которой по горизонтальной оси откладывается "
+                       "скорость изменения выходной координаты или ошибки системы, а по вертикальной оси - "
+                       "выходная координата или ошибка."),
+        QStringLiteral("Фазовой плоскостью называется плоскость, в которой по горизонтальной оси откладывается "
+                       "выходная координата, а по вертикальной оси ошибка системы."),
+        QStringLiteral("Фазовой плоскостью называется плоскость, в которой по горизонтальной оси откладывается "
+                       "выходная координата или ошибка системы, а по вертикальной оси - скорость изменения "
+                       "выходной координаты или ошибки."),
+        QStringLiteral("Фазовой плоскостью называется плоскость, в которой по горизонтальной оси откладывается "
+                       "время, а по вертикальной оси - выходная координата или ошибка системы.")},
+       0,
+       3},
+      {{QStringLiteral("2. Какой  из  фазовых  портретов  соответствует устойчивому"),
+        QStringLiteral("     фокусу ?")},
+       0,
+       {},
+       2,
+       1},
+      {{QStringLiteral("3. Какой  из  фазовых  портретов  соответствует устойчивому"), QStringLiteral("     узлу ?")},
+       0,
+       {},
+       3,
+       2},
+      {{QStringLiteral("4. Какой  из  фазовых  портретов  соответствует особой  точке"),
+        QStringLiteral("     типа  центр ?")},
+       0,
+       {},
+       4,
+       4},
+      {{QStringLiteral("5. Какие  фазовые  траектории  называются  предельными  циклами ?")},
+       10,
+       {QStringLiteral("Предельные циклы представляют собой фазовые траектории накручивающиеся на начало "
+                       "координат."),
+        QStringLiteral("Предельные  циклы  -  это  фазовые  траектории,  отделяющие  траектории  различных  "
+                       "видов."),
+        QStringLiteral("Предельные  циклы  представляют  собой  изолированные  замкнутые  кривые,  на  которые  "
+                       "наматываются  или  сходят  с  них  все  остальные  соседние  траектории."),
+        QStringLiteral("Предельные  циклы  -  это  замкнутые,  вложенные  друг  в  друга  фазовые  траектории.")},
+       0,
+       3},
+  }};
+  return all;
+}
+
+const Vopros* voprosNaStranice(int page) {
+  const int index = page - kFirstPage;
+  return index >= 0 && index < int(voprosy().size()) ? &voprosy()[index] : nullptr;
+}
+
+// The portraits of the three source arrays, in the order of their answers.
+constexpr std::array<Portrait, 4> kOtv2_1{Portrait::StableFocus, Portrait::UnstableFocus, Portrait::StableNode,
+                                          Portrait::Centre};
+constexpr std::array<Portrait, 4> kOtv3{Portrait::UnstableFocus, Portrait::StableNode, Portrait::Centre,
+                                        Portrait::UnstableNode};
+constexpr std::array<Portrait, 4> kOtv4{Portrait::UnstableNode, Portrait::UnstableFocus, Portrait::Saddle,
+                                        Portrait::Centre};
+
+// The explanation of the right answer of a page: type size, first line below the panel's top,
+// the lines in black, then lines in a dark blue, and the picture Vopr shown after them (0: none).
+struct Poyasnenie {
+  double points;
+  double below;
+  QStringList lines;
+  QStringList blueLines;
+  int picture;
+};
+
+const std::array<Poyasnenie, 5>& poyasneniya() {
+  static const std::array<Poyasnenie, 5> all{{
+      {10,
+       25,
+       {QStringLiteral("Фазовой плоскостью называется плоскость,"), QStringLiteral("на которой по горизонтальной оси"),
+        QStringLiteral("откладывается выходная координата"), QStringLiteral("системы или ее ошибка x, а по"),
+        QStringLiteral("вертикальной оси - скорость изменения"), QStringLiteral("выходной координаты или ошибки"),
+        QStringLiteral("( y = dx/dt ).")},
+       {},
+       1},
+      {10,
+       30,
+       {QStringLiteral("Если фазовые траектории имеют вид"), QStringLiteral("спиралей, накручивающихся на особую"),
+        QStringLiteral("точку, то такая особая точка"), QStringLiteral("называется устойчивым фокусом.")},
+       {},
+       2},
+      {10,
+       30,
+       {QStringLiteral("Если фазовые траектории представляют"), QStringLiteral("собой кривые параболического типа,"),
+        QStringLiteral("а изображающие точки с течением"), QStringLiteral("времени неограниченно приближаются"),
+        QStringLiteral("к началу координат, то особая точка"), QStringLiteral("называется устойчивым узлом.")},
+       {},
+       3},
+      {8,
+       25,
+       {QStringLiteral("Особая точка типа центр - это особая точка,"),
+        QStringLiteral("окруженная замкнутыми, вложенными друг в друга"), QStringLiteral("фазовыми траекториями.")},
+       {},
+       4},
+      {10,
+       25,
+       {QStringLiteral("Предельные циклы - это изолированные"), QStringLiteral("замкнутые фазовые траектории, на"),
+        QStringLiteral("которые наматываются или с которых"), QStringLiteral("сходят все соседние траектории.")},
+       {QStringLiteral("Предельные циклы бывают устойчивыми"), QStringLiteral("и неустойчивыми. Фазовый портрет"),
+        QStringLiteral("нелинейной системы может содержать"), QStringLiteral("и два предельных цикла.")},
+       0},
+  }};
+  return all;
+}
+
+const QColor kQuestionBlue(0, 0, 255);
+const QColor kExplanationBlue(0, 0, 220);
+
 }  // namespace
 
 Sn1v::Sn1v(Program& program)
     : phase::Quiz(program,
                   phase::screenDesign(QStringLiteral("Sn1v"), phase::kPageScale, design::kQuizBack,
                                       design::kCaptionStop),
-                  phase::pictArrows(6240, 1320, 735, 0, 615, 600, 735)) {}
+                  phase::pictArrows(6240, 1320, 735, 0, 615, 600, 735)) {
+  // The picture answers lie on the text buttons, in front of them.
+  const std::array<forms::Twips, 4> places{{{1560, 440, 1695, 975},
+                                            {1680, 1580, 1695, 975},
+                                            {1560, 2760, 1695, 975},
+                                            {1560, 3840, 1695, 975}}};
+  for (int k = 1; k <= 4; ++k) {
+    Pictur[k] = add<forms::PictureBox>(QStringLiteral("Pictur%1").arg(k), places[k - 1], Varotv);
+    Pictur[k]->setBorder(false);
+    Pictur[k]->setVisible(false);
+  }
+  Pictur[1]->onClick = [this] { Pictur1_Click(); };
+  Pictur[2]->onClick = [this] { Pictur2_Click(); };
+  Pictur[3]->onClick = [this] { Pictur3_Click(); };
+  Pictur[4]->onClick = [this] { Pictur4_Click(); };
+
+  // The source pictures, hidden in the frame.
+  auto sources = [this](std::array<forms::PictureBox*, 5>& boxes, const QString& name,
+                        const std::array<Portrait, 4>& portraits) {
+    for (int k = 1; k <= 4; ++k) {
+      const QSize size = pictures::kPortraitSize;
+      boxes[k] = add<forms::PictureBox>(QStringLiteral("%1(%2)").arg(name).arg(k),
+                                        forms::Twips{0, 0, size.width() * 15.0, size.height() * 15.0}, Varotv);
+      boxes[k]->setBorder(false);
+      boxes[k]->setVisible(false);
+      boxes[k]->setPicture(pictures::portrait(portraits[k - 1]));
+    }
+  };
+  sources(otv2_1, QStringLiteral("otv2_1"), kOtv2_1);
+  sources(otv3, QStringLiteral("otv3"), kOtv3);
+  sources(otv4, QStringLiteral("otv4"), kOtv4);
+
+  // The explanation pictures, all at one place inside the result panel.
+  for (int i = 1; i <= 4; ++i) {
+    Vopr[i] = add<forms::Image>(QStringLiteral("Vopr(%1)").arg(i), 5640, 4080, pictures::vopr(i));
+    Vopr[i]->setVisible(false);
+  }
+}
 
 int Sn1v::rightAnswer(shell::Page page) const {
-  const int index = page - 22;
-  return index >= 0 && index < int(kKlyuch.size()) ? kKlyuch[index] : 0;
+  const Vopros* v = voprosNaStranice(page);
+  return v ? v->right : 0;
 }
 
 void Sn1v::Strankv(shell::Page page) {
   // The page frame: number, title, the result panel's heading and the instruction line.
   shell::printPageNumber(*this, 177, page, true);
+  Pictur[1]->setVisible(false);
   ForeColor = QColor(255, 0, 255);
   setBold(true);
   setItalic(true);
@@ -44,8 +211,59 @@ void Sn1v::Strankv(shell::Page page) {
   CurrentX = 55;
   CurrentY = 185;
   print(QStringLiteral("Выбери ответ и нажми соответствующую клавишу."));
+
+  const Vopros* v = voprosNaStranice(page);
+  if (!v) return;
+  // The question in blue; a second line is a line print of its own, from the left edge.
+  ForeColor = kQuestionBlue;
+  setFontSize(12);
+  setBold(true);
+  setItalic(false);
+  CurrentX = 2;
+  CurrentY = 12;
+  for (const QString& line : v->lines) print(line);
+  if (v->pictureArray == 0) {
+    for (int k = 1; k <= 4; ++k) {
+      answer(k)->setFont(forms::FontSpec{forms::kSansSerif, v->buttonPoints});
+      answer(k)->setCaption(v->texts[k - 1]);
+    }
+    return;
+  }
+  const std::array<forms::PictureBox*, 5>& source =
+      v->pictureArray == 2 ? otv2_1 : v->pictureArray == 3 ? otv3 : otv4;
+  for (int k = 1; k <= 4; ++k) {
+    Pictur[k]->setPicture(source[k]->picture());
+    Pictur[k]->setVisible(true);
+  }
 }
 
-void Sn1v::otveti() {}
+void Sn1v::otveti() {
+  const int index = m().NStrL - kFirstPage;
+  if (index < 0 || index >= int(poyasneniya().size())) return;
+  const Poyasnenie& p = poyasneniya()[index];
+  setBold(false);
+  setFontSize(p.points);
+  // Every line starts one unit right of the panel's left edge, on whole units.
+  const double x = forms::roundHalfEven(Rezult->Left() + 1);
+  CurrentY = forms::roundHalfEven(Rezult->Top() + p.below);
+  for (const QString& line : p.lines) {
+    CurrentX = x;
+    print(line);
+  }
+  if (!p.blueLines.isEmpty()) {
+    ForeColor = kExplanationBlue;
+    for (const QString& line : p.blueLines) {
+      CurrentX = x;
+      print(line);
+    }
+  }
+  if (p.picture > 0) Vopr[p.picture]->setVisible(true);
+}
+
+void Sn1v::Oshist() {
+  phase::Quiz::Oshist();
+  for (int k = 1; k <= 4; ++k) Pictur[k]->setVisible(false);
+  for (int i = 1; i <= 4; ++i) Vopr[i]->setVisible(false);
+}
 
 }  // namespace derivon

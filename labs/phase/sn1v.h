@@ -1,5 +1,10 @@
-// The quiz of the phase-plane laboratory: five questions on lab pages 22 to 26.
+// The quiz of the phase-plane laboratory: five questions on lab pages 22 to 26. Questions 1 and
+// 5 have text answers on the buttons otvet1..otvet4; questions 2, 3 and 4 show four phase
+// portraits, each in a borderless picture box Pictur1..Pictur4 lying on the blank button of its
+// number. The verdicts, the text buttons' handlers and the checks are the layout's (phase::Quiz).
 #pragma once
+
+#include <array>
 
 #include "labs/phase/second_layout.h"
 
@@ -12,7 +17,23 @@ class Sn1v : public phase::Quiz {
   explicit Sn1v(Program& program);
   void Strankv(shell::Page page) override;
   void otveti() override;
+  void Oshist() override;
   int rightAnswer(shell::Page page) const override;
+
+  // A picture answer checks the same answer as the button under it.
+  void Pictur1_Click() { ProvOtv1(); }
+  void Pictur2_Click() { ProvOtv2(); }
+  void Pictur3_Click() { ProvOtv3(); }
+  void Pictur4_Click() { ProvOtv4(); }
+
+  // The picture answers, 1..4 (index 0 unused).
+  std::array<forms::PictureBox*, 5> Pictur{};
+  // The hidden sources of the picture answers of pages 23, 24 and 25, 1..4.
+  std::array<forms::PictureBox*, 5> otv2_1{};
+  std::array<forms::PictureBox*, 5> otv3{};
+  std::array<forms::PictureBox*, 5> otv4{};
+  // The explanation pictures of pages 22..25, 1..4.
+  std::array<forms::Image*, 5> Vopr{};
 };
 
 }  // namespace derivon

@@ -1,5 +1,12 @@
-// The laboratory manual of the phase-plane laboratory.
+// The laboratory manual of the phase-plane laboratory: lab pages 1, 3, 5 to 18 and 21, printed
+// line by line, with the stand's keys and buttons placed in the text where it names them and the
+// three result tables of the task drawn on page 13.
 #pragma once
+
+#include <QColor>
+#include <QString>
+#include <initializer_list>
+#include <utility>
 
 #include "shell/screens.h"
 
@@ -12,6 +19,58 @@ class Sunl1 : public shell::LabStran {
   explicit Sunl1(Program& program);
   void Stranl(shell::Page page) override;
   void Skrit() override;
+
+  // The pages' pictures, hidden until a page places and shows them.
+  forms::Image* r_KL;
+  forms::Image* r_KN;
+  forms::Image* r_Kraz;
+  forms::Image* regos;
+  forms::Image* r_kpu;
+  forms::Image* r_lup;
+  forms::Image* virag2;
+  forms::Image* zn1;
+
+ private:
+  void page1();
+  void page3();
+  void page5();
+  void page6();
+  void page7();
+  void page8();
+  void page9();
+  void page10();
+  void page11();
+  void page12();
+  void page13();
+  void page14();
+  void page15();
+  void page16();
+  void page17();
+  void page18();
+  void page21();
+
+  // Font and colour.
+  void style(double points, bool bold, bool italic, bool underline, const QColor& color);
+  // A heading: bold, italic and underlined, at (x, y).
+  void heading(const QColor& color, double points, double x, double y, const QString& text);
+  // Line prints; `linesAt` starts each line at its own x.
+  void lines(std::initializer_list<QString> texts);
+  void linesAt(std::initializer_list<std::pair<double, QString>> texts);
+  // A run in a colour: `run` continues the line, `runEnd` ends it.
+  void run(const QColor& color, const QString& text);
+  void runEnd(const QColor& color, const QString& text);
+  // Places a picture and shows it.
+  void place(forms::Image* picture, double left, double top);
+  // A picture in the running line, `dx` and `dy` from the print position; the text goes on one
+  // unit right of it.
+  void inLine(forms::Image* picture, double dx, double dy);
+  // A number as a plain print at (x, y).
+  void numberAt(double x, double y, int n);
+  void textAt(double x, double y, const QString& text);
+
+  void table1();
+  void table2();
+  void table3();
 };
 
 }  // namespace derivon

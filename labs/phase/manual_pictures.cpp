@@ -1,0 +1,171 @@
+#include "labs/phase/manual_pictures.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPolygonF>
+#include <cmath>
+
+#include "forms/fonts.h"
+#include "labs/phase/module.h"
+#include "labs/phase/pictures.h"
+
+namespace derivon::manual_pictures {
+
+namespace {
+
+const QColor kKeyFace(192, 192, 192);
+const QColor kOscCase(0, 110, 70);           // the oscilloscope's panel
+const QColor kOscLabel(255, 255, 170);       // its lettering
+const QColor kSettingFace(255, 225, 90);     // the setting device's panel
+
+// A raised grey key: white upper and left edge, black lower and right edge, grey shadow inside.
+void raisedKey(QPainter& p, const QRect& r) {
+  p.fillRect(r, kKeyFace);
+  p.setPen(Qt::white);
+  p.drawLine(r.topLeft(), r.topRight() - QPoint(1, 0));
+  p.drawLine(r.topLeft(), r.bottomLeft() - QPoint(0, 1));
+  p.setPen(Qt::black);
+  p.drawLine(r.bottomLeft(), r.bottomRight());
+  p.drawLine(r.topRight(), r.bottomRight());
+  p.setPen(QColor(128, 128, 128));
+  p.drawLine(r.bottomLeft() + QPoint(1, -1), r.bottomRight() + QPoint(-1, -1));
+  p.drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() + QPoint(-1, -1));
+}
+
+// The two marks of a switch's positions, one over the other, in the left 8 columns.
+void positionMarks(QPainter& p, const QString& upper, const QString& lower, const QColor& upperColour,
+                   const QColor& lowerColour) {
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+  p.setFont(forms::font(forms::kSansSerif, 6, true));
+  p.setPen(upperColour);
+  p.drawText(QRect(0, 0, 8, 8), Qt::AlignCenter, upper);
+  p.setPen(lowerColour);
+  p.drawText(QRect(0, 8, 8, 8), Qt::AlignCenter, lower);
+}
+
+// A switch sign: a step from the lower level up to the upper one, between the marks and the key.
+void switchSign(QPainter& p, const QColor& colour) {
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(colour);
+  p.drawPolyline(QPolygon({QPoint(9, 12), QPoint(12, 12), QPoint(12, 3), QPoint(16, 3)}));
+}
+
+// A switch picture: the marks, the sign and the stand's toggle key at the right.
+QImage switchPicture(const QColor& ground, const QString& upper, const QString& lower, const QColor& upperColour,
+                     const QColor& lowerColour, const QColor& signColour, const QImage& key) {
+  QImage image(kRKnSize, QImage::Format_RGB32);
+  image.fill(ground);
+  QPainter p(&image);
+  positionMarks(p, upper, lower, upperColour, lowerColour);
+  switchSign(p, signColour);
+  p.drawImage(QPoint(kRKnSize.width() - key.width(), (kRKnSize.height() - key.height()) / 2), key);
+  return image;
+}
+
+// A text drawn with its baseline at `baseline`, returning where it ends.
+double run(QPainter& p, double x, double baseline, const QString& text, const QFont& font) {
+  p.setFont(font);
+  p.drawText(QPointF(x, baseline), text);
+  return x + QFontMetricsF(font).horizontalAdvance(text);
+}
+
+}  // namespace
+
+QImage rKl() {
+  QImage image(kRKlSize, QImage::Format_RGB32);
+  image.fill(design::kPageBack);  // the page shows between the keys
+  QPainter p(&image);
+  const int keyWidth = (kRKlSize.width() - 1) / 2;
+  for (int i = 0; i < 2; ++i) {
+    const QRect key(i * (keyWidth + 1), 0, keyWidth, kRKlSize.height());
+    raisedKey(p, key);
+    // An arrow along the key's middle, pointing left on the first key and right on the second.
+    const double y = key.center().y() + 0.5;
+    const double left = key.left() + 5, right = key.right() - 4;
+    const double tip = i == 0 ? left : right, tail = i == 0 ? right : left;
+    const double dir = i == 0 ? 1 : -1;
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(tail, y), QPointF(tip + 3 * dir, y));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawPolygon(QPolygonF({QPointF(tip, y), QPointF(tip + 6 * dir, y - 5), QPointF(tip + 6 * dir, y + 5)}));
+    p.setBrush(Qt::NoBrush);
+    p.setRenderHint(QPainter::Antialiasing, false);
+  }
+  return image;
+}
+
+QImage rKn() {
+  // On the setting device's panel, plus in red over minus in blue as the device marks them.
+  return switchPicture(kSettingFace, QStringLiteral("+"), QStringLiteral("−"), QColor(200, 0, 0), QColor(0, 0, 200),
+                       Qt::black, pictures::knPl());
+}
+
+QImage rKraz() {
+  // On the oscilloscope's panel: В (on) over О (off), the key pressed in: the sweep is off.
+  return switchPicture(kOscCase, QStringLiteral("В"), QStringLiteral("О"), kOscLabel, kOscLabel, kOscLabel,
+                       pictures::knMi());
+}
+
+QImage regos() {
+  // The stand's raised "режим" set one pixel into the oscilloscope's green.
+  QImage image = pictures::regosv();
+  QPainter p(&image);
+  const QRect outer = image.rect();
+  p.setPen(kOscCase);
+  p.drawRect(outer.adjusted(0, 0, -1, -1));
+  const QRect key = outer.adjusted(1, 1, -1, -1);
+  p.setPen(Qt::white);
+  p.drawLine(key.topLeft(), key.topRight());
+  p.drawLine(key.topLeft(), key.bottomLeft());
+  p.setPen(Qt::black);
+  p.drawLine(key.bottomLeft(), key.bottomRight());
+  p.drawLine(key.topRight(), key.bottomRight());
+  return image;
+}
+
+QImage rKpu() { return pictures::khPv(); }
+
+QImage rLup() { return pictures::lupa(); }
+
+QImage virag2() {
+  QImage image(kVirag2Size, QImage::Format_RGB32);
+  image.fill(kFormulaBack);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+  p.setPen(Qt::black);
+  const QFont main = forms::font(forms::kTimes, 14);
+  const QFont index = forms::font(forms::kTimes, 10);
+  const double baseline = 16;
+  double x = 4;
+  x = run(p, x, baseline, QStringLiteral("δ = f(Ку);   t"), main);
+  x = run(p, x, baseline + 2, QStringLiteral("р"), index);
+  run(p, x, baseline, QStringLiteral(" = f(Ку)."), main);
+  return image;
+}
+
+QImage zn1() {
+  QImage image(kZn1Size, QImage::Format_RGB32);
+  image.fill(kFormulaBack);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+  p.setPen(Qt::black);
+  // The largest letter whose ink keeps a pixel of ground all round, centred.
+  const QString delta = QStringLiteral("δ");
+  const QSizeF room(kZn1Size.width() - 2, kZn1Size.height() - 2);
+  QFont f = forms::font(forms::kTimes, 6);
+  for (int pixels = 24; pixels > 6; --pixels) {
+    f.setPixelSize(pixels);
+    const QRectF ink = QFontMetricsF(f).tightBoundingRect(delta);
+    if (ink.width() <= room.width() && ink.height() <= room.height()) break;
+  }
+  p.setFont(f);
+  const QRectF ink = QFontMetricsF(f).tightBoundingRect(delta);
+  p.drawText(QPointF(std::round((kZn1Size.width() - ink.width()) / 2 - ink.left()),
+                     std::round((kZn1Size.height() - ink.height()) / 2 - ink.top())),
+             delta);
+  return image;
+}
+
+}  // namespace derivon::manual_pictures

@@ -1,0 +1,67 @@
+// The pictures of Derivon's quiz: the six phase portraits offered as answers and the four
+// pictures of the explanations (Vopr(1..4)).
+//
+// Every portrait is the phase plane (x across, y = dx/dt up) of a linear second-order system
+// x'' + a1 x' + a0 x = 0, whose trajectories are drawn from the exact solution of the system
+// (the matrix exponential in closed form), each with arrows pointing the way the state moves.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPointF>
+#include <QRectF>
+#include <QSize>
+#include <vector>
+
+namespace derivon::pictures {
+
+// dx/dt = a x + b y, dy/dt = c x + d y.
+struct LinearSystem {
+  double a, b, c, d;
+  QPointF velocity(QPointF p) const { return {a * p.x() + b * p.y(), c * p.x() + d * p.y()}; }
+};
+
+// The state reached from `start` after time t (t may be negative): e^(At) start.
+QPointF flow(const LinearSystem& system, QPointF start, double t);
+
+enum class Portrait { StableFocus, UnstableFocus, StableNode, UnstableNode, Centre, Saddle };
+inline constexpr Portrait kPortraits[] = {Portrait::StableFocus, Portrait::UnstableFocus, Portrait::StableNode,
+                                          Portrait::UnstableNode, Portrait::Centre,      Portrait::Saddle};
+
+// One drawn trajectory: the solution from `start` over the times from..to, in its colour, with
+// arrow heads at the given fractions of the length that lies inside the picture's plot.
+struct Trajectory {
+  QPointF start;
+  double from, to;
+  QColor colour;
+  std::vector<double> arrows;
+};
+
+// How a portrait maps the phase plane onto its pixels.
+struct PortraitLayout {
+  QSize size;
+  QPointF origin;  // the pixel of x = y = 0
+  double sx, sy;   // pixels per unit of x and of y
+  QRectF axes;     // the axes run across this rectangle; their names lie at its edges
+  QRectF plot;     // trajectories are drawn inside this rectangle only, clear of the names
+  QPointF toPixel(QPointF p) const { return {origin.x() + p.x() * sx, origin.y() - p.y() * sy}; }
+};
+
+// The system a portrait shows and the trajectories drawn of it.
+LinearSystem portraitSystem(Portrait portrait);
+std::vector<Trajectory> portraitTrajectories(Portrait portrait);
+
+// The answer pictures: grey ground, black axes x and y with arrow heads, red trajectories (the
+// saddle: its incoming separatrix red, the outgoing one blue, the other trajectories green),
+// the origin marked 0 on nodes and the saddle.
+inline constexpr QSize kPortraitSize{105, 65};
+PortraitLayout portraitLayout(Portrait portrait);
+QImage portrait(Portrait portrait);
+
+// The explanation pictures, white ground:
+//   1 (214 x 126): the phase plane with a phase trajectory and its representing point;
+//   2 (179 x 119): a stable focus; 3 (214 x 126): a stable node; 4 (214 x 126): a centre.
+QSize voprSize(int i);
+QImage vopr(int i);
+
+}  // namespace derivon::pictures

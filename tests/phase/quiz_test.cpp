@@ -1,0 +1,381 @@
+// Derivon's quiz: every page against every answer (verdicts, their places, the explanation and
+// its picture), the picture answers, paging, and the phase portraits as solutions of their
+// systems.
+#include <QFontMetricsF>
+#include <cmath>
+#include <map>
+
+#include "derivon_fixture.h"
+#include "forms/text.h"
+#include "labs/phase/quiz_pictures.h"
+
+namespace derivon_test {
+
+namespace {
+
+using derivon::pictures::Portrait;
+
+// The right answer of each page.
+const std::map<int, int> kKey{{22, 3}, {23, 1}, {24, 2}, {25, 4}, {26, 3}};
+
+// What the explanation of each page looks like: lines (black, then dark blue), type size, the
+// first line's top and the explanation picture shown with it.
+struct Explanation {
+  int black, blue;
+  double points;
+  double firstY;
+  int picture;
+};
+const std::map<int, Explanation> kExplanations{
+    {22, {7, 0, 10, 67, 1}}, {23, {4, 0, 10, 72, 2}}, {24, {6, 0, 10, 72, 3}},
+    {25, {3, 0, 8, 67, 4}},  {26, {4, 4, 10, 67, 0}},
+};
+
+// The portraits of the picture pages, answers 1..4.
+const std::map<int, std::array<Portrait, 4>> kPortraitsOnPage{
+    {23, {Portrait::StableFocus, Portrait::UnstableFocus, Portrait::StableNode, Portrait::Centre}},
+    {24, {Portrait::UnstableFocus, Portrait::StableNode, Portrait::Centre, Portrait::UnstableNode}},
+    {25, {Portrait::UnstableNode, Portrait::UnstableFocus, Portrait::Saddle, Portrait::Centre}},
+};
+
+class DerivonQuiz : public Derivon {
+ protected:
+  // The first question, from the lab contents; then forward to the page.
+  derivon::Sn1v& openQuiz(int page = 22) {
+    click(program.sun1(), "Cmd1");
+    click(program.sunl1(), "Pict1");
+    program.sun1ogl().ogl->setListIndex(6);
+    click(program.sun1ogl(), "Pict1");
+    derivon::Sn1v& quiz = program.sn1v();
+    while (mod().NStrL < page) click(quiz, "Pict1");
+    EXPECT_EQ(mod().NStrL, page);
+    EXPECT_EQ(top(), &quiz);
+    return quiz;
+  }
+
+  // The prints of one answer: the recording starts afresh before the click.
+  std::vector<forms::DrawOp> answer(derivon::Sn1v& quiz, const QString& control) {
+    quiz.clearRecording();
+    click(quiz, control);
+    std::vector<forms::DrawOp> prints;
+    for (const forms::DrawOp& op : quiz.recording())
+      if (op.kind == forms::DrawOp::Print) prints.push_back(op);
+    return prints;
+  }
+
+  // The width of a printed text in the screen's units, in the font it was printed in.
+  static double widthOf(derivon::Sn1v& quiz, const forms::DrawOp& op) {
+    const forms::FontSpec saved = quiz.Font;
+    quiz.Font = op.font;
+    const double width = quiz.textWidth(op.text);
+    quiz.Font = saved;
+    return width;
+  }
+  static double heightOf(derivon::Sn1v& quiz, const forms::DrawOp& op) {
+    const forms::FontSpec saved = quiz.Font;
+    quiz.Font = op.font;
+    const double height = quiz.textHeight();
+    quiz.Font = saved;
+    return height;
+  }
+
+  static QString pictureAnswerOrButton(derivon::Sn1v& quiz, int k) {
+    return quiz.Pictur[k]->visible() ? QStringLiteral("Pictur%1").arg(k) : QStringLiteral("otvet%1").arg(k);
+  }
+};
+
+TEST_F(DerivonQuiz, EveryAnswerOfEveryPageGetsItsVerdictAndTheSameExplanation) {
+  derivon::Sn1v& quiz = openQuiz();
+  const double left = quiz.Rezult->Left(), top_ = quiz.Rezult->Top();
+  const double right = left + quiz.Rezult->Width(), bottom = top_ + quiz.Rezult->Height();
+  for (int page = 22; page <= 26; ++page) {
+    ASSERT_EQ(mod().NStrL, page);
+    const Explanation& e = kExplanations.at(page);
+    QStringList firstExplanation;
+    for (int k = 1; k <= 4; ++k) {
+      SCOPED_TRACE(QStringLiteral("page %1, answer %2").arg(page).arg(k).toStdString());
+      const std::vector<forms::DrawOp> prints = answer(quiz, pictureAnswerOrButton(quiz, k));
+      const bool right_ = k == kKey.at(page);
+      const std::size_t verdictLines = right_ ? 1 : 2;
+      ASSERT_EQ(prints.size(), verdictLines + e.black + e.blue);
+
+      // The verdict at its place in the panel.
+      if (right_) {
+        EXPECT_EQ(prints[0].text, "Правильно !");
+        EXPECT_DOUBLE_EQ(prints[0].x1, left + 25);
+        EXPECT_DOUBLE_EQ(prints[0].y1, top_ + 2);
+        EXPECT_EQ(prints[0].color, QColor(255, 0, 0));
+        EXPECT_EQ(prints[0].font.points, 18);
+        EXPECT_TRUE(prints[0].font.bold && prints[0].font.underline);
+      } else {
+        EXPECT_EQ(prints[0].text, "Неверно.");
+        EXPECT_DOUBLE_EQ(prints[0].x1, left + 30);
+        EXPECT_DOUBLE_EQ(prints[0].y1, top_ + 1);
+        EXPECT_EQ(prints[0].color, QColor(0, 0, 0));
+        EXPECT_EQ(prints[0].font.points, 16);
+        EXPECT_EQ(prints[1].text, "вот правильный ответ");
+        EXPECT_DOUBLE_EQ(prints[1].x1, left + 15);
+        EXPECT_DOUBLE_EQ(prints[1].y1, top_ + 15);
+        EXPECT_EQ(prints[1].color, QColor(255, 0, 0));
+        EXPECT_EQ(prints[1].font.points, 12);
+        EXPECT_TRUE(prints[0].font.bold && prints[1].font.bold);
+      }
+
+      // The explanation: regular type, one line under the other from (110, first y), black
+      // then dark blue, every line inside the panel and above the picture.
+      QStringList explanation;
+      double y = e.firstY;
+      const double pictureTop = e.picture > 0 ? quiz.Vopr[e.picture]->Top() : bottom;
+      for (std::size_t i = verdictLines; i < prints.size(); ++i) {
+        const forms::DrawOp& line = prints[i];
+        explanation << line.text;
+        EXPECT_DOUBLE_EQ(line.x1, 110) << qPrintable(line.text);
+        EXPECT_NEAR(line.y1, y, 1e-9) << qPrintable(line.text);
+        EXPECT_EQ(line.font.points, e.points);
+        EXPECT_FALSE(line.font.bold || line.font.italic || line.font.underline);
+        const bool blue = i - verdictLines >= std::size_t(e.black);
+        EXPECT_EQ(line.color, blue ? QColor(0, 0, 220) : QColor(0, 0, 0)) << qPrintable(line.text);
+        EXPECT_LE(line.x1 + widthOf(quiz, line), right - 1) << qPrintable(line.text);
+        y += heightOf(quiz, line);
+      }
+      EXPECT_LE(y, pictureTop) << "the explanation runs into its picture";
+      if (k == 1) firstExplanation = explanation;
+      EXPECT_EQ(explanation, firstExplanation);
+
+      // Its picture, and no other.
+      for (int i = 1; i <= 4; ++i) EXPECT_EQ(quiz.Vopr[i]->visible(), i == e.picture) << "Vopr(" << i << ")";
+    }
+    click(quiz, "Pict1");
+  }
+  EXPECT_EQ(top(), &program.sun1());
+  EXPECT_EQ(mod().NStrL, 27);
+}
+
+TEST_F(DerivonQuiz, ExplanationPicturesLieInsideTheResultPanel) {
+  derivon::Sn1v& quiz = openQuiz();
+  const QRect panel = quiz.Rezult->pixelRect();
+  for (int i = 1; i <= 4; ++i) {
+    EXPECT_EQ(quiz.Vopr[i]->picture().size(), derivon::pictures::voprSize(i)) << i;
+    EXPECT_TRUE(panel.contains(quiz.Vopr[i]->pixelRect())) << "Vopr(" << i << ")";
+  }
+}
+
+TEST_F(DerivonQuiz, PicturePagesShowTheirPortraitsOnBlankButtons) {
+  derivon::Sn1v& quiz = openQuiz();
+  for (int page = 22; page <= 26; ++page) {
+    ASSERT_EQ(mod().NStrL, page);
+    const auto portraits = kPortraitsOnPage.find(page);
+    for (int k = 1; k <= 4; ++k) {
+      SCOPED_TRACE(QStringLiteral("page %1, answer %2").arg(page).arg(k).toStdString());
+      forms::Button* button = quiz.answer(k);
+      EXPECT_TRUE(button->visible() && button->enabled());
+      if (portraits == kPortraitsOnPage.end()) {
+        EXPECT_FALSE(quiz.Pictur[k]->visible());
+        EXPECT_FALSE(button->caption().isEmpty());
+        continue;
+      }
+      EXPECT_EQ(button->caption(), "");
+      EXPECT_TRUE(quiz.Pictur[k]->visible());
+      EXPECT_EQ(quiz.Pictur[k]->picture(), derivon::pictures::portrait(portraits->second[k - 1]));
+      // The picture lies on its own button.
+      EXPECT_TRUE(button->pixelRect().contains(quiz.Pictur[k]->pixelRect()));
+    }
+    click(quiz, "Pict1");
+  }
+}
+
+TEST_F(DerivonQuiz, APictureAndTheButtonMarginAroundItGiveTheSameVerdict) {
+  derivon::Sn1v& quiz = openQuiz(23);
+  for (int page = 23; page <= 25; ++page) {
+    for (int k = 1; k <= 4; ++k) {
+      SCOPED_TRACE(QStringLiteral("page %1, answer %2").arg(page).arg(k).toStdString());
+      const std::vector<forms::DrawOp> onPicture = answer(quiz, QStringLiteral("Pictur%1").arg(k));
+      const std::vector<forms::DrawOp> onButton = answer(quiz, QStringLiteral("otvet%1").arg(k));
+      ASSERT_FALSE(onPicture.empty());
+      ASSERT_EQ(onPicture.size(), onButton.size());
+      for (std::size_t i = 0; i < onPicture.size(); ++i) EXPECT_EQ(onPicture[i].text, onButton[i].text);
+      EXPECT_EQ(onPicture[0].text, k == kKey.at(page) ? "Правильно !" : "Неверно.");
+    }
+    click(quiz, "Pict1");
+  }
+}
+
+TEST_F(DerivonQuiz, TextAnswersFitTheirButtons) {
+  derivon::Sn1v& quiz = openQuiz();
+  for (int page : {22, 26}) {
+    while (mod().NStrL < page) click(quiz, "Pict1");
+    for (int k = 1; k <= 4; ++k) {
+      forms::Button* button = quiz.answer(k);
+      const QFontMetricsF metrics(button->widget()->font());
+      EXPECT_EQ(button->widget()->font(), forms::font(forms::FontSpec{forms::kSansSerif, page == 22 ? 8.0 : 10.0}));
+      const QRect box = button->pixelRect();
+      const QStringList lines = forms::wrapText(button->caption(), metrics, box.width() - 8);
+      EXPECT_LE(lines.size() * metrics.height(), box.height() - 4) << "page " << page << ", answer " << k;
+    }
+  }
+}
+
+TEST_F(DerivonQuiz, PagingClearsTheVerdictAndThePictures) {
+  derivon::Sn1v& quiz = openQuiz(23);
+  answer(quiz, "Pictur1");
+  ASSERT_TRUE(quiz.Vopr[2]->visible());
+  click(quiz, "Pict1");  // page 24: the verdict, its picture and the old portraits are gone
+  EXPECT_FALSE(quiz.Vopr[2]->visible());
+  EXPECT_FALSE(quiz.printedTexts().contains("Правильно !"));
+  EXPECT_EQ(quiz.Pictur[1]->picture(), derivon::pictures::portrait(Portrait::UnstableFocus));
+  click(quiz, "Pict1");
+  click(quiz, "Pict1");  // page 26: text answers only
+  for (int k = 1; k <= 4; ++k) EXPECT_FALSE(quiz.Pictur[k]->visible()) << k;
+
+  // Leaving forward draws only the frame of page 27, then the title is in front.
+  click(quiz, "Pict1");
+  EXPECT_EQ(top(), &program.sun1());
+  EXPECT_EQ(mod().NStrL, 27);
+}
+
+TEST_F(DerivonQuiz, HomeFromAPicturePageLeavesNoPicturesForTheNextVisit) {
+  derivon::Sn1v& quiz = openQuiz(24);
+  answer(quiz, "Pictur2");
+  ASSERT_TRUE(quiz.Vopr[3]->visible());
+  click(quiz, "Pict3");
+  EXPECT_EQ(top(), &program.sun1());
+  EXPECT_EQ(mod().NStrL, 1);
+  openQuiz(22);
+  for (int k = 1; k <= 4; ++k) {
+    EXPECT_FALSE(quiz.Pictur[k]->visible()) << k;
+    EXPECT_FALSE(quiz.answer(k)->caption().isEmpty()) << k;
+  }
+  for (int i = 1; i <= 4; ++i) EXPECT_FALSE(quiz.Vopr[i]->visible()) << i;
+  // Back from the first question: the report page.
+  click(quiz, "Pict2");
+  EXPECT_EQ(top(), &program.sunl1());
+  EXPECT_EQ(mod().NStrL, 21);
+}
+
+TEST_F(DerivonQuiz, AClickOffTheQuizPagesOnlyRepaintsThePanel) {
+  derivon::Sn1v& quiz = openQuiz();
+  answer(quiz, "otvet3");
+  for (int page : {21, 27}) {
+    mod().NStrL = std::int16_t(page);
+    EXPECT_TRUE(answer(quiz, "otvet3").empty()) << page;
+  }
+}
+
+// ---- The portraits ----
+
+// The kind of singular point of a linear system, from its trace and determinant.
+Portrait kindOf(const derivon::pictures::LinearSystem& s) {
+  const double trace = s.a + s.d, det = s.a * s.d - s.b * s.c;
+  if (det < 0) return Portrait::Saddle;
+  const double discriminant = trace * trace - 4 * det;
+  if (discriminant < 0) {
+    if (trace == 0) return Portrait::Centre;
+    return trace < 0 ? Portrait::StableFocus : Portrait::UnstableFocus;
+  }
+  return trace < 0 ? Portrait::StableNode : Portrait::UnstableNode;
+}
+
+TEST(DerivonQuizPortraits, EachShowsASystemWithItsKindOfSingularPoint) {
+  for (Portrait p : derivon::pictures::kPortraits) {
+    const derivon::pictures::LinearSystem s = derivon::pictures::portraitSystem(p);
+    EXPECT_EQ(kindOf(s), p) << int(p);
+    // A phase plane: the second coordinate is the rate of the first.
+    EXPECT_EQ(s.a, 0);
+    EXPECT_EQ(s.b, 1);
+  }
+}
+
+TEST(DerivonQuizPortraits, TheFlowIsTheSolutionOfTheSystem) {
+  // Against a fourth-order Runge-Kutta integration with a fine step, forwards and backwards.
+  for (Portrait p : derivon::pictures::kPortraits) {
+    const derivon::pictures::LinearSystem s = derivon::pictures::portraitSystem(p);
+    for (double t : {0.0, 0.7, 3.0, -1.5}) {
+      const QPointF start(0.6, -0.4);
+      const int steps = 20000;
+      const double h = t / steps;
+      double x = start.x(), y = start.y();
+      auto f = [&s](double px, double py) { return std::pair{s.a * px + s.b * py, s.c * px + s.d * py}; };
+      for (int i = 0; i < steps; ++i) {
+        const auto [k1x, k1y] = f(x, y);
+        const auto [k2x, k2y] = f(x + h / 2 * k1x, y + h / 2 * k1y);
+        const auto [k3x, k3y] = f(x + h / 2 * k2x, y + h / 2 * k2y);
+        const auto [k4x, k4y] = f(x + h * k3x, y + h * k3y);
+        x += h / 6 * (k1x + 2 * k2x + 2 * k3x + k4x);
+        y += h / 6 * (k1y + 2 * k2y + 2 * k3y + k4y);
+      }
+      const QPointF exact = derivon::pictures::flow(s, start, t);
+      const double tolerance = 1e-9 * std::max(1.0, std::hypot(x, y));
+      EXPECT_NEAR(exact.x(), x, tolerance) << int(p) << " at t " << t;
+      EXPECT_NEAR(exact.y(), y, tolerance) << int(p) << " at t " << t;
+    }
+  }
+}
+
+// Whether a pixel has the hue of a trajectory colour (antialiased edges included).
+bool hasHue(QRgb pixel, const QColor& colour) {
+  const int r = qRed(pixel), g = qGreen(pixel), b = qBlue(pixel);
+  if (colour == QColor(255, 0, 0)) return r > g + 60 && r > b + 60;
+  if (colour == QColor(0, 0, 255)) return b > r + 60 && b > g + 60;
+  return g > r + 40 && g > b + 40;
+}
+
+TEST(DerivonQuizPortraits, TheDrawnCurvesFollowTheTrajectories) {
+  using namespace derivon::pictures;
+  for (Portrait p : kPortraits) {
+    const QImage image = portrait(p);
+    ASSERT_EQ(image.size(), kPortraitSize);
+    EXPECT_EQ(image.pixelColor(0, 0), QColor(192, 192, 192));
+    const PortraitLayout layout = portraitLayout(p);
+    const LinearSystem s = portraitSystem(p);
+    int checked = 0, missed = 0;
+    for (const Trajectory& t : portraitTrajectories(p)) {
+      for (double time = t.from; time <= t.to; time += 0.05) {
+        const QPointF at = layout.toPixel(flow(s, t.start, time));
+        // Inside the plot, clear of the axes and of the origin's mark.
+        if (!layout.plot.adjusted(1, 1, -1, -1).contains(at)) continue;
+        if (std::abs(at.x() - layout.origin.x()) < 3 || std::abs(at.y() - layout.origin.y()) < 3) continue;
+        if (std::hypot(at.x() - layout.origin.x(), at.y() - layout.origin.y()) < 12) continue;
+        ++checked;
+        const int px = int(std::floor(at.x())), py = int(std::floor(at.y()));
+        bool found = false;
+        for (int dy = -1; dy <= 1 && !found; ++dy)
+          for (int dx = -1; dx <= 1 && !found; ++dx) found = hasHue(image.pixel(px + dx, py + dy), t.colour);
+        if (!found) ++missed;
+      }
+    }
+    EXPECT_GT(checked, 100) << int(p);
+    EXPECT_EQ(missed, 0) << int(p);
+  }
+}
+
+TEST(DerivonQuizPortraits, TrajectoriesRunTheWayTheirPortraitNames) {
+  // Stable points draw the state in, unstable ones push it out, the centre keeps it on its
+  // ellipse; the saddle's red separatrix comes in and its blue one goes out.
+  using namespace derivon::pictures;
+  for (Portrait p : kPortraits) {
+    const LinearSystem s = portraitSystem(p);
+    for (const Trajectory& t : portraitTrajectories(p)) {
+      const QPointF first = flow(s, t.start, t.from), last = flow(s, t.start, t.to);
+      const double r0 = std::hypot(first.x(), first.y()), r1 = std::hypot(last.x(), last.y());
+      switch (p) {
+        case Portrait::StableFocus:
+        case Portrait::StableNode: EXPECT_LT(r1, 0.1 * r0) << int(p); break;
+        case Portrait::UnstableFocus:
+        case Portrait::UnstableNode: EXPECT_GT(r1, 10 * r0) << int(p); break;
+        case Portrait::Centre: EXPECT_NEAR(r1, r0, 1e-3 * r0); break;
+        case Portrait::Saddle:
+          if (t.colour == QColor(255, 0, 0)) {
+            EXPECT_LT(r1, 0.01 * r0);
+          } else if (t.colour == QColor(0, 0, 255)) {
+            EXPECT_GT(r1, 100 * r0);
+          }
+          break;
+      }
+      EXPECT_FALSE(t.arrows.empty());
+    }
+  }
+}
+
+}  // namespace
+
+}  // namespace derivon_test
