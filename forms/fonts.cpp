@@ -14,14 +14,14 @@ constexpr int kSerifStretch = 95;
 
 int pixelSize(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
 
-QFont font(const FontSpec& spec) {
-  const bool serif = spec.name.compare(kTimes, Qt::CaseInsensitive) == 0;
+QFont font(const FontSpec& face) {
+  const bool serif = face.name.compare(kTimes, Qt::CaseInsensitive) == 0;
   QFont f(serif ? QStringLiteral("Liberation Serif") : QStringLiteral("Liberation Sans"));
   f.setStyleStrategy(QFont::PreferAntialias);
-  f.setPixelSize(std::max(1, pixelSize(spec.points)));
-  f.setBold(spec.bold);
-  f.setItalic(spec.italic);
-  f.setUnderline(spec.underline);
+  f.setPixelSize(std::max(1, pixelSize(face.points)));
+  f.setBold(face.bold);
+  f.setItalic(face.italic);
+  f.setUnderline(face.underline);
   f.setStretch(serif ? kSerifStretch : kSansStretch);
   f.setKerning(false);
   return f;
