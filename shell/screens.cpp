@@ -16,6 +16,69 @@ void Course::end() { forms::Window::endProgram(); }
 ShellScreen::ShellScreen(Course& course, const forms::ScreenDesign& design)
     : forms::Screen(course.window(), design), course_(course) {}
 
+// ---- Printing a page ----
+
+void ShellScreen::typeStyle(double points, bool bold, bool italic, bool underline, const QColor& color) {
+  setFontSize(points);
+  setBold(bold);
+  setItalic(italic);
+  setUnderline(underline);
+  ForeColor = color;
+}
+
+void ShellScreen::regular(const QColor& color, double points) { typeStyle(points, false, false, false, color); }
+
+void ShellScreen::heading(const QColor& color, double points, double x, double y, const QString& text) {
+  typeStyle(points, true, true, true, color);
+  textAt(x, y, text);
+}
+
+void ShellScreen::lines(const QStringList& texts) {
+  for (const QString& text : texts) print(text);
+}
+
+void ShellScreen::linesAt(double x, const QStringList& texts) {
+  for (const QString& text : texts) {
+    CurrentX = x;
+    print(text);
+  }
+}
+
+void ShellScreen::linesAt(std::initializer_list<std::pair<double, QString>> texts) {
+  for (const auto& [x, text] : texts) {
+    CurrentX = x;
+    print(text);
+  }
+}
+
+void ShellScreen::run(const QColor& color, const QString& text) {
+  ForeColor = color;
+  printOn(text);
+}
+
+void ShellScreen::runEnd(const QColor& color, const QString& text) {
+  ForeColor = color;
+  print(text);
+}
+
+void ShellScreen::textAt(double x, double y, const QString& text) {
+  CurrentX = x;
+  CurrentY = y;
+  print(text);
+}
+
+forms::Image* ShellScreen::hiddenPicture(const QString& name, const QImage& image, double leftTwips,
+                                         double topTwips) {
+  forms::Image* picture = add<forms::Image>(name, leftTwips, topTwips, image);
+  picture->setVisible(false);
+  return picture;
+}
+
+void ShellScreen::place(forms::Image* picture, double left, double top) {
+  picture->move(left, top);
+  picture->setVisible(true);
+}
+
 // ---- Title ----
 
 TitulList::TitulList(Course& course, const forms::ScreenDesign& design, const TitleDesign& places)
@@ -374,6 +437,16 @@ KontrVopr::KontrVopr(Course& course, const forms::ScreenDesign& design, const Qu
 void KontrVopr::rememberImotv() {
   XImotv = forms::toInt16(Imotv0->Left());
   YImotv = forms::toInt16(Imotv0->Top());
+}
+
+void KontrVopr::printQuestion(const QStringList& lines) {
+  ForeColor = QColor(0, 0, 255);
+  setFontSize(12);
+  setBold(true);
+  setItalic(false);
+  CurrentX = 2;
+  CurrentY = 12;
+  for (const QString& line : lines) print(line);
 }
 
 void KontrVopr::otvet_Click(int index) { otvt_Click(index); }

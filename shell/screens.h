@@ -4,8 +4,14 @@
 // replace any single handler (they are virtual).
 #pragma once
 
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "forms/screen.h"
@@ -24,7 +30,8 @@ void changeScreen(forms::Screen& from, Target& to, Draw draw) {
   from.Hide();
 }
 
-// Common ground of the shell's screens: the program they belong to.
+// Common ground of the shell's screens: the program they belong to, and the printing that
+// the books' and manuals' pages are made of.
 class ShellScreen : public forms::Screen {
  public:
   ShellScreen(Course& course, const forms::ScreenDesign& design);
@@ -33,6 +40,28 @@ class ShellScreen : public forms::Screen {
   Course& course() const { return course_; }
   Module& m() const { return course_.mod(); }
   const PagePlan& plan() const { return course_.plan(); }
+
+  // ---- Printing a page ----
+  // Type of the size, style and colour from here on.
+  void typeStyle(double points, bool bold, bool italic, bool underline, const QColor& color);
+  // Regular type (not bold, italic or underlined) from here on.
+  void regular(const QColor& color, double points);
+  // A heading: bold, italic and underlined, at (x, y).
+  void heading(const QColor& color, double points, double x, double y, const QString& text);
+  // Line prints: `lines` starts the first at the current x; `linesAt` starts every line at x,
+  // or each at its own x.
+  void lines(const QStringList& texts);
+  void linesAt(double x, const QStringList& texts);
+  void linesAt(std::initializer_list<std::pair<double, QString>> texts);
+  // A run in a colour: `run` goes on along the line, `runEnd` ends it.
+  void run(const QColor& color, const QString& text);
+  void runEnd(const QColor& color, const QString& text);
+  // A line print at (x, y).
+  void textAt(double x, double y, const QString& text);
+  // A picture of the pages, hidden until a page places and shows it.
+  forms::Image* hiddenPicture(const QString& name, const QImage& image, double leftTwips = 0, double topTwips = 0);
+  // Places a picture (page units) and shows it.
+  static void place(forms::Image* picture, double left, double top);
 
  private:
   Course& course_;
@@ -208,6 +237,13 @@ struct QuizDesign {
   bool textAnswersInFrame = true;
 };
 
+// The entry of a table that holds one entry a page from `first` on, or null for a page outside it.
+template <class Entry, std::size_t N>
+const Entry* entryOfPage(const std::array<Entry, N>& table, int first, int page) {
+  const int index = page - first;
+  return index >= 0 && index < int(N) ? &table[index] : nullptr;
+}
+
 class KontrVopr : public ShellScreen {
  public:
   KontrVopr(Course& course, const forms::ScreenDesign& design, const QuizDesign& quiz);
@@ -247,6 +283,9 @@ class KontrVopr : public ShellScreen {
   void judge(int answer);
   // Remember where the explanation picture stands (Strankv does it for every page).
   void rememberImotv();
+  // The question of a page: blue, bold 12-point lines from (2, 12), each a line print of its
+  // own (a second line starts at the left edge).
+  void printQuestion(const QStringList& lines);
 
   QuizDesign design_;
 };

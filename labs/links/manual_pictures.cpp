@@ -12,6 +12,7 @@
 #include "labs/links/formulas.h"
 #include "labs/links/module.h"
 #include "labs/links/variants.h"
+#include "shell/drawing.h"
 
 namespace quorrel::manual_pictures {
 
@@ -48,23 +49,7 @@ void stroke(QPainter& p, QPointF a, QPointF b, const QColor& color, int width) {
   if (QLineF(a, b).length() < 1.0) p.drawPoint(b); else p.drawLine(a, b);
 }
 
-// The classic raised edge of a command button around `r`.
-void bevel(QPainter& p, const QRect& r) {
-  p.setPen(Qt::white);
-  p.drawLine(r.topLeft(), r.topRight() - QPoint(1, 0));
-  p.drawLine(r.topLeft(), r.bottomLeft() - QPoint(0, 1));
-  p.setPen(Qt::black);
-  p.drawLine(r.bottomLeft(), r.bottomRight());
-  p.drawLine(r.topRight(), r.bottomRight());
-  p.setPen(QColor(128, 128, 128));
-  p.drawLine(r.bottomLeft() + QPoint(1, -1), r.bottomRight() + QPoint(-1, -1));
-  p.drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() + QPoint(-1, -1));
-}
-
-void button(QPainter& p, const QRect& r, const QColor& face) {
-  p.fillRect(r, face);
-  bevel(p, r);
-}
+using shell::drawing::button;
 
 }  // namespace
 
@@ -158,30 +143,7 @@ QImage oscl() {
   return image;
 }
 
-QImage rKl() {
-  QImage image(kRKlSize, QImage::Format_RGB32);
-  image.fill(design::kPageBack);  // the page shows between the keys
-  QPainter p(&image);
-  const int keyWidth = (kRKlSize.width() - 1) / 2;
-  for (int i = 0; i < 2; ++i) {
-    const QRect key(i * (keyWidth + 1), 0, keyWidth, kRKlSize.height());
-    button(p, key, kButtonFace);
-    // An arrow along the key's middle, pointing left on the first key and right on the second.
-    const double y = key.center().y() + 0.5;
-    const double left = key.left() + 5, right = key.right() - 4;
-    const double tip = i == 0 ? left : right, tail = i == 0 ? right : left;
-    const double dir = i == 0 ? 1 : -1;
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(QPointF(tail, y), QPointF(tip + 3 * dir, y));
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
-    p.drawPolygon(QPolygonF({QPointF(tip, y), QPointF(tip + 6 * dir, y - 5), QPointF(tip + 6 * dir, y + 5)}));
-    p.setBrush(Qt::NoBrush);
-    p.setRenderHint(QPainter::Antialiasing, false);
-  }
-  return image;
-}
+QImage rKl() { return shell::drawing::arrowKeys(kRKlSize, design::kPageBack); }
 
 QImage pf(int i) {
   // The four formulas stand in one list, so they share one type size: the largest with which

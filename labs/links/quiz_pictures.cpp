@@ -8,6 +8,7 @@
 
 #include "forms/formula.h"
 #include "labs/links/formulas.h"
+#include "shell/drawing.h"
 
 namespace quorrel::pictures {
 
@@ -26,34 +27,8 @@ const QColor kGrey(192, 192, 192);
 constexpr double kAnswerEm = 13;
 constexpr double kExplanationEm = 14;
 
-// A typeset label at `em` pixels to the em; `anchor` is the point of the label's box that
-// `align` names (left, right or middle; top, bottom or middle).
-void label(QPainter& p, const char* resource, QPointF anchor, Qt::Alignment align, double em,
-           const QColor& ink = Qt::black) {
-  const double margin = forms::kFormulaMargin;
-  const QSizeF size = forms::formulaSize(resource, em) + QSizeF(2 * margin, 2 * margin);
-  double x = anchor.x(), y = anchor.y();
-  if (align & Qt::AlignRight) x -= size.width();
-  else if (align & Qt::AlignHCenter) x -= size.width() / 2;
-  if (align & Qt::AlignBottom) y -= size.height();
-  else if (align & Qt::AlignVCenter) y -= size.height() / 2;
-  forms::paintFormula(p, resource, QRectF(QPointF(x, y), size), Qt::AlignCenter, ink);
-}
-
-// A filled arrow head with its tip at `tip`, pointing away from `from`.
-void arrowHead(QPainter& p, QPointF tip, QPointF from, const QColor& colour, double length = 7,
-               double halfWidth = 2.5) {
-  const QPointF d = tip - from;
-  const double n = std::hypot(d.x(), d.y());
-  if (n == 0) return;
-  const QPointF u = d / n, v(-u.y(), u.x());
-  p.save();
-  p.setRenderHint(QPainter::Antialiasing, true);
-  p.setPen(Qt::NoPen);
-  p.setBrush(colour);
-  p.drawPolygon(QPolygonF{tip, tip - u * length + v * halfWidth, tip - u * length - v * halfWidth});
-  p.restore();
-}
+using shell::drawing::arrowHead;
+using shell::drawing::label;
 
 // A pair of axes crossing at `origin`: the time axis from `left` to its arrow at `right`, the
 // value axis up to its arrow at `top`. Lines fall on whole pixels.
@@ -63,8 +38,9 @@ void axes(QPainter& p, QPoint origin, int left, int right, int top, const QColor
   p.drawLine(left, origin.y(), right - 3, origin.y());
   p.drawLine(origin.x(), origin.y(), origin.x(), top + 3);
   const QPointF o(origin.x() + 0.5, origin.y() + 0.5);
-  arrowHead(p, QPointF(right, o.y()), o, colour);
-  arrowHead(p, QPointF(o.x(), top), o, colour);
+  const QPointF timeEnd(right, o.y()), valueEnd(o.x(), top);
+  arrowHead(p, timeEnd, timeEnd - o, colour, 7, 2.5);
+  arrowHead(p, valueEnd, valueEnd - o, colour, 7, 2.5);
 }
 
 // A double arrow along a vertical stretch (a dimension line).
@@ -72,8 +48,8 @@ void doubleArrow(QPainter& p, double x, double y1, double y2, const QColor& colo
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setPen(QPen(colour, 1));
   p.drawLine(QPointF(x, y1 + 4), QPointF(x, y2 - 4));
-  arrowHead(p, QPointF(x + 0.5, y1), QPointF(x + 0.5, y2), colour, 6, 2.5);
-  arrowHead(p, QPointF(x + 0.5, y2 + 1), QPointF(x + 0.5, y1), colour, 6, 2.5);
+  arrowHead(p, QPointF(x + 0.5, y1), QPointF(0, y1 - y2), colour, 6, 2.5);
+  arrowHead(p, QPointF(x + 0.5, y2 + 1), QPointF(0, y2 + 1 - y1), colour, 6, 2.5);
 }
 
 // A curve through `points`, smooth and `width` pixels wide.
@@ -172,8 +148,7 @@ void grid(QPainter& p, QPoint origin, QSize size, int step, const QPen& pen) {
 
 // The unit step and a step response with overshoot and damped oscillation.
 QImage stepResponseOnGrid() {
-  QImage image(explanationSize(1), QImage::Format_RGB32);
-  image.fill(Qt::white);
+  QImage image = shell::drawing::blank(explanationSize(1), Qt::white);
   QPainter p(&image);
   const QPoint o(28, 116);
   grid(p, o, image.size(), 20, QPen(kGrey, 1));
@@ -193,8 +168,7 @@ QImage stepResponseOnGrid() {
 // The unit impulse at t = 0 and an impulse response decaying from a finite value.
 QImage impulseResponseOnGrid() {
   const QSize size = explanationSize(2);
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(Qt::white);
+  QImage image = shell::drawing::blank(size, Qt::white);
   QPainter p(&image);
   const QPoint o(30, 116);
   grid(p, o, size, 22, QPen(Qt::black, 1, Qt::DotLine));
@@ -206,7 +180,7 @@ QImage impulseResponseOnGrid() {
   const QPointF of(o);
   const double x0 = of.x() + 2;
   curve(p, QPolygonF{{x0, of.y()}, {x0, 16}}, kBlue);
-  arrowHead(p, {x0, 8}, {x0, of.y()}, kBlue, 9, 3.5);
+  arrowHead(p, {x0, 8}, {0, 8 - of.y()}, kBlue, 9, 3.5);
   curve(p, sampled(QPointF(x0, of.y()), 0, 194, [](double t) { return 70 * std::exp(-t / 36); }), kRed);
   const double em = kExplanationEm;
   label(p, ql::kDelta, {x0 + 6, 6}, Qt::AlignLeft | Qt::AlignTop, em, kBlue);
@@ -219,8 +193,7 @@ QImage impulseResponseOnGrid() {
 // The first-order aperiodic link: h(t) = k(1 − e^(−t/T)), its asymptote k and the tangent at
 // the origin, which reaches the asymptote at t = T.
 QImage aperiodicResponse() {
-  QImage image(explanationSize(3), QImage::Format_RGB32);
-  image.fill(Qt::white);
+  QImage image = shell::drawing::blank(explanationSize(3), Qt::white);
   QPainter p(&image);
   const QPoint o(40, 146);
   const QPointF of(o);
@@ -247,8 +220,7 @@ QImage aperiodicResponse() {
 // The conservative link: h(t) = k(1 − cos qt), an undamped oscillation about k between zero
 // and 2k, with its half periods π/q marked.
 QImage conservativeResponse() {
-  QImage image(explanationSize(4), QImage::Format_RGB32);
-  image.fill(Qt::white);
+  QImage image = shell::drawing::blank(explanationSize(4), Qt::white);
   QPainter p(&image);
   const QPoint o(40, 196);
   const QPointF of(o);

@@ -14,6 +14,7 @@
 #include "forms/fonts.h"
 #include "forms/formula.h"
 #include "labs/links/formulas.h"
+#include "shell/drawing.h"
 
 namespace quorrel::theory {
 
@@ -26,53 +27,19 @@ const QColor kTitle(0, 0, 156);    // link names in the tables
 
 constexpr double kPi = std::numbers::pi;
 
-QImage blank(QSize size) {
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(kPaper);
-  return image;
-}
+using shell::drawing::arrow;
+using shell::drawing::pen;
+using shell::drawing::smooth;
 
-void begin(QPainter& p) {
-  p.setRenderHint(QPainter::Antialiasing, true);
-  p.setRenderHint(QPainter::TextAntialiasing, true);
-}
+// The arrowheads' half width on the axes, the deltas and the block diagrams.
+constexpr double kHeadHalfWidth = 3;
 
-QPen pen(const QColor& color, double width, Qt::PenStyle style = Qt::SolidLine) {
-  QPen result(color, width, style, Qt::FlatCap, Qt::MiterJoin);
-  if (style == Qt::DashLine) result.setDashPattern({4, 3});
-  return result;
-}
+// The tables' pictures stand on the book's paper.
+QImage blank(QSize size) { return shell::drawing::blank(size, kPaper); }
 
-// A filled arrow head with its tip at `tip`, pointing along `direction` (need not be unit).
-void arrowHead(QPainter& p, QPointF tip, QPointF direction, const QColor& color, double length = 7,
-               double halfWidth = 3) {
-  const double norm = std::hypot(direction.x(), direction.y());
-  if (norm == 0) return;
-  const QPointF u = direction / norm, n(-u.y(), u.x());
-  const QPointF base = tip - u * length;
-  p.save();
-  p.setPen(Qt::NoPen);
-  p.setBrush(color);
-  p.drawPolygon(QPolygonF({tip, base + n * halfWidth, base - n * halfWidth}));
-  p.restore();
-}
-
-// A line ending in a filled arrow head.
-void arrow(QPainter& p, QPointF from, QPointF to, const QColor& color, double width = 1.5) {
-  const double norm = std::hypot(to.x() - from.x(), to.y() - from.y());
-  if (norm == 0) return;
-  const QPointF u = (to - from) / norm;
-  p.setPen(pen(color, width));
-  p.drawLine(from, to - u * 5);
-  arrowHead(p, to, to - from, color);
-}
-
-// A dimension line: a thin line with an arrow head at each end.
+// A dimension line with small arrowheads.
 void dimension(QPainter& p, QPointF a, QPointF b, const QColor& color) {
-  p.setPen(pen(color, 1));
-  p.drawLine(a, b);
-  arrowHead(p, a, a - b, color, 5, 2.2);
-  arrowHead(p, b, b - a, color, 5, 2.2);
+  shell::drawing::dimension(p, a, b, color, 5, 2.2);
 }
 
 // ---- Typeset formulas ----
@@ -91,12 +58,8 @@ const links::FormulaPicture& markPicture(const QString& name) {
 
 void mark(QPainter& p, const QString& name, QPointF anchor, Qt::Alignment align, const QColor& ink = kInk) {
   const links::FormulaPicture& m = markPicture(name);
-  double x = anchor.x() - m.width / 2.0, y = anchor.y() - m.height / 2.0;
-  if (align & Qt::AlignLeft) x = anchor.x();
-  if (align & Qt::AlignRight) x = anchor.x() - m.width;
-  if (align & Qt::AlignTop) y = anchor.y();
-  if (align & Qt::AlignBottom) y = anchor.y() - m.height;
-  forms::paintFormula(p, m.resource, boxAt(m, QPointF(x, y)), Qt::AlignCenter, ink);
+  forms::paintFormula(p, m.resource, shell::drawing::aligned(anchor, QSizeF(m.width, m.height), align),
+                      Qt::AlignCenter, ink);
 }
 
 // A formula of the tables centred across `width` with its top at `top`; returns its bottom.
@@ -126,8 +89,8 @@ struct Plot {
 void axes(QPainter& p, const Plot& g, const QString& function) {
   const QPointF origin = g.at(0, 0);
   const QPointF right(g.box.right() + 8, origin.y()), top(origin.x(), g.box.top() - 6);
-  arrow(p, QPointF(g.box.left() - 2, origin.y()), right, kAxisColor, 1.5);
-  arrow(p, QPointF(origin.x(), g.box.bottom() + 2), top, kAxisColor, 1.5);
+  arrow(p, QPointF(g.box.left() - 2, origin.y()), right, kAxisColor, 1.5, kHeadHalfWidth);
+  arrow(p, QPointF(origin.x(), g.box.bottom() + 2), top, kAxisColor, 1.5, kHeadHalfWidth);
   mark(p, "t", right + QPointF(-3, 3), Qt::AlignRight | Qt::AlignTop, kAxisColor);
   mark(p, function, top + QPointF(5, -2), Qt::AlignLeft | Qt::AlignTop, kAxisColor);
 }
@@ -148,7 +111,7 @@ void curve(QPainter& p, const Plot& g, const std::function<double(double)>& y, d
 
 void segment(QPainter& p, const Plot& g, double ta, double ya, double tb, double yb, const QColor& color,
              Qt::PenStyle style = Qt::SolidLine, double width = 1) {
-  p.setPen(pen(color, width, style));
+  p.setPen(pen(color, width, style, {4, 3}));
   p.drawLine(g.at(ta, ya), g.at(tb, yb));
 }
 
@@ -156,7 +119,7 @@ void segment(QPainter& p, const Plot& g, double ta, double ya, double tb, double
 // drawn by the usual convention as an arrow; `dx` shifts it sideways by pixels.
 void delta(QPainter& p, const Plot& g, double t, double height, double dx = 0) {
   const QPointF base = g.at(t, 0) + QPointF(dx, 0), tip = g.at(t, height) + QPointF(dx, 0);
-  arrow(p, base, tip, kCurveColor, 2.5);
+  arrow(p, base, tip, kCurveColor, 2.5, kHeadHalfWidth);
 }
 
 // A tick on the time axis with its mark below it, and one on the value axis with its mark left.
@@ -524,7 +487,7 @@ QImage pft(int i) {
   const links::FormulaPicture& f = links::pft(i);
   QImage image = blank(QSize(f.width, f.height));
   QPainter p(&image);
-  begin(p);
+  smooth(p);
   const QFont labelFont = forms::font(forms::kSansSerif, 10);
   const QFontMetricsF metrics(labelFont);
   const double side = 46;  // length of each arrow, room for its label
@@ -539,8 +502,8 @@ QImage pft(int i) {
     p.setBrush(Qt::NoBrush);
     p.setPen(pen(kInk, 2));
     p.drawRect(box);
-    arrow(p, QPointF(band.left() + 1, mid), QPointF(box.left() - 1, mid), kInk, 1.5);
-    arrow(p, QPointF(box.right() + 1, mid), QPointF(band.right() - 1, mid), kInk, 1.5);
+    arrow(p, QPointF(band.left() + 1, mid), QPointF(box.left() - 1, mid), kInk, 1.5, kHeadHalfWidth);
+    arrow(p, QPointF(box.right() + 1, mid), QPointF(band.right() - 1, mid), kInk, 1.5, kHeadHalfWidth);
     p.setFont(labelFont);
     p.setPen(kInk);
     const QString in = QStringLiteral("Хвх"), out = QStringLiteral("Хвых");
@@ -594,7 +557,7 @@ QImage txar(int row, int element) {
   QImage image = blank(size);
   if (row < 1 || row > 11) return image;
   QPainter p(&image);
-  begin(p);
+  smooth(p);
   if (element == 0) nameCell(p, row, size);
   else if (element == 1) hCell(p, row, size);
   else if (element == 2) wCell(p, row, size);
@@ -604,7 +567,7 @@ QImage txar(int row, int element) {
 QImage txar12() {
   QImage image = blank(kTxar12Size);
   QPainter p(&image);
-  begin(p);
+  smooth(p);
   const double half = kTxar12Size.width() / 2.0;
   timeConstantGraph(p, QRectF(0, 0, half, kTxar12Size.height()), true);
   timeConstantGraph(p, QRectF(half, 0, half, kTxar12Size.height()), false);

@@ -32,17 +32,12 @@ const QColor kTeal(0, 160, 160);
 
 Zvl1::Zvl1(Program& program)
     : shell::LabStran(program, manualDesign(), shell::bottomArrows("Com", 120, 720)), program_(program) {
-  auto picture = [this](const QString& name, const QImage& image) {
-    forms::Image* control = add<forms::Image>(name, 0, 0, image);
-    control->setVisible(false);
-    return control;
-  };
-  Zveno = picture("Zveno", manual_pictures::zveno());
-  Gener = picture("Gener", manual_pictures::gener());
-  Oscl = picture("Oscl", manual_pictures::oscl());
+  Zveno = hiddenPicture("Zveno", manual_pictures::zveno());
+  Gener = hiddenPicture("Gener", manual_pictures::gener());
+  Oscl = hiddenPicture("Oscl", manual_pictures::oscl());
   for (int i = 0; i < int(PF.size()); ++i)
-    PF[i] = picture(QStringLiteral("PF(%1)").arg(i), manual_pictures::pf(i));
-  r_KL = picture("r_KL", manual_pictures::rKl());
+    PF[i] = hiddenPicture(QStringLiteral("PF(%1)").arg(i), manual_pictures::pf(i));
+  r_KL = hiddenPicture("r_KL", manual_pictures::rKl());
 }
 
 void Zvl1::Stranl(shell::Page page) {
@@ -78,53 +73,6 @@ void Zvl1::Skrit() {
 
 // ---- Drawing helpers ----
 
-void Zvl1::heading(const QColor& color, double points, double x, double y, const QString& text,
-                   bool emptyLineAfter) {
-  ForeColor = color;
-  setFontSize(points);
-  setBold(true);
-  setItalic(true);
-  setUnderline(true);
-  CurrentX = x;
-  CurrentY = y;
-  print(text);
-  if (emptyLineAfter) print(QString());
-}
-
-void Zvl1::plain(double points) {
-  ForeColor = kBlack;
-  setFontSize(points);
-  setBold(false);
-  setItalic(false);
-  setUnderline(false);
-}
-
-void Zvl1::lines(std::initializer_list<QString> texts) {
-  for (const QString& text : texts) print(text);
-}
-
-void Zvl1::linesAt(double x, std::initializer_list<QString> texts) {
-  for (const QString& text : texts) {
-    CurrentX = x;
-    print(text);
-  }
-}
-
-void Zvl1::run(const QColor& color, const QString& text) {
-  ForeColor = color;
-  printOn(text);
-}
-
-void Zvl1::runEnd(const QColor& color, const QString& text) {
-  ForeColor = color;
-  print(text);
-}
-
-void Zvl1::place(forms::Image* picture, double left, double top) {
-  picture->move(left, top);
-  picture->setVisible(true);
-}
-
 double Zvl1::pictureWithColumn(forms::Image* picture, double left, double gap) {
   place(picture, left, CurrentY);
   const double x1 = forms::roundHalfEven(picture->Left() + picture->Width() + gap);
@@ -138,6 +86,7 @@ double Zvl1::pictureWithColumn(forms::Image* picture, double left, double gap) {
 // The title page of the work and its aims.
 void Zvl1::page1() {
   heading(kGreen190, 20, 58, 8, " Лабораторная  работа");
+  print(QString());
 
   setItalic(false);
   ForeColor = kRed220;
@@ -172,13 +121,14 @@ void Zvl1::page1() {
   ForeColor = kBlue220;
   linesAt(65, {"1) понятия переходной и импульсной", "    переходной функций;", "2) динамические звенья и их",
                "    временные характеристики."});
-  plain(16);
+  regular(kBlack, 16);
 }
 
 // What the stand contains; the next page shows it.
 void Zvl1::page3() {
   heading(kPurple200, 20, 2, 10, "1.  Описание виртуального лабораторного стенда.");
-  plain(16);
+  print(QString());
+  regular(kBlack, 16);
   CurrentX = 10;
   lines({"Общий вид виртуального лабораторного стенда показан",
          " на следующей странице. В состав стенда входят:",
@@ -193,13 +143,14 @@ void Zvl1::page3() {
   CurrentX = 2;
   CurrentY = 175;
   print("На следующей станице только изображение виртуального лабораторного стенда.");
-  plain(16);
+  regular(kBlack, 16);
 }
 
 // The link under study and the first six links of the list.
 void Zvl1::page5() {
   heading(kRed220, 20, 2, 1, "Исследуемое звено.");
-  plain(20);
+  print(QString());
+  regular(kBlack, 20);
   const double x1 = pictureWithColumn(Zveno, 10, 10);
   setFontSize(14);
   linesAt(x1, {"Исследуемое звено представляет собой", "устройство с изменяемой передаточной",
@@ -231,7 +182,7 @@ void Zvl1::page5() {
 
 // The rest of the list.
 void Zvl1::page6() {
-  plain(14);
+  regular(kBlack, 14);
   lines({" 7. интегрирующее звено с замедлением   W(p) = K/p(1 + Tp) ;", "",
          " 8.  изодромное    W(p) = K(1 + Tp)/p ;", "",
          "  9.   идеальное  дифференцирующее  звено    W(p) = Kp ;", "",
@@ -249,7 +200,8 @@ void Zvl1::page6() {
 // The signal generator.
 void Zvl1::page7() {
   heading(kRed220, 20, 2, 1, "Генератор пробных сигналов.");
-  plain(20);
+  print(QString());
+  regular(kBlack, 20);
   const double x1 = pictureWithColumn(Gener, 10, 10);
   setFontSize(14);
   linesAt(x1, {"Генератор формирует напряжение, которое", "подается на вход исследуемого звена.",
@@ -273,7 +225,8 @@ void Zvl1::page7() {
 // The oscilloscope.
 void Zvl1::page8() {
   heading(kRed220, 18, 2, 2, "Осциллограф.");
-  plain(18);
+  print(QString());
+  regular(kBlack, 18);
   const double x1 = pictureWithColumn(Oscl, 2, 5);
   setFontSize(14);
   linesAt(x1, {"Осциллограф служит для наблюдения", "временных характеристик звеньев.",
@@ -303,7 +256,7 @@ void Zvl1::page8() {
 
 // The two modes; the initial position.
 void Zvl1::page9() {
-  plain(14);
+  regular(kBlack, 14);
   lines({"  Лабораторный стенд может находиться в одном из двух режимов:",
          "    - исходное положение;",
          "    - работа.",
@@ -330,7 +283,7 @@ void Zvl1::page9() {
 void Zvl1::page10() {
   const QString pusk = QStringLiteral("\"Пуск\"");
   const QString ostanov = QStringLiteral("\"Останов\"");
-  plain(14);
+  regular(kBlack, 14);
   setUnderline(true);
   run(kBlack, " Режим  ");
   runEnd(kGreen176, " \"Работа\".");
@@ -373,8 +326,8 @@ void Zvl1::page10() {
 
 // The task.
 void Zvl1::page11() {
-  heading(kPurple220, 18, 2, 5, "2.   ЗАДАНИЕ.", false);
-  plain(14);
+  heading(kPurple220, 18, 2, 5, "2.   ЗАДАНИЕ.");
+  regular(kBlack, 14);
   lines({"",
          " 1. Исследовать звенья при ступенчатом входном воздействии: получить",
          "     кривые переходных процессов на выходе звеньев.",
@@ -397,12 +350,12 @@ void Zvl1::page11() {
 
 // Preparation.
 void Zvl1::page12() {
-  heading(kPurple200, 18, 2, 7, "3.  Подготовка  к  выполнению  лабораторной", false);
+  heading(kPurple200, 18, 2, 7, "3.  Подготовка  к  выполнению  лабораторной");
   CurrentX = 50;
   print("работы.");
   print("");
 
-  plain(14);
+  regular(kBlack, 14);
   ForeColor = kBlue208;
   CurrentX = 5;
   lines({"Перед выполнением работы необходимо изучить следующие разделы",
@@ -427,7 +380,8 @@ void Zvl1::page12() {
 // The procedure, the first point of the task.
 void Zvl1::page13() {
   heading(kPurple200, 18, 2, 7, "4.  Порядок  выполнения  лабораторной  работы.");
-  plain(14);
+  print(QString());
+  regular(kBlack, 14);
   CurrentX = 2;
   print(" Когда стенд открывается после выбора варианта, он находится в режиме");
   run(kBlack, " ");
@@ -475,7 +429,7 @@ void Zvl1::page13() {
 
 // The procedure, the other points of the task.
 void Zvl1::page14() {
-  plain(14);
+  regular(kBlack, 14);
   CurrentX = 2;
   CurrentY = 7;
   printOn(" Закончив  исследование  звена,  переводят  стенд  в режим ");
@@ -523,11 +477,12 @@ void Zvl1::page14() {
 // The contents of the report.
 void Zvl1::page17() {
   heading(kPurple200, 18, 2, 7, "5.  Содержание   отчета");
-  plain(16);
+  print(QString());
+  regular(kBlack, 16);
   ForeColor = kBlue180;
   CurrentX = 2;
   print(" Отчет  должен  содержать :");
-  plain(14);
+  regular(kBlack, 14);
   lines({"",
          " 1. Записи и рисунки, выполненные при подготовке к работе.",
          " 2. Кривые переходных процессов в звеньях при ступенчатом воздействии.",

@@ -2,10 +2,7 @@
 // by line with the pictures of the stand's devices and of transfer functions placed beside the text.
 #pragma once
 
-#include <QColor>
-#include <QString>
 #include <array>
-#include <initializer_list>
 
 #include "shell/screens.h"
 
@@ -41,19 +38,6 @@ class Zvl1 : public shell::LabStran {
   void page14();
   void page17();
 
-  // A heading: bold, italic and underlined, at (x, y), with an empty line of its size after it
-  // when asked.
-  void heading(const QColor& color, double points, double x, double y, const QString& text,
-               bool emptyLineAfter = true);
-  void plain(double points);  // regular type of the size, black
-  // Line prints; `linesAt` starts every line at x.
-  void lines(std::initializer_list<QString> texts);
-  void linesAt(double x, std::initializer_list<QString> texts);
-  // A run in a colour: `run` continues the line, `runEnd` ends it.
-  void run(const QColor& color, const QString& text);
-  void runEnd(const QColor& color, const QString& text);
-  // Sets a picture's place and shows it.
-  void place(forms::Image* picture, double left, double top);
   // A picture beside the run-on text just printed: it starts where the text ends.
   void placeHere(forms::Image* picture) { place(picture, CurrentX, CurrentY); }
   // Places a picture at the left of a text column and starts the column beside it, `gap`

@@ -62,9 +62,7 @@ QString text(const char* s) { return QString::fromUtf8(s); }
 Zvtt::Zvtt(Program& program)
     : shell::TeorStran(program, theoryDesign(), shell::bottomArrows("Pict", 120, 735, true)), program_(program) {
   const auto picture = [this](const QString& name, const QImage& image) {
-    auto* control = add<forms::Image>(name, kParkedTwips, kParkedTwips, image);
-    control->setVisible(false);
-    return control;
+    return hiddenPicture(name, image, kParkedTwips, kParkedTwips);
   };
   for (int i = 0; i < int(pft.size()); ++i) pft[i] = picture(QStringLiteral("pft(%1)").arg(i), theory::pft(i));
   for (int i = 0; i < int(formdel.size()); ++i)
@@ -85,15 +83,6 @@ Zvtt::Zvtt(Program& program)
 }
 
 // ---- Drawing helpers ----
-
-void Zvtt::place(forms::Image* image, double left, double top) {
-  image->move(left, top);
-  image->setVisible(true);
-}
-
-void Zvtt::lines(std::initializer_list<const char*> texts) {
-  for (const char* t : texts) print(text(t));
-}
 
 void Zvtt::arrowLine(double x1, double y1, double x2, double y2, double bx1, double by1, double bx2, double by2) {
   line(x1, y1, x2, y2);

@@ -78,10 +78,6 @@ class Zvtt : public shell::TeorStran {
   // The block diagram with input axes (pages 7 and 10) and the buttons under it.
   void linkDiagram();
   void showButtons();
-  // A picture placed at (left, top) in page units and shown.
-  void place(forms::Image* image, double left, double top);
-  // Lines of body text, each a line print; the first starts at the current x.
-  void lines(std::initializer_list<const char*> texts);
   // A line from (x1, y1) to its tip (x2, y2) and the three joined segments of its barbs.
   void arrowLine(double x1, double y1, double x2, double y2, double bx1, double by1, double bx2, double by2);
 

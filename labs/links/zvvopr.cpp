@@ -101,10 +101,7 @@ const std::array<Vopros, 6>& voprosy() {
   return all;
 }
 
-const Vopros* voprosNaStranice(int page) {
-  const int index = page - kFirstPage;
-  return index >= 0 && index < int(voprosy().size()) ? &voprosy()[index] : nullptr;
-}
+const Vopros* voprosNaStranice(int page) { return shell::entryOfPage(voprosy(), kFirstPage, page); }
 
 // The explanations of the text questions, a line each.
 const QStringList kPoyasnenie18{
@@ -184,14 +181,7 @@ void ZvVopr::Strankv(shell::Page page) {
     button->setEnabled(true);
     button->setVisible(true);
   }
-  // The question: blue, bold; a second line is a line of its own, starting at the left edge.
-  ForeColor = QColor(0, 0, 255);
-  setFontSize(12);
-  setBold(true);
-  setItalic(false);
-  CurrentX = 2;
-  CurrentY = 12;
-  for (const QString& line : v->lines) print(line);
+  printQuestion(v->lines);
   for (int k = 1; k <= 4; ++k) {
     if (v->withPictures()) {
       otvet[k]->setPicture(Im[v->pictures[k - 1]]->picture());
@@ -204,10 +194,7 @@ void ZvVopr::Strankv(shell::Page page) {
 
 void ZvVopr::printLines(double left, double top, const QStringList& lines) {
   CurrentY = top;
-  for (const QString& line : lines) {
-    CurrentX = left;
-    print(line);
-  }
+  linesAt(left, lines);
 }
 
 void ZvVopr::otveti() {

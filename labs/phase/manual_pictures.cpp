@@ -8,29 +8,15 @@
 #include "forms/fonts.h"
 #include "labs/phase/module.h"
 #include "labs/phase/pictures.h"
+#include "shell/drawing.h"
 
 namespace derivon::manual_pictures {
 
 namespace {
 
-const QColor kKeyFace(192, 192, 192);
 const QColor kOscCase(0, 110, 70);           // the oscilloscope's panel
 const QColor kOscLabel(255, 255, 170);       // its lettering
 const QColor kSettingFace(255, 225, 90);     // the setting device's panel
-
-// A raised grey key: white upper and left edge, black lower and right edge, grey shadow inside.
-void raisedKey(QPainter& p, const QRect& r) {
-  p.fillRect(r, kKeyFace);
-  p.setPen(Qt::white);
-  p.drawLine(r.topLeft(), r.topRight() - QPoint(1, 0));
-  p.drawLine(r.topLeft(), r.bottomLeft() - QPoint(0, 1));
-  p.setPen(Qt::black);
-  p.drawLine(r.bottomLeft(), r.bottomRight());
-  p.drawLine(r.topRight(), r.bottomRight());
-  p.setPen(QColor(128, 128, 128));
-  p.drawLine(r.bottomLeft() + QPoint(1, -1), r.bottomRight() + QPoint(-1, -1));
-  p.drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() + QPoint(-1, -1));
-}
 
 // The two marks of a switch's positions, one over the other, in the left 8 columns.
 void positionMarks(QPainter& p, const QString& upper, const QString& lower, const QColor& upperColour,
@@ -62,6 +48,12 @@ QImage switchPicture(const QColor& ground, const QString& upper, const QString& 
   return image;
 }
 
+// Smooth black type, as the formula pictures print on their light yellow.
+void blackType(QPainter& p) {
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+  p.setPen(Qt::black);
+}
+
 // A text drawn with its baseline at `baseline`, returning where it ends.
 double run(QPainter& p, double x, double baseline, const QString& text, const QFont& font) {
   p.setFont(font);
@@ -71,30 +63,7 @@ double run(QPainter& p, double x, double baseline, const QString& text, const QF
 
 }  // namespace
 
-QImage rKl() {
-  QImage image(kRKlSize, QImage::Format_RGB32);
-  image.fill(design::kPageBack);  // the page shows between the keys
-  QPainter p(&image);
-  const int keyWidth = (kRKlSize.width() - 1) / 2;
-  for (int i = 0; i < 2; ++i) {
-    const QRect key(i * (keyWidth + 1), 0, keyWidth, kRKlSize.height());
-    raisedKey(p, key);
-    // An arrow along the key's middle, pointing left on the first key and right on the second.
-    const double y = key.center().y() + 0.5;
-    const double left = key.left() + 5, right = key.right() - 4;
-    const double tip = i == 0 ? left : right, tail = i == 0 ? right : left;
-    const double dir = i == 0 ? 1 : -1;
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(QPointF(tail, y), QPointF(tip + 3 * dir, y));
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
-    p.drawPolygon(QPolygonF({QPointF(tip, y), QPointF(tip + 6 * dir, y - 5), QPointF(tip + 6 * dir, y + 5)}));
-    p.setBrush(Qt::NoBrush);
-    p.setRenderHint(QPainter::Antialiasing, false);
-  }
-  return image;
-}
+QImage rKl() { return shell::drawing::arrowKeys(kRKlSize, design::kPageBack); }
 
 QImage rKn() {
   // On the setting device's panel, plus in red over minus in blue as the device marks them.
@@ -130,11 +99,9 @@ QImage rKpu() { return pictures::khPv(); }
 QImage rLup() { return pictures::lupa(); }
 
 QImage virag2() {
-  QImage image(kVirag2Size, QImage::Format_RGB32);
-  image.fill(kFormulaBack);
+  QImage image = shell::drawing::blank(kVirag2Size, kFormulaBack);
   QPainter p(&image);
-  p.setRenderHint(QPainter::TextAntialiasing, true);
-  p.setPen(Qt::black);
+  blackType(p);
   const QFont main = forms::font(forms::kTimes, 14);
   const QFont index = forms::font(forms::kTimes, 10);
   const double baseline = 16;
@@ -146,11 +113,9 @@ QImage virag2() {
 }
 
 QImage zn1() {
-  QImage image(kZn1Size, QImage::Format_RGB32);
-  image.fill(kFormulaBack);
+  QImage image = shell::drawing::blank(kZn1Size, kFormulaBack);
   QPainter p(&image);
-  p.setRenderHint(QPainter::TextAntialiasing, true);
-  p.setPen(Qt::black);
+  blackType(p);
   // The largest letter whose ink keeps a pixel of ground all round, centred.
   const QString delta = QStringLiteral("δ");
   const QSizeF room(kZn1Size.width() - 2, kZn1Size.height() - 2);

@@ -10,6 +10,7 @@
 #include "forms/fonts.h"
 #include "forms/formula.h"
 #include "labs/phase/formulas.h"
+#include "shell/drawing.h"
 
 namespace derivon::pictures {
 
@@ -59,32 +60,9 @@ std::vector<Trajectory> trajectoriesFrom(const std::vector<QPointF>& starts, dou
   return all;
 }
 
-// A filled arrow head with its tip at `tip`, pointing along `direction`.
-void arrowHead(QPainter& p, QPointF tip, QPointF direction, const QColor& colour, double length,
-               double halfWidth) {
-  const double n = std::hypot(direction.x(), direction.y());
-  if (n == 0) return;
-  const QPointF u = direction / n, v(-u.y(), u.x());
-  p.save();
-  p.setRenderHint(QPainter::Antialiasing, true);
-  p.setPen(Qt::NoPen);
-  p.setBrush(colour);
-  p.drawPolygon(QPolygonF{tip, tip - u * length + v * halfWidth, tip - u * length - v * halfWidth});
-  p.restore();
-}
-
-// A typeset label whose box has the point `anchor` at the place that `align` names.
-void label(QPainter& p, const char* resource, QPointF anchor, Qt::Alignment align, double em,
-           const QColor& ink = Qt::black) {
-  const double margin = forms::kFormulaMargin;
-  const QSizeF size = forms::formulaSize(resource, em) + QSizeF(2 * margin, 2 * margin);
-  double x = anchor.x(), y = anchor.y();
-  if (align & Qt::AlignRight) x -= size.width();
-  else if (align & Qt::AlignHCenter) x -= size.width() / 2;
-  if (align & Qt::AlignBottom) y -= size.height();
-  else if (align & Qt::AlignVCenter) y -= size.height() / 2;
-  forms::paintFormula(p, resource, QRectF(QPointF(x, y), size), Qt::AlignCenter, ink);
-}
+using shell::drawing::arrowHead;
+using shell::drawing::blank;
+using shell::drawing::label;
 
 // How one picture draws its portrait: line width, arrow size, type size of the axis names.
 struct Look {
@@ -212,12 +190,6 @@ void drawPortrait(QPainter& p, Portrait which, const PortraitLayout& l, const Lo
   for (const Trajectory& t : portraitTrajectories(which)) drawTrajectory(p, s, t, l, look);
 }
 
-QImage canvas(QSize size, const QColor& ground) {
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(ground);
-  return image;
-}
-
 // A caption line of an explanation picture, centred at the bottom.
 void caption(QPainter& p, QSize size, const QString& text, const QColor& colour) {
   const QFont font = forms::font(forms::kSansSerif, 8.25, true);
@@ -245,7 +217,7 @@ PortraitLayout layoutIn(QSize size, double captionHeight, double sx, double sy, 
 
 QImage phasePlane() {
   const QSize size = voprSize(1);
-  QImage image = canvas(size, Qt::white);
+  QImage image = blank(size, Qt::white);
   QPainter p(&image);
   p.setRenderHint(QPainter::TextAntialiasing, true);
   const QColor green(0, 128, 0);
@@ -312,7 +284,7 @@ QImage phasePlane() {
 QImage explained(Portrait which, int i, double sx, double sy, const QString& text, const QColor& textColour,
                  const QColor& curves) {
   const QSize size = voprSize(i);
-  QImage image = canvas(size, Qt::white);
+  QImage image = blank(size, Qt::white);
   QPainter p(&image);
   p.setRenderHint(QPainter::TextAntialiasing, true);
   Look look;
@@ -400,7 +372,7 @@ PortraitLayout portraitLayout(Portrait portrait) {
 }
 
 QImage portrait(Portrait which) {
-  QImage image = canvas(kPortraitSize, kGrey);
+  QImage image = blank(kPortraitSize, kGrey);
   QPainter p(&image);
   Look look;
   look.markOrigin = which == Portrait::StableNode || which == Portrait::UnstableNode || which == Portrait::Saddle;

@@ -73,10 +73,7 @@ const std::array<Vopros, 5>& voprosy() {
   return all;
 }
 
-const Vopros* voprosNaStranice(int page) {
-  const int index = page - kFirstPage;
-  return index >= 0 && index < int(voprosy().size()) ? &voprosy()[index] : nullptr;
-}
+const Vopros* voprosNaStranice(int page) { return shell::entryOfPage(voprosy(), kFirstPage, page); }
 
 // The portraits of the three source arrays, in the order of their answers.
 constexpr std::array<Portrait, 4> kOtv2_1{Portrait::StableFocus, Portrait::UnstableFocus, Portrait::StableNode,
@@ -136,7 +133,6 @@ const std::array<Poyasnenie, 5>& poyasneniya() {
   return all;
 }
 
-const QColor kQuestionBlue(0, 0, 255);
 const QColor kExplanationBlue(0, 0, 220);
 
 }  // namespace
@@ -214,14 +210,7 @@ void Sn1v::Strankv(shell::Page page) {
 
   const Vopros* v = voprosNaStranice(page);
   if (!v) return;
-  // The question in blue; a second line is a line print of its own, from the left edge.
-  ForeColor = kQuestionBlue;
-  setFontSize(12);
-  setBold(true);
-  setItalic(false);
-  CurrentX = 2;
-  CurrentY = 12;
-  for (const QString& line : v->lines) print(line);
+  printQuestion(v->lines);
   if (v->pictureArray == 0) {
     for (int k = 1; k <= 4; ++k) {
       answer(k)->setFont(forms::FontSpec{forms::kSansSerif, v->buttonPoints});
@@ -238,26 +227,19 @@ void Sn1v::Strankv(shell::Page page) {
 }
 
 void Sn1v::otveti() {
-  const int index = m().NStrL - kFirstPage;
-  if (index < 0 || index >= int(poyasneniya().size())) return;
-  const Poyasnenie& p = poyasneniya()[index];
+  const Poyasnenie* p = shell::entryOfPage(poyasneniya(), kFirstPage, m().NStrL);
+  if (!p) return;
   setBold(false);
-  setFontSize(p.points);
+  setFontSize(p->points);
   // Every line starts one unit right of the panel's left edge, on whole units.
   const double x = forms::roundHalfEven(Rezult->Left() + 1);
-  CurrentY = forms::roundHalfEven(Rezult->Top() + p.below);
-  for (const QString& line : p.lines) {
-    CurrentX = x;
-    print(line);
-  }
-  if (!p.blueLines.isEmpty()) {
+  CurrentY = forms::roundHalfEven(Rezult->Top() + p->below);
+  linesAt(x, p->lines);
+  if (!p->blueLines.isEmpty()) {
     ForeColor = kExplanationBlue;
-    for (const QString& line : p.blueLines) {
-      CurrentX = x;
-      print(line);
-    }
+    linesAt(x, p->blueLines);
   }
-  if (p.picture > 0) Vopr[p.picture]->setVisible(true);
+  if (p->picture > 0) Vopr[p->picture]->setVisible(true);
 }
 
 void Sn1v::Oshist() {

@@ -30,19 +30,14 @@ Sunl1::Sunl1(Program& program)
                       phase::screenDesign(QStringLiteral("Sunl1"), phase::kPageScale, design::kPageBack,
                                           design::kCaption),
                       phase::pictArrows(6285, 1320, 735, 0, 615, 600, 735)) {
-  auto picture = [this](const QString& name, const QImage& image) {
-    forms::Image* control = add<forms::Image>(name, 0, 0, image);
-    control->setVisible(false);
-    return control;
-  };
-  r_KL = picture("r_KL", manual_pictures::rKl());
-  r_KN = picture("r_KN", manual_pictures::rKn());
-  r_Kraz = picture("r_Kraz", manual_pictures::rKraz());
-  regos = picture("regos", manual_pictures::regos());
-  r_kpu = picture("r_kpu", manual_pictures::rKpu());
-  r_lup = picture("r_lup", manual_pictures::rLup());
-  virag2 = picture("virag2", manual_pictures::virag2());
-  zn1 = picture("zn1", manual_pictures::zn1());
+  r_KL = hiddenPicture("r_KL", manual_pictures::rKl());
+  r_KN = hiddenPicture("r_KN", manual_pictures::rKn());
+  r_Kraz = hiddenPicture("r_Kraz", manual_pictures::rKraz());
+  regos = hiddenPicture("regos", manual_pictures::regos());
+  r_kpu = hiddenPicture("r_kpu", manual_pictures::rKpu());
+  r_lup = hiddenPicture("r_lup", manual_pictures::rLup());
+  virag2 = hiddenPicture("virag2", manual_pictures::virag2());
+  zn1 = hiddenPicture("zn1", manual_pictures::zn1());
 }
 
 void Sunl1::Stranl(shell::Page page) {
@@ -77,59 +72,12 @@ void Sunl1::Skrit() {
 
 // ---- Drawing helpers ----
 
-void Sunl1::style(double points, bool bold, bool italic, bool underline, const QColor& color) {
-  setFontSize(points);
-  setBold(bold);
-  setItalic(italic);
-  setUnderline(underline);
-  ForeColor = color;
-}
-
-void Sunl1::heading(const QColor& color, double points, double x, double y, const QString& text) {
-  style(points, true, true, true, color);
-  CurrentX = x;
-  CurrentY = y;
-  print(text);
-}
-
-void Sunl1::lines(std::initializer_list<QString> texts) {
-  for (const QString& text : texts) print(text);
-}
-
-void Sunl1::linesAt(std::initializer_list<std::pair<double, QString>> texts) {
-  for (const auto& [x, text] : texts) {
-    CurrentX = x;
-    print(text);
-  }
-}
-
-void Sunl1::run(const QColor& color, const QString& text) {
-  ForeColor = color;
-  printOn(text);
-}
-
-void Sunl1::runEnd(const QColor& color, const QString& text) {
-  ForeColor = color;
-  print(text);
-}
-
-void Sunl1::place(forms::Image* picture, double left, double top) {
-  picture->move(left, top);
-  picture->setVisible(true);
-}
-
 void Sunl1::inLine(forms::Image* picture, double dx, double dy) {
   place(picture, CurrentX + dx, CurrentY + dy);
   CurrentX = picture->Left() + picture->Width() + 1;
 }
 
 void Sunl1::numberAt(double x, double y, int n) { textAt(x, y, forms::plainNumber(n)); }
-
-void Sunl1::textAt(double x, double y, const QString& text) {
-  CurrentX = x;
-  CurrentY = y;
-  print(text);
-}
 
 // ---- Pages ----
 
@@ -138,16 +86,16 @@ void Sunl1::page1() {
   heading(kBlue220, 28, 31, 8, " Лабораторная  работа");
   print("");
 
-  style(24, true, false, false, kRed220);
+  typeStyle(24, true, false, false, kRed220);
   CurrentY = 40;
   linesAt({{51, "ИССЛЕДОВАНИЕ"}, {33, "НЕЛИНЕЙНОЙ  СИСТЕМЫ"}, {46, "АВТОМАТИЧЕСКОГО"}, {51, "РЕГУЛИРОВАНИЯ"}});
 
-  style(18, true, false, false, kGreen180);
+  typeStyle(18, true, false, false, kGreen180);
   CurrentX = 5;
   CurrentY = 110;
   printOn("Цель  работы:   ");
 
-  style(14, true, false, false, kBlack);
+  typeStyle(14, true, false, false, kBlack);
   CurrentY = 112;
   linesAt({{65, "углубить и расширить знания"},
            {68, "по следующим разделам курса"},
@@ -166,7 +114,7 @@ void Sunl1::page3() {
   print("стенда.");
   print("");
 
-  style(14, false, false, false, kBlack);
+  regular(kBlack, 14);
   CurrentX = 5;
   lines({"Общий вид виртуального лабораторного стенда показан на",
          " следующей странице. Стенд предназначен для исследования",
@@ -180,7 +128,7 @@ void Sunl1::page3() {
          " - вольтметр;",
          " - кнопку  выбора  режима."});
 
-  style(14, false, true, false, kGreen190);
+  typeStyle(14, false, true, false, kGreen190);
   CurrentY = 175;
   linesAt({{55, "На следующей станице только изображение"}, {55, "виртуального лабораторного стенда."}});
   ForeColor = kBlack;
@@ -191,7 +139,7 @@ void Sunl1::page3() {
 void Sunl1::page5() {
   heading(kRed220, 18, 2, 1, "Объект  регулирования.");
 
-  style(14, false, false, false, kBlack);
+  regular(kBlack, 14);
   CurrentX = 5;
   lines({"Объект регулирования представляет собой последовательное",
          " соединение апериодического звена первого порядка",
@@ -203,7 +151,7 @@ void Sunl1::page5() {
 
   heading(kRed220, 18, 2, CurrentY, "Усилитель.");
 
-  style(14, false, false, false, kBlack);
+  regular(kBlack, 14);
   CurrentX = 5;
   lines({"Усилитель сравнивает напряжение задающего устройства",
          " с выходной величиной объекта и усиливает их разность",
@@ -224,7 +172,7 @@ void Sunl1::page6() {
   heading(kRed220, 18, 2, 5, "Нелинейный  элемент.");
   print("");
 
-  style(14, false, false, false, kBlack);
+  regular(kBlack, 14);
   CurrentX = 7;
   lines({"Нелинейный элемент может иметь восемь различных",
          " характеристик, то есть на стенде можно установить восемь",
@@ -252,7 +200,7 @@ void Sunl1::page7() {
   heading(kRed220, 18, 2, 5, "Задающее  устройство.");
   print("");
 
-  style(14, false, false, false, kBlack);
+  regular(kBlack, 14);
   CurrentX = 7;
   lines({"Задающее устройство служит для установки напряжения,",
          " подаваемого на вход системы. Напряжение изменяется",
@@ -278,7 +226,7 @@ void Sunl1::page7() {
 void Sunl1::page8() {
   heading(kGreen170, 18, 2, 2, "Осциллограф.");
 
-  style(12, true, false, false, kBlack);
+  typeStyle(12, true, false, false, kBlack);
   CurrentX = 7;
   lines({"Осциллограф служит для наблюдения процессов в системе.",
          " Он имеет вертикальный вход Y и горизонтальный вход X;",
@@ -296,10 +244,10 @@ void Sunl1::page8() {
   inLine(r_lup, 2, 1);
   print("        кнопка изменения масштаба изображения .");
 
-  style(10, false, false, false, kBlack);
+  regular(kBlack, 10);
   print(" Каждая кнопка срабатывает при щелчке левой кнопкой мыши по ее изображению.");
 
-  style(12, true, false, false, kBlack);
+  typeStyle(12, true, false, false, kBlack);
   lines({" Кнопка управления разверткой включает и выключает развертку",
          " осциллографа. Нажатое положение кнопки соответствует",
          " выключенной развертке."});
@@ -319,7 +267,7 @@ void Sunl1::page8() {
 // The time view and the two sweep modes.
 void Sunl1::page9() {
   CurrentY = 9;
-  style(12, true, false, false, kBlue220);
+  typeStyle(12, true, false, false, kBlue220);
   lines({" При включенной развертке выходная величина объекта подается",
          " на вертикальный вход Y осциллографа; горизонтальный вход X",
          " при этом не используется. Выходную величину рисует луч",
@@ -344,14 +292,14 @@ void Sunl1::page9() {
   lines({" Включенный режим развертки показывают светодиоды * непр *",
          " и * ждущ *: светится светодиод включенного режима."});
 
-  style(14, true, false, false, kRed240);
+  typeStyle(14, true, false, false, kRed240);
   print(" Развертка  осциллографа  включается  в  режиме  <РАБОТА>.");
   ForeColor = kBlack;
 }
 
 // The stand's two modes; the initial position.
 void Sunl1::page10() {
-  style(14, false, false, false, kBlack);
+  regular(kBlack, 14);
   print(" Лабораторный стенд может находиться в одном из двух");
   printOn(" режимах :    ");
   run(kBlue200, " Исходное  положение ");
@@ -382,7 +330,7 @@ void Sunl1::page10() {
 
 // The work mode and the variants.
 void Sunl1::page11() {
-  style(14, false, false, false, kBlack);
+  regular(kBlack, 14);
   run(kBlack, " Режим  ");
   runEnd(kRed200, " Работа. ");
 
@@ -406,7 +354,7 @@ void Sunl1::page11() {
 void Sunl1::page12() {
   heading(kPurple220, 18, 2, 5, "2.   ЗАДАНИЕ.");
 
-  style(14, false, false, false, kBlack);
+  regular(kBlack, 14);
   lines({" 1. Снять характеристики нелинейных элементов, заданных",
          "     вариантом (таблица 1 на следующей странице).",
          " 2. По результатам измерений построить характеристики",
@@ -429,7 +377,7 @@ void Sunl1::page12() {
 
 // The three tables of results.
 void Sunl1::page13() {
-  style(14, false, false, false, kBlack);
+  regular(kBlack, 14);
   DrawWidth = 2;
   table1();
   table2();
@@ -499,7 +447,7 @@ void Sunl1::page14() {
   print("работы.");
   print("");
 
-  style(14, false, false, false, kBlack);
+  regular(kBlack, 14);
   CurrentX = 5;
   lines({"Перед выполнением лабораторной работы необходимо изучить",
          " следующие разделы курса  << Теория"});
@@ -516,7 +464,7 @@ void Sunl1::page14() {
 // The procedure: the first item of the task.
 void Sunl1::page15() {
   heading(kPurple200, 18, 2, 7, "4.  Порядок  выполнения  лабораторной  работы.");
-  style(14, false, false, false, kPlum);
+  regular(kPlum, 14);
   CurrentX = 2;
   print(" Выполнение  первого  пункта  задания.");
 
@@ -541,7 +489,7 @@ void Sunl1::page15() {
 
 // The procedure: the third item, the phase trajectories.
 void Sunl1::page16() {
-  style(14, false, false, false, kPlum);
+  regular(kPlum, 14);
   CurrentX = 2;
   CurrentY = 7;
   print(" Выполнение  третьего  пункта  задания.");
@@ -566,7 +514,7 @@ void Sunl1::page16() {
 
 // The third item continued; the fourth item, the transients.
 void Sunl1::page17() {
-  style(14, false, false, false, kBlack);
+  regular(kBlack, 14);
   lines({" Зарисовать полученную фазовую траекторию, при необходимости",
          " в нескольких масштабах (при нажатии кнопки изменения",
          " масштаба экран очищается, и траектория продолжается",
@@ -590,7 +538,7 @@ void Sunl1::page17() {
 
 // The fourth item continued; on to the keypad.
 void Sunl1::page18() {
-  style(14, false, false, false, kBlack);
+  regular(kBlack, 14);
   lines({" Если переходный процесс затухает и система приходит",
          " в равновесие, определить по осциллограмме перерегулирование",
          " и время регулирования и записать их в таблицу 2.",
@@ -612,7 +560,7 @@ void Sunl1::page21() {
   heading(kPurple200, 18, 2, 7, "5.  Содержание   отчета");
   print("");
 
-  style(14, false, false, false, kBlue180);
+  regular(kBlue180, 14);
   CurrentX = 2;
   print(" Отчет  должен  содержать :");
 

@@ -3,11 +3,6 @@
 // three result tables of the task drawn on page 13.
 #pragma once
 
-#include <QColor>
-#include <QString>
-#include <initializer_list>
-#include <utility>
-
 #include "shell/screens.h"
 
 namespace derivon {
@@ -49,24 +44,11 @@ class Sunl1 : public shell::LabStran {
   void page18();
   void page21();
 
-  // Font and colour.
-  void style(double points, bool bold, bool italic, bool underline, const QColor& color);
-  // A heading: bold, italic and underlined, at (x, y).
-  void heading(const QColor& color, double points, double x, double y, const QString& text);
-  // Line prints; `linesAt` starts each line at its own x.
-  void lines(std::initializer_list<QString> texts);
-  void linesAt(std::initializer_list<std::pair<double, QString>> texts);
-  // A run in a colour: `run` continues the line, `runEnd` ends it.
-  void run(const QColor& color, const QString& text);
-  void runEnd(const QColor& color, const QString& text);
-  // Places a picture and shows it.
-  void place(forms::Image* picture, double left, double top);
   // A picture in the running line, `dx` and `dy` from the print position; the text goes on one
   // unit right of it.
   void inLine(forms::Image* picture, double dx, double dy);
   // A number as a plain print at (x, y).
   void numberAt(double x, double y, int n);
-  void textAt(double x, double y, const QString& text);
 
   void table1();
   void table2();

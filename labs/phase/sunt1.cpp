@@ -148,43 +148,6 @@ void Sunt1::Ohist() {
 
 // ---- Drawing helpers ----
 
-void Sunt1::heading(const QColor& color, double points, double y, const char* s) {
-  setBold(true);
-  setItalic(true);
-  setUnderline(true);
-  ForeColor = color;
-  setFontSize(points);
-  CurrentY = y;
-  print(text(s));
-}
-
-void Sunt1::regular(const QColor& color, double points) {
-  setBold(false);
-  setItalic(false);
-  setUnderline(false);
-  ForeColor = color;
-  setFontSize(points);
-}
-
-void Sunt1::lines(std::initializer_list<const char*> texts) {
-  for (const char* t : texts) print(text(t));
-}
-
-void Sunt1::run(const QColor& color, const char* s) {
-  ForeColor = color;
-  printOn(text(s));
-}
-
-void Sunt1::runEnd(const QColor& color, const char* s) {
-  ForeColor = color;
-  print(text(s));
-}
-
-void Sunt1::place(forms::Image* image, double left, double top) {
-  image->move(left, top);
-  image->setVisible(true);
-}
-
 void Sunt1::label(double x, double y, double points, const QString& s) {
   CurrentX = x;
   CurrentY = y;
@@ -207,7 +170,7 @@ void Sunt1::page2() {
   CurrentX = 5;
   print(text(" теории  автоматического  управления "));
 
-  regular(kPureBlue);
+  regular(kPureBlue, 14);
   lines({" Нелинейными системами автоматического регулирования называют",
          " системы, динамические процессы в которых описываются нелинейными",
          " дифференциальными уравнениями."});
@@ -228,7 +191,7 @@ void Sunt1::rule(double y) {
   DrawWidth = 1;
 }
 
-void Sunt1::characteristic(int k, std::initializer_list<const char*> caption) {
+void Sunt1::characteristic(int k, const QStringList& caption) {
   ForeColor = kBlack;
   setFontSize(14);
   CurrentX = 1;
@@ -258,8 +221,7 @@ void Sunt1::page3() {
                      "       с  ограниченной  амплитудой  выходной  величины  или", "       мощности."});
 }
 
-void Sunt1::characteristicPage(int first, std::initializer_list<const char*> caption1, int second,
-                               std::initializer_list<const char*> caption2) {
+void Sunt1::characteristicPage(int first, const QStringList& caption1, int second, const QStringList& caption2) {
   regular(ForeColor, Font.points);
   YTek = 12;
   rule(YTek);
@@ -270,9 +232,9 @@ void Sunt1::characteristicPage(int first, std::initializer_list<const char*> cap
 // ---- Pages 8 to 11: the phase plane ----
 
 void Sunt1::page8() {
-  heading(kPureBlue, 18, CurrentY, " Изображение  движений  в  фазовой  плоскости.");
+  heading(kPureBlue, 18, CurrentX, CurrentY, " Изображение  движений  в  фазовой  плоскости.");
   print(QString());
-  regular(kBlack);
+  regular(kBlack, 14);
   lines({" Среди методов исследования нелинейных систем наиболее наглядным",
          " является метод, основанный на представлении движения системы",
          " в фазовом пространстве. Он позволяет сразу увидеть всю картину",
@@ -290,7 +252,7 @@ void Sunt1::page8() {
 }
 
 void Sunt1::page9() {
-  regular(kBlack);
+  regular(kBlack, 14);
   place(Ris12n, CurrentX + 92, CurrentY + 2);
   lines({" Фазовая плоскость дает", " удобный способ наглядного", " изображения движения",
          " системы. Время  t  на", " фазовой плоскости явно", " не откладывается.", " Оно входит косвенно:",
@@ -311,9 +273,9 @@ void Sunt1::page9() {
 }
 
 void Sunt1::page10() {
-  heading(kPureBlue, 18, CurrentY, " Свойства  фазовой  плоскости.");
+  heading(kPureBlue, 18, CurrentX, CurrentY, " Свойства  фазовой  плоскости.");
   print(QString());
-  regular(kBrightRed);
+  regular(kBrightRed, 14);
   lines({" 1. Через каждую точку фазовой плоскости, кроме особых точек,",
          "     проходит одна и только одна фазовая траектория.", ""});
   ForeColor = kGreen;
@@ -330,9 +292,9 @@ void Sunt1::page10() {
 }
 
 void Sunt1::page11() {
-  heading(kBrightRed, 18, 2, " Особые  точки  фазовой  плоскости.");
+  heading(kBrightRed, 18, CurrentX, 2, " Особые  точки  фазовой  плоскости.");
   print(QString());
-  regular(kBlack);
+  regular(kBlack, 14);
   lines({" Особыми называют точки фазовой плоскости, в которых одновременно",
          " обращаются в нуль скорость  y = dx/dt  и ускорение  dy/dt. В этих",
          " точках изображающая точка неподвижна: система находится", " в состоянии равновесия.",
@@ -362,7 +324,7 @@ void Sunt1::pointHeading(const char* name) {
   CurrentY = 2;
   printOn(text(" Особая  точка  "));
   runEnd(kRed, name);
-  regular(kBlue);
+  regular(kBlue, 14);
 }
 
 void Sunt1::singularPointPage(shell::Page page) {
@@ -439,9 +401,9 @@ void Sunt1::page17() {
 // ---- Pages 18 to 22: the singular lines ----
 
 void Sunt1::page18() {
-  heading(kBrightRed, 18, 2, " Особые  линии  фазовой  плоскости.");
+  heading(kBrightRed, 18, CurrentX, 2, " Особые  линии  фазовой  плоскости.");
   print(QString());
-  regular(kPureBlue);
+  regular(kPureBlue, 14);
   print(text(" 1.  Отрезок  покоя."));
   ForeColor = kBlack;
   place(Lin[0], 130, 30);
@@ -461,7 +423,7 @@ void Sunt1::page19() {
   setFontSize(16);
   CurrentY = 2;
   print(text(" 2. Предельные  циклы."));
-  regular(kBrown);
+  regular(kBrown, 14);
   lines({" Предельным циклом называют изолированную замкнутую фазовую",
          " траекторию, к которой приближаются или от которой удаляются",
          " все соседние фазовые траектории.", ""});
@@ -480,7 +442,7 @@ void Sunt1::page19() {
 }
 
 void Sunt1::page20() {
-  regular(kGreen);
+  regular(kGreen, 14);
   print(text(" 2б.   Неустойчивый  предельный  цикл."));
   ForeColor = kBlack;
   print(text("         (Черная  фазовая  траектория )."));
@@ -498,7 +460,7 @@ void Sunt1::page20() {
 }
 
 void Sunt1::page21() {
-  regular(kGreen);
+  regular(kGreen, 14);
   print(text(" 2в.   Два   предельных  цикла."));
   ForeColor = kBlack;
   lines({"         Устойчивый  предельный  цикл -", "         -красная  фазовая  траектория.",
@@ -513,7 +475,7 @@ void Sunt1::page21() {
 }
 
 void Sunt1::page22() {
-  regular(kGreen);
+  regular(kGreen, 14);
   print(text(" 2г.   Особая  точка  типа  центр  и  два  седла."));
   print(QString());
   ForeColor = kBlack;

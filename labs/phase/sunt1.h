@@ -6,10 +6,10 @@
 
 #include <array>
 #include <cstdint>
-#include <initializer_list>
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 #include "forms/controls.h"
 #include "shell/screens.h"
@@ -65,8 +65,7 @@ class Sunt1 : public shell::TeorStran {
  private:
   void page2();
   void page3();
-  void characteristicPage(int first, std::initializer_list<const char*> caption1, int second,
-                          std::initializer_list<const char*> caption2);
+  void characteristicPage(int first, const QStringList& caption1, int second, const QStringList& caption2);
   void page8();
   void page9();
   void page10();
@@ -85,7 +84,7 @@ class Sunt1 : public shell::TeorStran {
   void OsiDem();
 
   // Characteristic k under its caption lines, then the rule below it.
-  void characteristic(int k, std::initializer_list<const char*> caption);
+  void characteristic(int k, const QStringList& caption);
   void rule(double y);
   // Axes around (x0, y0): the horizontal one from x0 + left to x0 + right, the vertical one
   // 30 units up and down, arrowheads partly in the current fore colour.
@@ -94,14 +93,6 @@ class Sunt1 : public shell::TeorStran {
   void label(double x, double y, double points, const QString& text);
   // The heading of pages 12 to 17: " Особая  точка  " and the point's name.
   void pointHeading(const char* name);
-  // A bold, italic, underlined heading at the current x and the given y.
-  void heading(const QColor& color, double points, double y, const char* text);
-  // Regular text from here on.
-  void regular(const QColor& color, double points = 14);
-  void lines(std::initializer_list<const char*> texts);
-  void run(const QColor& color, const char* text);     // stays on the line
-  void runEnd(const QColor& color, const char* text);  // ends the line
-  void place(forms::Image* image, double left, double top);
   // An arrowhead: from the tip to barb 1, back to the tip, on to barb 2 (offsets from XOs, YOs).
   void arrowhead(const QColor& color, double tx, double ty, double b1x, double b1y, double b2x, double b2y);
   void portraitCaption(double dy, const char* text);

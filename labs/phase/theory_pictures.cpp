@@ -14,6 +14,7 @@
 #include "forms/fonts.h"
 #include "forms/formula.h"
 #include "labs/phase/formulas.h"
+#include "shell/drawing.h"
 
 namespace derivon::theory {
 
@@ -28,57 +29,21 @@ const QColor kBlue(0, 0, 220);         // trajectories of the singular lines, st
 const QColor kBlock(0, 0, 160);        // blocks of рис. 1
 const QColor kLabel(0, 110, 0);        // Russian labels inside the pictures
 
-QImage blank(QSize size, const QColor& ground) {
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(ground);
-  return image;
-}
+using shell::drawing::aligned;
+using shell::drawing::arrow;
+using shell::drawing::arrowHead;
+using shell::drawing::blank;
+using shell::drawing::pen;
+using shell::drawing::smooth;
 
-void begin(QPainter& p) {
-  p.setRenderHint(QPainter::Antialiasing, true);
-  p.setRenderHint(QPainter::TextAntialiasing, true);
-}
-
-QPen pen(const QColor& color, double width, Qt::PenStyle style = Qt::SolidLine) {
-  QPen result(color, width, style, Qt::FlatCap, Qt::MiterJoin);
-  if (style == Qt::DashLine) result.setDashPattern({3, 3});
-  return result;
-}
-
-// A filled arrowhead with its tip at `tip`, pointing along `direction` (need not be unit).
-void arrowHead(QPainter& p, QPointF tip, QPointF direction, const QColor& color, double length = 7,
-               double halfWidth = 2.8) {
-  const double norm = std::hypot(direction.x(), direction.y());
-  if (norm == 0) return;
-  const QPointF u = direction / norm, n(-u.y(), u.x());
-  const QPointF base = tip - u * length;
-  p.save();
-  p.setPen(Qt::NoPen);
-  p.setBrush(color);
-  p.drawPolygon(QPolygonF({tip, base + n * halfWidth, base - n * halfWidth}));
-  p.restore();
-}
-
-// A line ending in an arrowhead.
-void arrow(QPainter& p, QPointF from, QPointF to, const QColor& color, double width = 1.2) {
-  const double norm = std::hypot(to.x() - from.x(), to.y() - from.y());
-  if (norm == 0) return;
-  p.setPen(pen(color, width));
-  p.drawLine(from, to - (to - from) / norm * 5);
-  arrowHead(p, to, to - from, color);
-}
+// The arrowheads' half width on every line and trajectory of the book's pictures.
+constexpr double kHeadHalfWidth = 2.8;
 
 // A typeset formula at `em` pixels to the em, placed by `align` against `anchor`; returns where
 // it was drawn.
 QRectF formula(QPainter& p, const char* resource, double em, QPointF anchor, Qt::Alignment align,
                const QColor& ink = kInk) {
-  const QSizeF size = forms::formulaSize(QString::fromLatin1(resource), em);
-  double x = anchor.x() - size.width() / 2, y = anchor.y() - size.height() / 2;
-  if (align & Qt::AlignLeft) x = anchor.x();
-  if (align & Qt::AlignRight) x = anchor.x() - size.width();
-  if (align & Qt::AlignTop) y = anchor.y();
-  if (align & Qt::AlignBottom) y = anchor.y() - size.height();
-  const QRectF box(x, y, size.width(), size.height());
+  const QRectF box = aligned(anchor, forms::formulaSize(QString::fromLatin1(resource), em), align);
   const double m = forms::kFormulaMargin;
   forms::paintFormula(p, QString::fromLatin1(resource), box.adjusted(-m, -m, m, m), Qt::AlignCenter, ink);
   return box;
@@ -90,29 +55,22 @@ QRectF words(QPainter& p, const QString& text, QPointF anchor, Qt::Alignment ali
              const QColor& ground = QColor()) {
   const QFont font = forms::font(face, points, false, italic);
   const QFontMetricsF m(font);
-  const QSizeF size(m.horizontalAdvance(text), m.height());
-  double x = anchor.x() - size.width() / 2, y = anchor.y() - size.height() / 2;
-  if (align & Qt::AlignLeft) x = anchor.x();
-  if (align & Qt::AlignRight) x = anchor.x() - size.width();
-  if (align & Qt::AlignTop) y = anchor.y();
-  if (align & Qt::AlignBottom) y = anchor.y() - size.height();
-  if (ground.isValid()) p.fillRect(QRectF(QPointF(x - 1, y), size + QSizeF(2, 0)), ground);
+  const QRectF box = aligned(anchor, QSizeF(m.horizontalAdvance(text), m.height()), align);
+  if (ground.isValid()) p.fillRect(QRectF(box.topLeft() - QPointF(1, 0), box.size() + QSizeF(2, 0)), ground);
   p.setFont(font);
   p.setPen(color);
-  p.drawText(QPointF(x, y + m.ascent()), text);
-  return QRectF(QPointF(x, y), size);
+  p.drawText(QPointF(box.left(), box.top() + m.ascent()), text);
+  return box;
 }
 
 // "Рис. N" in the corner of a picture.
 void figureCaption(QPainter& p, const QString& text, QPointF anchor, Qt::Alignment align) {
   const QFont font = forms::font(forms::kTimes, 10, true, true);
   const QFontMetricsF m(font);
-  const QSizeF size(m.horizontalAdvance(text), m.height());
-  double x = align & Qt::AlignRight ? anchor.x() - size.width() : anchor.x();
-  double y = align & Qt::AlignBottom ? anchor.y() - size.height() : anchor.y();
+  const QRectF box = aligned(anchor, QSizeF(m.horizontalAdvance(text), m.height()), align);
   p.setFont(font);
   p.setPen(kInk);
-  p.drawText(QPointF(x, y + m.ascent()), text);
+  p.drawText(QPointF(box.left(), box.top() + m.ascent()), text);
 }
 
 // ---- Planes: graph units onto pixels ----
@@ -130,8 +88,8 @@ struct Plane {
 void axes(QPainter& p, const Plane& g, double left, double right, double bottom, double top,
           const char* xName, const char* yName, double em = 12) {
   const QPointF o = g.origin;
-  arrow(p, o + QPointF(-left, 0), o + QPointF(right, 0), kAxis, 1);
-  arrow(p, o + QPointF(0, bottom), o + QPointF(0, -top), kAxis, 1);
+  arrow(p, o + QPointF(-left, 0), o + QPointF(right, 0), kAxis, 1, kHeadHalfWidth);
+  arrow(p, o + QPointF(0, bottom), o + QPointF(0, -top), kAxis, 1, kHeadHalfWidth);
   formula(p, xName, em, o + QPointF(right - 1, 3), Qt::AlignRight | Qt::AlignTop);
   formula(p, yName, em, o + QPointF(4, -top - 1), Qt::AlignLeft | Qt::AlignTop);
 }
@@ -153,7 +111,7 @@ void arrowOn(QPainter& p, const Plane& g, const std::vector<QPointF>& points, st
   if (points.size() < 3) return;
   i = std::clamp<std::size_t>(i, 1, points.size() - 2);
   const QPointF dir = g.at(points[i + 1]) - g.at(points[i - 1]);
-  arrowHead(p, g.at(points[i]) + dir / std::max(1e-9, std::hypot(dir.x(), dir.y())) * 3.5, dir, color, 7, 2.8);
+  arrowHead(p, g.at(points[i]) + dir / std::max(1e-9, std::hypot(dir.x(), dir.y())) * 3.5, dir, color, 7, kHeadHalfWidth);
 }
 
 // The point of a polyline that lies nearest a fraction of its pixel length.
@@ -348,7 +306,7 @@ void characteristicGraph(QPainter& p, int k) {
   const Plane g = graphPlane(k);
   const Decoration d = decoration(k);
 
-  p.setPen(pen(kGuide, 1, Qt::DashLine));
+  p.setPen(pen(kGuide, 1, Qt::DashLine, {3, 3}));
   for (const auto& [from, to] : d.guides) p.drawLine(g.at(from), g.at(to));
 
   const double left = l.halfRange * g.sx + 4, right = l.halfRange * g.sx + 10;
@@ -359,7 +317,7 @@ void characteristicGraph(QPainter& p, int k) {
   if (loop) polyline(p, g, branch(k, l.drawRange, -l.drawRange, false), kCurve, 2);
   for (const LoopArrow& a : d.arrows)
     arrowHead(p, g.at(a.x, a.u) + QPointF(a.dx, -a.du) * (3.5 / std::hypot(a.dx, a.du)), QPointF(a.dx * g.sx, -a.du * g.sy),
-              kCurve, 7, 2.8);
+              kCurve, 7, kHeadHalfWidth);
 
   for (const Mark& m : d.marks) formula(p, m.resource, 11, g.at(m.x, m.u) + QPointF(m.dx, m.dy), m.align);
 
@@ -367,10 +325,7 @@ void characteristicGraph(QPainter& p, int k) {
     const CharacteristicParameters c = parameters(k);
     const double y = g.at(0, c.s).y() - 7;
     const QPointF from(g.at(c.b - 2 * c.a, 0).x(), y), to(g.at(c.b, 0).x(), y);
-    p.setPen(pen(kGuide, 1));
-    p.drawLine(from, to);
-    arrowHead(p, from, from - to, kGuide, 5, 2);
-    arrowHead(p, to, to - from, kGuide, 5, 2);
+    shell::drawing::dimension(p, from, to, kGuide, 5, 2);
     formula(p, kMark2A, 11, QPointF((from.x() + to.x()) / 2, y - 1), Qt::AlignHCenter | Qt::AlignBottom);
   }
 }
@@ -441,8 +396,10 @@ std::vector<QPointF> circlePoints(double r, int n = 240) {
   return points;
 }
 
-// The portraits' axes: x and y, the origin 0.
-void portraitAxes(QPainter& p, const Plane& g, QSize size, bool zero = true) {
+// A portrait's start: smooth drawing kept inside the picture, the axes x and y and the origin 0.
+void beginPortrait(QPainter& p, const Plane& g, QSize size, bool zero = true) {
+  smooth(p);
+  p.setClipRect(QRect(QPoint(0, 0), size));
   const double left = g.origin.x() - 4, right = size.width() - g.origin.x() - 5;
   const double up = g.origin.y() - 4, down = size.height() - g.origin.y() - 3;
   axes(p, g, left, right, down, up, kMarkX, kMarkY, 12);
@@ -515,7 +472,7 @@ QSize imf2Size(int k) {
 QImage imf2(int k) {
   QImage image = blank(imf2Size(k), kWhite);
   QPainter p(&image);
-  begin(p);
+  smooth(p);
   characteristicGraph(p, k);
   characteristicFormulas(p, k);
   return image;
@@ -526,7 +483,7 @@ QImage imf2(int k) {
 QImage imf1() {
   QImage image = blank(kImf1Size, kWhite);
   QPainter p(&image);
-  begin(p);
+  smooth(p);
   const double y = 36;             // the signal line
   const QPointF sum(78, y);        // the summing junction
   const double r = 9;
@@ -549,13 +506,13 @@ QImage imf1() {
   formula(p, kBlockW, 15, w.center(), Qt::AlignCenter);
 
   // Signals: input, x, u, output and the negative feedback.
-  arrow(p, QPointF(8, y), sum - QPointF(r, 0), kInk);
-  arrow(p, sum + QPointF(r, 0), QPointF(ne.left(), y), kInk);
-  arrow(p, QPointF(ne.right(), y), QPointF(w.left(), y), kInk);
-  arrow(p, QPointF(w.right(), y), QPointF(400, y), kInk);
+  arrow(p, QPointF(8, y), sum - QPointF(r, 0), kInk, 1.2, kHeadHalfWidth);
+  arrow(p, sum + QPointF(r, 0), QPointF(ne.left(), y), kInk, 1.2, kHeadHalfWidth);
+  arrow(p, QPointF(ne.right(), y), QPointF(w.left(), y), kInk, 1.2, kHeadHalfWidth);
+  arrow(p, QPointF(w.right(), y), QPointF(400, y), kInk, 1.2, kHeadHalfWidth);
   p.setPen(pen(kInk, 1.2));
   p.drawPolyline(QPolygonF({QPointF(branch, y), QPointF(branch, feedback), QPointF(sum.x(), feedback)}));
-  arrow(p, QPointF(sum.x(), feedback), sum + QPointF(0, r), kInk);
+  arrow(p, QPointF(sum.x(), feedback), sum + QPointF(0, r), kInk, 1.2, kHeadHalfWidth);
   words(p, QStringLiteral("−"), sum + QPointF(5, r + 2), Qt::AlignLeft | Qt::AlignTop, kInk, 12);
 
   // Names of the signals: X with the subscripts вх and вых, x and u typeset.
@@ -577,7 +534,7 @@ QImage imf1() {
 QImage ris12n() {
   QImage image = blank(kRis12nSize, kWhite);
   QPainter p(&image);
-  begin(p);
+  smooth(p);
   // A closed trajectory of the undamped hardening spring x'' + x + x³/2 = 0: its energy
   // y²/2 + x²/2 + x⁴/8 = E stays constant, so y = ±√(2E - x² - x⁴/4).
   const Plane g{QPointF(62.5, 70.5), 36, 27};
@@ -605,7 +562,7 @@ QImage ris12n() {
   const double x0 = 0.95;
   const QPointF point(x0, height(x0));
   const QPointF at = g.at(point);
-  p.setPen(pen(kGuide, 1, Qt::DashLine));
+  p.setPen(pen(kGuide, 1, Qt::DashLine, {3, 3}));
   p.drawLine(at, g.at(point.x(), 0));
   p.drawLine(at, g.at(0, point.y()));
   p.setPen(Qt::NoPen);
@@ -632,7 +589,7 @@ QImage ris12n() {
       formula(p, kPhaseTrajectory, 11, QPointF(206, system.bottom() + 6), Qt::AlignLeft | Qt::AlignTop);
   const QPointF solved = g.at(1.17, -height(1.17) / 2);
   const QPointF from(equation.left() - 3, equation.center().y() + 8);
-  arrow(p, from, solved + QPointF(4, 1), kLabel, 1);
+  arrow(p, from, solved + QPointF(4, 1), kLabel, 1, kHeadHalfWidth);
   words(p, QStringLiteral("решение"), QPointF((from.x() + solved.x()) / 2 + 8, (from.y() + solved.y()) / 2 + 3),
         Qt::AlignHCenter | Qt::AlignTop, kLabel, 8);
   figureCaption(p, QStringLiteral("Рис. 12"), QPointF(kRis12nSize.width() - 4, kRis12nSize.height() - 1),
@@ -645,13 +602,11 @@ QImage ris12n() {
 QImage ris13n() {
   QImage image = blank(kRis13nSize, kWhite);
   QPainter p(&image);
-  begin(p);
-  p.setClipRect(QRect(QPoint(0, 0), kRis13nSize));
   // A stable node: x'' + 2.5x' + x = 0, roots -0.5 and -2, so every motion is
   // x = A e^(-t/2) + B e^(-2t) and runs in along the straight lines y = -x/2 and y = -2x.
   const double l1 = -0.5, l2 = -2.0;
   const Plane g{QPointF(100.5, 60.5), 26, 26};
-  portraitAxes(p, g, kRis13nSize);
+  beginPortrait(p, g, kRis13nSize);
   const auto motion = [&](QPointF start) {
     const double B = (start.y() - l1 * start.x()) / (l2 - l1), A = start.x() - B;
     std::vector<QPointF> points;
@@ -683,12 +638,10 @@ QImage ris13n() {
 QImage sedlo() {
   QImage image = blank(kSedloSize, kPaper);
   QPainter p(&image);
-  begin(p);
-  p.setClipRect(QRect(QPoint(0, 0), kSedloSize));
   // x'' = x: x' = y, y' = x. The motion along y = -x runs into the origin, along y = x out of
   // it; every other trajectory is a hyperbola y² - x² = c.
   const Plane g{QPointF(112.5, 71.5), 30, 21};
-  portraitAxes(p, g, kSedloSize);
+  beginPortrait(p, g, kSedloSize);
   const double reach = 4;
   // Hyperbolas: for c > 0 above and below the origin (moving right above, left below), for
   // c < 0 left and right of it (moving up on the right, down on the left).
@@ -730,11 +683,9 @@ namespace {
 QImage restSegment() {
   QImage image = blank(kLin0Size, kPaper);
   QPainter p(&image);
-  begin(p);
-  p.setClipRect(QRect(QPoint(0, 0), kLin0Size));
   const double F = 0.5;
   const Plane g{QPointF(108.5, 68.5), 19, 15};
-  portraitAxes(p, g, kLin0Size);
+  beginPortrait(p, g, kLin0Size);
   for (double x0 : {-4.6, 4.1}) {
     std::vector<QPointF> spiral;
     double x = x0;
@@ -778,10 +729,8 @@ double radius(QPointF v) { return std::hypot(v.x(), v.y()); }
 QImage limitCycles(int i) {
   QImage image = blank(kLinSize, kPaper);
   QPainter p(&image);
-  begin(p);
-  p.setClipRect(QRect(QPoint(0, 0), kLinSize));
   const Plane g{QPointF(109.5, 67.5), 25, 25};
-  portraitAxes(p, g, kLinSize);
+  beginPortrait(p, g, kLinSize);
   const auto draw = [&](const Field& f, QPointF start, const std::function<bool(QPointF)>& done, int arrows) {
     const std::vector<QPointF> points = trajectoryUntil(f, start, 0.01, 20000, done);
     polyline(p, g, points, kBlue, 1.1);
@@ -822,10 +771,8 @@ QImage limitCycles(int i) {
 QImage centreAndSaddles() {
   QImage image = blank(kLinSize, kPaper);
   QPainter p(&image);
-  begin(p);
-  p.setClipRect(QRect(QPoint(0, 0), kLinSize));
   const Plane g{QPointF(109.5, 69.5), 52, 52};
-  portraitAxes(p, g, kLinSize, false);
+  beginPortrait(p, g, kLinSize, false);
   const auto level = [](double energy, double x) { return 2 * energy - x * x + x * x * x * x / 2; };
   // The part of an energy level over [from, to] where it exists: the upper half left to right
   // or the lower half right to left, the way the point moves (x' = y).
@@ -886,7 +833,7 @@ QImage centreAndSaddles() {
     for (int sign : {1, -1}) {
       const QPointF at(x, sign * (1 - x * x) / std::sqrt(2.0));
       const QPointF way(at.y() * g.sx, -(-x + x * x * x) * g.sy);
-      arrowHead(p, g.at(at) + way / std::hypot(way.x(), way.y()) * 3.5, way, kInk);
+      arrowHead(p, g.at(at) + way / std::hypot(way.x(), way.y()) * 3.5, way, kInk, 7, kHeadHalfWidth);
     }
   }
   p.setPen(Qt::NoPen);

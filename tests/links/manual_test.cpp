@@ -22,6 +22,7 @@
 #include "labs/links/variants.h"
 #include "labs/links/zvl1.h"
 #include "labs/links/zvstend.h"
+#include "tests/common/page_checks.h"
 
 namespace {
 
@@ -33,13 +34,7 @@ constexpr double kUnitTwipsY = 33.97502;
 
 const std::vector<int> kManualPages = {1, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 17};
 
-// Width and line height of a printed text in the manual's units, from the font it was printed in.
-double widthOf(const DrawOp& op) {
-  return QFontMetricsF(forms::font(op.font)).horizontalAdvance(op.text) * 15.0 / kUnitTwipsX;
-}
-double lineHeightOf(const forms::FontSpec& font) {
-  return QFontMetricsF(forms::font(font)).height() * 15.0 / kUnitTwipsY;
-}
+constexpr course_test::PageUnits kUnits{kUnitTwipsX, kUnitTwipsY};
 
 class Manual : public testing::Test {
  protected:
@@ -66,25 +61,9 @@ class Manual : public testing::Test {
             {"PF(0)", m.PF[0]}, {"PF(1)", m.PF[1]}, {"PF(2)", m.PF[2]}, {"PF(3)", m.PF[3]}};
   }
 
-  std::set<std::string> visiblePictures() {
-    std::set<std::string> shown;
-    for (const auto& [name, image] : pictures())
-      if (image->visible()) shown.insert(name);
-    return shown;
-  }
-
-  std::vector<DrawOp> prints() {
-    std::vector<DrawOp> ops;
-    for (const DrawOp& op : manual().recording())
-      if (op.kind == DrawOp::Print) ops.push_back(op);
-    return ops;
-  }
-
-  std::optional<DrawOp> printed(const QString& text) {
-    for (const DrawOp& op : prints())
-      if (op.text == text) return op;
-    return std::nullopt;
-  }
+  std::set<std::string> visiblePictures() { return course_test::visibleOf(pictures()); }
+  std::vector<DrawOp> prints() { return course_test::recorded(manual(), DrawOp::Print); }
+  std::optional<DrawOp> printed(const QString& text) { return course_test::printed(manual(), text); }
 
   quorrel::Program program;
 };
@@ -154,7 +133,7 @@ TEST_F(Manual, PicturesBesideRunOnTextStartExactlyWhereTheTextEnds) {
     const std::optional<DrawOp> text = printed(c.textBefore);
     ASSERT_TRUE(text.has_value());
     forms::Image* picture = pictures().at(c.picture);
-    EXPECT_NEAR(picture->Left(), text->x1 + widthOf(*text), 1e-9);
+    EXPECT_NEAR(picture->Left(), text->x1 + kUnits.widthOf(*text), 1e-9);
     EXPECT_NEAR(picture->Top(), text->y1, 1e-9);
   }
 
@@ -190,7 +169,7 @@ TEST_F(Manual, DevicePicturesStandBelowTheHeadingWithTheTextColumnBesideThem) {
     forms::Image* picture = pictures().at(c.picture);
     EXPECT_DOUBLE_EQ(picture->Left(), c.left);
     // The heading is followed by an empty line of its size; the picture's top is the line after.
-    EXPECT_NEAR(picture->Top(), heading->y1 + 2 * lineHeightOf(heading->font), 1e-9);
+    EXPECT_NEAR(picture->Top(), heading->y1 + 2 * kUnits.lineHeightOf(heading->font), 1e-9);
     EXPECT_NEAR(picture->Width(), c.width, 0.01);
     EXPECT_NEAR(picture->Height(), c.height, 0.01);
     // The column's first line: at the rounded place beside the picture, level with its top.
@@ -217,7 +196,7 @@ TEST_F(Manual, PageNumberStandsFurtherLeftFromPageTen) {
     EXPECT_TRUE(ops[0].font.bold);
     EXPECT_EQ(ops[0].font.points, 14);
     EXPECT_EQ(ops[1].text, QStringLiteral(" %1 ").arg(page));
-    EXPECT_NEAR(ops[1].x1, x + widthOf(ops[0]), 1e-9);
+    EXPECT_NEAR(ops[1].x1, x + kUnits.widthOf(ops[0]), 1e-9);
     const bool owned = std::find(kManualPages.begin(), kManualPages.end(), page) != kManualPages.end();
     if (!owned) {
       EXPECT_EQ(ops.size(), 2u);
@@ -233,21 +212,12 @@ TEST_F(Manual, PagesWithoutAPlaceOfTheirOwnStartBelowThePageNumber) {
     const std::vector<DrawOp> ops = prints();
     ASSERT_GE(ops.size(), 3u);
     EXPECT_EQ(ops[2].x1, 0);
-    EXPECT_NEAR(ops[2].y1, 1 + lineHeightOf(ops[1].font), 1e-9);
+    EXPECT_NEAR(ops[2].y1, 1 + kUnits.lineHeightOf(ops[1].font), 1e-9);
   }
 }
 
 TEST_F(Manual, FixedTextsHaveTheirColourSizeStyleAndPlace) {
-  struct Case {
-    int page;
-    QString text;
-    QColor color;
-    double points;
-    bool bold, italic, underline;
-    double x;
-    std::optional<double> y;  // where the page sets it
-  };
-  const std::vector<Case> cases = {
+  const std::vector<course_test::FixedText> cases = {
       {1, " Лабораторная  работа", {0, 190, 0}, 20, true, true, true, 58, 8},
       {1, "ИССЛЕДОВАНИЕ", {220, 0, 0}, 24, true, false, true, 63, 32},
       {1, "ДИНАМИЧЕСКИХ  ЗВЕНЬЕВ", {220, 0, 0}, 24, true, false, true, 37, {}},
@@ -291,22 +261,12 @@ TEST_F(Manual, FixedTextsHaveTheirColourSizeStyleAndPlace) {
       {17, "5.  Содержание   отчета", {200, 0, 200}, 18, true, true, true, 2, 7},
       {17, " Отчет  должен  содержать :", {0, 0, 180}, 16, false, false, false, 2, {}},
   };
-  for (const Case& c : cases) {
+  for (const course_test::FixedText& c : cases) {
     SCOPED_TRACE(c.text.toStdString());
     open(c.page);
     const std::optional<DrawOp> op = printed(c.text);
     ASSERT_TRUE(op.has_value());
-    EXPECT_EQ(op->color, c.color);
-    EXPECT_EQ(op->font.points, c.points);
-    EXPECT_EQ(op->font.bold, c.bold);
-    EXPECT_EQ(op->font.italic, c.italic);
-    EXPECT_EQ(op->font.underline, c.underline);
-    if (c.x >= 0) {  // -1: a run continuing its line
-      EXPECT_EQ(op->x1, c.x);
-    }
-    if (c.y) {
-      EXPECT_EQ(op->y1, *c.y);
-    }
+    course_test::expectPrintedAs(*op, c);
   }
 }
 
@@ -360,18 +320,10 @@ TEST_F(Manual, EveryPageFitsItsScreenAboveTheArrowsAndBesideItsPictures) {
   for (const int page : kManualPages) {
     SCOPED_TRACE(page);
     open(page);
-    std::vector<QRectF> shown;
-    for (const auto& [name, image] : pictures()) {
-      if (!image->visible()) continue;
-      const QRectF r(image->Left(), image->Top(), image->Width(), image->Height());
-      EXPECT_GE(r.left(), 0) << name;
-      EXPECT_LE(r.right(), right) << name;
-      EXPECT_LE(r.bottom(), arrowsTop) << name;
-      shown.push_back(r);
-    }
+    const std::vector<QRectF> shown = course_test::shownPictureBoxes(pictures(), right, arrowsTop);
     for (const DrawOp& op : prints()) {
       SCOPED_TRACE(op.text.toStdString());
-      const QRectF r(op.x1, op.y1, widthOf(op), lineHeightOf(op.font));
+      const QRectF r(op.x1, op.y1, kUnits.widthOf(op), kUnits.lineHeightOf(op.font));
       EXPECT_GE(r.left(), 0);
       EXPECT_LE(r.right(), right);
       EXPECT_LE(r.bottom(), arrowsTop);
@@ -379,7 +331,7 @@ TEST_F(Manual, EveryPageFitsItsScreenAboveTheArrowsAndBesideItsPictures) {
       // text line taller than the line (the arrow keys) may reach two pixels into the next one.
       const QRectF ink(op.x1, op.y1,
                        QFontMetricsF(forms::font(op.font)).horizontalAdvance(op.text.trimmed()) * 15.0 / kUnitTwipsX,
-                       lineHeightOf(op.font));
+                       kUnits.lineHeightOf(op.font));
       for (const QRectF& picture : shown) {
         const QRectF overlap = ink.intersected(picture);
         EXPECT_TRUE(overlap.width() < 1e-9 || overlap.height() <= 2 * 15.0 / kUnitTwipsY) << overlap.height();
@@ -393,25 +345,11 @@ TEST_F(Manual, EveryPageFitsItsScreenAboveTheArrowsAndBesideItsPictures) {
 
 // What the student sees: placing and showing the pictures wipes none of the page's printing.
 TEST_F(Manual, PrintedTextStaysVisibleAroundThePictures) {
-  auto near = [](QColor a, QColor b) {
-    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 90;
-  };
   for (const int visit : {1, 2}) {
     for (const int page : kManualPages) {
       SCOPED_TRACE(testing::Message() << "page " << page << ", visit " << visit);
       open(page);
-      const QImage screen = manual().render();
-      for (const DrawOp& op : prints()) {
-        if (op.text.trimmed().isEmpty()) continue;
-        const QRect r = QRectF(manual().toPixelX(op.x1), manual().toPixelY(op.y1),
-                               manual().toPixelX(widthOf(op)), manual().toPixelY(lineHeightOf(op.font)))
-                            .toAlignedRect()
-                            .intersected(screen.rect());
-        int inked = 0;
-        for (int y = r.top(); y <= r.bottom(); ++y)
-          for (int x = r.left(); x <= r.right(); ++x) inked += near(screen.pixelColor(x, y), op.color) ? 1 : 0;
-        EXPECT_GE(inked, 2 * op.text.trimmed().size()) << op.text.toStdString();
-      }
+      course_test::expectPrintsVisible(manual(), kUnits);
     }
   }
 }

@@ -15,9 +15,12 @@
 #include "labs/links/theory_pictures.h"
 #include "labs/links/zvstend.h"
 #include "labs/links/zvtt.h"
+#include "tests/common/page_checks.h"
 
 namespace {
 
+using course_test::listed;
+using course_test::nameSet;
 using forms::DrawOp;
 
 const QColor kCurveRed(220, 0, 0);
@@ -50,20 +53,13 @@ class TheoryBook : public ::testing::Test {
     for (int row = 1; row <= 11; ++row)
       for (int e = 0; e < 3; ++e) names << QStringLiteral("txar%1(%2)").arg(row).arg(e);
     names << "txar12" << "Com1" << "Com2";
-    QSet<QString> shown;
-    for (const QString& name : names) {
-      forms::Control* c = book().control(name);
-      EXPECT_NE(c, nullptr) << name.toStdString();
-      if (c && c->visible()) shown << name;
-    }
-    return shown;
+    return course_test::visibleControls(book(), names);
   }
 
   // The red demonstration segments drawn since the recording was last cleared.
   std::vector<DrawOp> curveSegments() {
-    std::vector<DrawOp> found;
-    for (const DrawOp& op : book().recording())
-      if (op.kind == DrawOp::Line && op.color == kCurveRed && op.x2 > op.x1) found.push_back(op);
+    std::vector<DrawOp> found = course_test::recorded(book(), DrawOp::Line);
+    std::erase_if(found, [](const DrawOp& op) { return op.color != kCurveRed || op.x2 <= op.x1; });
     return found;
   }
 
@@ -71,19 +67,6 @@ class TheoryBook : public ::testing::Test {
     for (int i = 0; i < n; ++i) book().Timer1.fire();
   }
 };
-
-// A set of names as one readable line, for comparisons that print well.
-std::string listed(const QSet<QString>& names) {
-  QStringList sorted(names.begin(), names.end());
-  sorted.sort();
-  return sorted.join(", ").toStdString();
-}
-
-QSet<QString> set(std::initializer_list<const char*> names) {
-  QSet<QString> s;
-  for (const char* n : names) s << QString::fromLatin1(n);
-  return s;
-}
 
 // The output of a demonstration curve, tick by tick, computed as the book's recurrences say:
 // each stored value a 32-bit float, the rate stored before the output uses it.
@@ -109,21 +92,21 @@ std::vector<float> demonstrationCurve(int page, int curve) {
 
 TEST_F(TheoryBook, EachPageShowsItsOwnPicturesAndNoneAfterLeaving) {
   const std::map<int, QSet<QString>> expected = {
-      {2, set({"pft(0)", "pft(1)"})},
-      {3, set({"pft(2)", "pft(3)", "pft(4)", "pft(5)"})},
-      {4, set({"pft(6)", "pft(7)", "pft(8)"})},
-      {5, set({"pft(9)", "pft(10)"})},
+      {2, nameSet({"pft(0)", "pft(1)"})},
+      {3, nameSet({"pft(2)", "pft(3)", "pft(4)", "pft(5)"})},
+      {4, nameSet({"pft(6)", "pft(7)", "pft(8)"})},
+      {5, nameSet({"pft(9)", "pft(10)"})},
       {6, {}},
-      {7, set({"Com1", "Com2"})},
+      {7, nameSet({"Com1", "Com2"})},
       {8, {}},
-      {9, set({"formdel(0)", "formdel(1)"})},
-      {10, set({"Com1", "Com2"})},
-      {11, set({"formdel(3)", "formdel(4)"})},
-      {12, set({"formdel(5)", "formdel(6)", "formdel(7)"})},
+      {9, nameSet({"formdel(0)", "formdel(1)"})},
+      {10, nameSet({"Com1", "Com2"})},
+      {11, nameSet({"formdel(3)", "formdel(4)"})},
+      {12, nameSet({"formdel(5)", "formdel(6)", "formdel(7)"})},
       {13, {}},
       {14, {}},
       {15, {}},
-      {27, set({"txar12"})},
+      {27, nameSet({"txar12"})},
       {28, {}},
   };
   open(2);

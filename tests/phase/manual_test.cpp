@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "derivon_fixture.h"
+#include "tests/common/page_checks.h"
 #include "labs/phase/manual_pictures.h"
 #include "labs/phase/pictures.h"
 
@@ -28,13 +29,7 @@ constexpr double kUnitTwipsY = 33.975;
 
 const std::vector<int> kManualPages = {1, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 21};
 
-double widthOf(const forms::FontSpec& font, const QString& text) {
-  return QFontMetricsF(forms::font(font)).horizontalAdvance(text) * 15.0 / kUnitTwipsX;
-}
-double widthOf(const DrawOp& op) { return widthOf(op.font, op.text); }
-double lineHeightOf(const forms::FontSpec& font) {
-  return QFontMetricsF(forms::font(font)).height() * 15.0 / kUnitTwipsY;
-}
+constexpr course_test::PageUnits kUnits{kUnitTwipsX, kUnitTwipsY};
 // Where a printed text's glyphs lie, in the manual's units.
 QRectF inkOf(const DrawOp& op) {
   const QFontMetricsF metrics(forms::font(op.font));
@@ -68,26 +63,10 @@ class Manual : public Derivon {
             {"r_kpu", m.r_kpu},   {"r_lup", m.r_lup}, {"virag2", m.virag2}, {"zn1", m.zn1}};
   }
 
-  std::set<std::string> visiblePictures() {
-    std::set<std::string> shown;
-    for (const auto& [name, image] : pictures())
-      if (image->visible()) shown.insert(name);
-    return shown;
-  }
-
-  std::vector<DrawOp> ops(DrawOp::Kind kind) {
-    std::vector<DrawOp> found;
-    for (const DrawOp& op : manual().recording())
-      if (op.kind == kind) found.push_back(op);
-    return found;
-  }
+  std::set<std::string> visiblePictures() { return course_test::visibleOf(pictures()); }
+  std::vector<DrawOp> ops(DrawOp::Kind kind) { return course_test::recorded(manual(), kind); }
   std::vector<DrawOp> prints() { return ops(DrawOp::Print); }
-
-  std::optional<DrawOp> printed(const QString& text) {
-    for (const DrawOp& op : prints())
-      if (op.text == text) return op;
-    return std::nullopt;
-  }
+  std::optional<DrawOp> printed(const QString& text) { return course_test::printed(manual(), text); }
 };
 
 const std::map<int, std::set<std::string>> kPicturesOfPage = {
@@ -169,7 +148,7 @@ TEST_F(Manual, TextGoesOnBesideThePicturesInTheLine) {
       const std::optional<DrawOp> before = printed(c.textBefore);
       ASSERT_TRUE(before.has_value());
       EXPECT_EQ(before->y1, after->y1);
-      x = before->x1 + widthOf(*before);
+      x = before->x1 + kUnits.widthOf(*before);
     }
     forms::Image* picture = pictures().at(c.picture);
     EXPECT_NEAR(picture->Left(), x + c.dx, 1e-9);
@@ -179,7 +158,7 @@ TEST_F(Manual, TextGoesOnBesideThePicturesInTheLine) {
 
   // Page 8: the four buttons stand one under the other at x 2, a line of the captions' font apart.
   open(8);
-  const double line = lineHeightOf(printed("    кнопка управления разверткой ;")->font);
+  const double line = kUnits.lineHeightOf(printed("    кнопка управления разверткой ;")->font);
   derivon::Sunl1& m = manual();
   EXPECT_DOUBLE_EQ(m.r_Kraz->Left(), 2);
   EXPECT_DOUBLE_EQ(m.regos->Left(), 2);
@@ -207,7 +186,7 @@ TEST_F(Manual, DeltaStandsInTheTablesRowAndInTheReportsFourthItem) {
   const std::optional<DrawOp> after = printed(",  времени  регулирования  tp");
   ASSERT_TRUE(before.has_value());
   ASSERT_TRUE(after.has_value());
-  EXPECT_NEAR(delta->Left(), before->x1 + widthOf(*before), 1e-9);
+  EXPECT_NEAR(delta->Left(), before->x1 + kUnits.widthOf(*before), 1e-9);
   EXPECT_NEAR(delta->Top(), before->y1 + 3, 1e-9);
   EXPECT_NEAR(after->x1, delta->Left() + 4, 1e-9);
   EXPECT_EQ(after->y1, before->y1);
@@ -222,7 +201,7 @@ TEST_F(Manual, TaskFormulaHasALineOfItsOwnAfterTheFifthItem) {
   ASSERT_NE(third, all.end());
   ASSERT_TRUE(third + 3 < all.end());
   const DrawOp& itemEnd = *(third + 2);  // the fifth item's third line
-  const double line = lineHeightOf(itemEnd.font);
+  const double line = kUnits.lineHeightOf(itemEnd.font);
   forms::Image* formula = manual().virag2;
   EXPECT_DOUBLE_EQ(formula->Left(), 9);
   EXPECT_NEAR(formula->Top(), itemEnd.y1 + line, 1e-9);
@@ -252,7 +231,7 @@ TEST_F(Manual, PageNumberStandsFurtherLeftFromPageTenAndIsAlwaysBold) {
     EXPECT_FALSE(all[0].font.italic);
     EXPECT_FALSE(all[0].font.underline);
     EXPECT_EQ(all[1].text, QStringLiteral(" %1 ").arg(page));
-    EXPECT_NEAR(all[1].x1, x + widthOf(all[0]), 1e-9);
+    EXPECT_NEAR(all[1].x1, x + kUnits.widthOf(all[0]), 1e-9);
     const bool owned = std::find(kManualPages.begin(), kManualPages.end(), page) != kManualPages.end();
     if (!owned) {
       EXPECT_EQ(manual().recording().size(), 2u);
@@ -268,7 +247,7 @@ TEST_F(Manual, PagesWithoutAPlaceOfTheirOwnStartBelowThePageNumber) {
     const std::vector<DrawOp> all = prints();
     ASSERT_GE(all.size(), 3u);
     EXPECT_EQ(all[2].x1, 0);
-    EXPECT_NEAR(all[2].y1, 1 + lineHeightOf(all[1].font), 1e-9);
+    EXPECT_NEAR(all[2].y1, 1 + kUnits.lineHeightOf(all[1].font), 1e-9);
   }
   // Page 9 moves down to y 9 first.
   open(9);
@@ -277,17 +256,8 @@ TEST_F(Manual, PagesWithoutAPlaceOfTheirOwnStartBelowThePageNumber) {
 }
 
 TEST_F(Manual, FixedTextsHaveTheirColourSizeStyleAndPlace) {
-  struct Case {
-    int page;
-    QString text;
-    QColor color;
-    double points;
-    bool bold, italic, underline;
-    double x;                 // -1: a run going on along its line
-    std::optional<double> y;  // where the page sets it
-  };
   const QColor black(0, 0, 0);
-  const std::vector<Case> cases = {
+  const std::vector<course_test::FixedText> cases = {
       {1, " Лабораторная  работа", {0, 0, 220}, 28, true, true, true, 31, 8},
       {1, "ИССЛЕДОВАНИЕ", {220, 0, 0}, 24, true, false, false, 51, 40},
       {1, "НЕЛИНЕЙНОЙ  СИСТЕМЫ", {220, 0, 0}, 24, true, false, false, 33, {}},
@@ -337,24 +307,12 @@ TEST_F(Manual, FixedTextsHaveTheirColourSizeStyleAndPlace) {
       {21, " Отчет  должен  содержать :", {0, 0, 180}, 14, false, false, false, 2, {}},
       {21, " 4. Зависимости  перерегулирования  ", black, 14, false, false, false, 0, {}},
   };
-  for (const Case& c : cases) {
+  for (const course_test::FixedText& c : cases) {
     SCOPED_TRACE(testing::Message() << c.page << ": " << c.text.toStdString());
     open(c.page);
     const std::optional<DrawOp> op = printed(c.text);
     ASSERT_TRUE(op.has_value());
-    EXPECT_EQ(op->color, c.color);
-    EXPECT_EQ(op->font.points, c.points);
-    EXPECT_EQ(op->font.bold, c.bold);
-    EXPECT_EQ(op->font.italic, c.italic);
-    EXPECT_EQ(op->font.underline, c.underline);
-    if (c.x >= 0) {
-      EXPECT_EQ(op->x1, c.x);
-    } else {
-      EXPECT_GT(op->x1, 0);
-    }
-    if (c.y) {
-      EXPECT_EQ(op->y1, *c.y);
-    }
+    course_test::expectPrintedAs(*op, c);
   }
 }
 
@@ -385,7 +343,7 @@ TEST_F(Manual, ColouredRunsContinueTheirLine) {
     if (!c.after.isNull()) {
       EXPECT_EQ(next.text, c.after);
     }
-    EXPECT_NEAR(next.x1, before->x1 + widthOf(*before), 1e-9);
+    EXPECT_NEAR(next.x1, before->x1 + kUnits.widthOf(*before), 1e-9);
     EXPECT_EQ(next.y1, before->y1);
   }
 }
@@ -455,22 +413,14 @@ TEST_F(Manual, EveryPageFitsItsScreenBesideItsPicturesAndClearOfTheArrows) {
   for (const int page : kManualPages) {
     SCOPED_TRACE(page);
     open(page);
-    std::vector<QRectF> shown;
-    for (const auto& [name, image] : pictures()) {
-      if (!image->visible()) continue;
-      const QRectF r(image->Left(), image->Top(), image->Width(), image->Height());
-      EXPECT_GE(r.left(), 0) << name;
-      EXPECT_LE(r.right(), right) << name;
-      EXPECT_LE(r.bottom(), arrowsTop) << name;
-      shown.push_back(r);
-    }
+    const std::vector<QRectF> shown = course_test::shownPictureBoxes(pictures(), right, arrowsTop);
     std::vector<QRectF> texts;
     for (const DrawOp& op : prints()) {
       SCOPED_TRACE(op.text.toStdString());
       // Trailing blanks may reach a picture placed after them or the page's edge; ink may not.
       QString inked = op.text;
       while (inked.endsWith(QLatin1Char(' '))) inked.chop(1);
-      const QRectF r(op.x1, op.y1, widthOf(op.font, inked), lineHeightOf(op.font));
+      const QRectF r(op.x1, op.y1, kUnits.widthOf(op.font, inked), kUnits.lineHeightOf(op.font));
       EXPECT_GE(r.left(), 0);
       EXPECT_LE(r.right(), right) << "overflow " << r.right() - right;
       EXPECT_LE(r.bottom(), bottom);
@@ -495,24 +445,10 @@ TEST_F(Manual, EveryPageFitsItsScreenBesideItsPicturesAndClearOfTheArrows) {
 
 // What the student sees: placing and showing the pictures wipes none of the page's printing.
 TEST_F(Manual, PrintedTextStaysVisibleAroundThePictures) {
-  auto near = [](QColor a, QColor b) {
-    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 90;
-  };
   for (const int page : kManualPages) {
     SCOPED_TRACE(page);
     open(page);
-    const QImage screen = manual().render();
-    for (const DrawOp& op : prints()) {
-      if (op.text.trimmed().isEmpty()) continue;
-      const QRect r = QRectF(manual().toPixelX(op.x1), manual().toPixelY(op.y1),
-                             manual().toPixelX(widthOf(op)), manual().toPixelY(lineHeightOf(op.font)))
-                          .toAlignedRect()
-                          .intersected(screen.rect());
-      int inked = 0;
-      for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) inked += near(screen.pixelColor(x, y), op.color) ? 1 : 0;
-      EXPECT_GE(inked, 2 * op.text.trimmed().size()) << op.text.toStdString();
-    }
+    course_test::expectPrintsVisible(manual(), kUnits);
   }
 }
 

@@ -31,6 +31,17 @@ const std::map<int, Explanation> kExplanations{
     {25, {3, 0, 8, 67, 4}},  {26, {4, 4, 10, 67, 0}},
 };
 
+// A line of a verdict: its text, place from the result panel's top left, colour and type size.
+struct VerdictLine {
+  QString text;
+  double dx, dy;
+  QColor color;
+  double points;
+};
+const std::vector<VerdictLine> kRightVerdict{{QStringLiteral("Правильно !"), 25, 2, QColor(255, 0, 0), 18}};
+const std::vector<VerdictLine> kWrongVerdict{{QStringLiteral("Неверно."), 30, 1, QColor(0, 0, 0), 16},
+                                             {QStringLiteral("вот правильный ответ"), 15, 15, QColor(255, 0, 0), 12}};
+
 // The portraits of the picture pages, answers 1..4.
 const std::map<int, std::array<Portrait, 4>> kPortraitsOnPage{
     {23, {Portrait::StableFocus, Portrait::UnstableFocus, Portrait::StableNode, Portrait::Centre}},
@@ -96,29 +107,22 @@ TEST_F(DerivonQuiz, EveryAnswerOfEveryPageGetsItsVerdictAndTheSameExplanation) {
       SCOPED_TRACE(QStringLiteral("page %1, answer %2").arg(page).arg(k).toStdString());
       const std::vector<forms::DrawOp> prints = answer(quiz, pictureAnswerOrButton(quiz, k));
       const bool right_ = k == kKey.at(page);
-      const std::size_t verdictLines = right_ ? 1 : 2;
+      const std::vector<VerdictLine>& verdict = right_ ? kRightVerdict : kWrongVerdict;
+      const std::size_t verdictLines = verdict.size();
       ASSERT_EQ(prints.size(), verdictLines + e.black + e.blue);
 
-      // The verdict at its place in the panel.
+      // The verdict at its place in the panel, bold; "Правильно !" underlined too.
+      for (std::size_t i = 0; i < verdictLines; ++i) {
+        const VerdictLine& v = verdict[i];
+        EXPECT_EQ(prints[i].text, v.text);
+        EXPECT_DOUBLE_EQ(prints[i].x1, left + v.dx);
+        EXPECT_DOUBLE_EQ(prints[i].y1, top_ + v.dy);
+        EXPECT_EQ(prints[i].color, v.color);
+        EXPECT_EQ(prints[i].font.points, v.points);
+        EXPECT_TRUE(prints[i].font.bold);
+      }
       if (right_) {
-        EXPECT_EQ(prints[0].text, "Правильно !");
-        EXPECT_DOUBLE_EQ(prints[0].x1, left + 25);
-        EXPECT_DOUBLE_EQ(prints[0].y1, top_ + 2);
-        EXPECT_EQ(prints[0].color, QColor(255, 0, 0));
-        EXPECT_EQ(prints[0].font.points, 18);
-        EXPECT_TRUE(prints[0].font.bold && prints[0].font.underline);
-      } else {
-        EXPECT_EQ(prints[0].text, "Неверно.");
-        EXPECT_DOUBLE_EQ(prints[0].x1, left + 30);
-        EXPECT_DOUBLE_EQ(prints[0].y1, top_ + 1);
-        EXPECT_EQ(prints[0].color, QColor(0, 0, 0));
-        EXPECT_EQ(prints[0].font.points, 16);
-        EXPECT_EQ(prints[1].text, "вот правильный ответ");
-        EXPECT_DOUBLE_EQ(prints[1].x1, left + 15);
-        EXPECT_DOUBLE_EQ(prints[1].y1, top_ + 15);
-        EXPECT_EQ(prints[1].color, QColor(255, 0, 0));
-        EXPECT_EQ(prints[1].font.points, 12);
-        EXPECT_TRUE(prints[0].font.bold && prints[1].font.bold);
+        EXPECT_TRUE(prints[0].font.underline);
       }
 
       // The explanation: regular type, one line under the other from (110, first y), black

@@ -10,9 +10,12 @@
 
 #include "derivon_fixture.h"
 #include "labs/phase/theory_pictures.h"
+#include "tests/common/page_checks.h"
 
 namespace {
 
+using course_test::listed;
+using course_test::nameSet;
 using derivon_test::click;
 using forms::DrawOp;
 
@@ -24,19 +27,7 @@ const QColor kRuleBlue(0, 0, 240);
 // Twips of the arrows' top edge in page units.
 constexpr double kArrowsTop = 6302 / 33.975;
 
-QSet<QString> set(std::initializer_list<const char*> names) {
-  QSet<QString> s;
-  for (const char* n : names) s << QString::fromLatin1(n);
-  return s;
-}
-
-std::string listed(const QSet<QString>& names) {
-  QStringList sorted(names.begin(), names.end());
-  sorted.sort();
-  return sorted.join(", ").toStdString();
-}
-
-const QSet<QString> kDemonstration = set({"Sh1", "Fram1", "Opt1", "Opt2", "Combat"});
+const QSet<QString> kDemonstration = nameSet({"Sh1", "Fram1", "Opt1", "Opt2", "Combat"});
 
 class TheoryBook : public derivon_test::Derivon {
  protected:
@@ -59,19 +50,12 @@ class TheoryBook : public derivon_test::Derivon {
     QStringList names{"Imf1", "Ris12n", "Ris13n", "sedlo", "Sh1", "Fram1", "Opt1", "Opt2", "Combat"};
     for (int k = 1; k <= 10; ++k) names << QStringLiteral("Imf2(%1)").arg(k);
     for (int i = 0; i <= 4; ++i) names << QStringLiteral("Lin(%1)").arg(i);
-    QSet<QString> shown;
-    for (const QString& name : names) {
-      forms::Control* c = book().control(name);
-      EXPECT_NE(c, nullptr) << name.toStdString();
-      if (c && c->visible()) shown << name;
-    }
-    return shown;
+    return course_test::visibleControls(book(), names);
   }
 
   std::vector<DrawOp> points(const QColor& color) {
-    std::vector<DrawOp> found;
-    for (const DrawOp& op : book().recording())
-      if (op.kind == DrawOp::Point && op.color == color) found.push_back(op);
+    std::vector<DrawOp> found = course_test::recorded(book(), DrawOp::Point);
+    std::erase_if(found, [&](const DrawOp& op) { return op.color != color; });
     return found;
   }
 
@@ -84,14 +68,14 @@ class TheoryBook : public derivon_test::Derivon {
 
 TEST_F(TheoryBook, EachPageShowsItsOwnPicturesAndNoneAfterLeaving) {
   const std::map<int, QSet<QString>> expected = {
-      {2, set({"Imf1"})},
-      {3, set({"Imf2(1)", "Imf2(2)"})},
-      {4, set({"Imf2(3)", "Imf2(4)"})},
-      {5, set({"Imf2(5)", "Imf2(6)"})},
-      {6, set({"Imf2(7)", "Imf2(8)"})},
-      {7, set({"Imf2(9)", "Imf2(10)"})},
+      {2, nameSet({"Imf1"})},
+      {3, nameSet({"Imf2(1)", "Imf2(2)"})},
+      {4, nameSet({"Imf2(3)", "Imf2(4)"})},
+      {5, nameSet({"Imf2(5)", "Imf2(6)"})},
+      {6, nameSet({"Imf2(7)", "Imf2(8)"})},
+      {7, nameSet({"Imf2(9)", "Imf2(10)"})},
       {8, {}},
-      {9, set({"Ris12n", "Ris13n"})},
+      {9, nameSet({"Ris12n", "Ris13n"})},
       {10, {}},
       {11, {}},
       {12, kDemonstration},
@@ -99,12 +83,12 @@ TEST_F(TheoryBook, EachPageShowsItsOwnPicturesAndNoneAfterLeaving) {
       {14, kDemonstration},
       {15, kDemonstration},
       {16, kDemonstration},
-      {17, set({"sedlo"})},
-      {18, set({"Lin(0)"})},
-      {19, set({"Lin(1)"})},
-      {20, set({"Lin(2)"})},
-      {21, set({"Lin(3)"})},
-      {22, set({"Lin(4)"})},
+      {17, nameSet({"sedlo"})},
+      {18, nameSet({"Lin(0)"})},
+      {19, nameSet({"Lin(1)"})},
+      {20, nameSet({"Lin(2)"})},
+      {21, nameSet({"Lin(3)"})},
+      {22, nameSet({"Lin(4)"})},
   };
   open(2);
   for (int page = 2; page <= 22; ++page) {

@@ -1,0 +1,56 @@
+// Drawing pieces that the laboratories' pictures share: the grounds and pens of the books'
+// diagrams and plots, arrowheads, typeset labels placed against a point, and the manuals' keys.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QPainter>
+#include <QPen>
+#include <QPointF>
+#include <QRect>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+
+namespace shell::drawing {
+
+// A picture of `size` filled with `ground`.
+QImage blank(QSize size, const QColor& ground);
+
+// Smooth lines and type from here on, as the books' diagrams and plots are drawn.
+void smooth(QPainter& p);
+
+// A pen with flat ends and mitred joins; a dashed one (Qt::DashLine) follows `dashes` (on, off,
+// in pen widths) when they are given.
+QPen pen(const QColor& color, double width, Qt::PenStyle style = Qt::SolidLine, const QList<qreal>& dashes = {});
+
+// A filled, smooth arrowhead with its tip at `tip`, pointing along `direction` (need not be unit).
+void arrowHead(QPainter& p, QPointF tip, QPointF direction, const QColor& color, double length, double halfWidth);
+
+// A line `width` pixels wide from `from`, ending in an arrowhead 7 pixels long at `to`.
+void arrow(QPainter& p, QPointF from, QPointF to, const QColor& color, double width, double headHalfWidth);
+
+// A dimension line: a one-pixel line with an arrowhead at each end.
+void dimension(QPainter& p, QPointF a, QPointF b, const QColor& color, double headLength, double headHalfWidth);
+
+// The box of `size` that has `anchor` at the point `align` names (left, right or middle; top,
+// bottom or middle); along an axis that `align` leaves open the box is centred on the anchor.
+QRectF aligned(QPointF anchor, QSizeF size, Qt::Alignment align);
+
+// A typeset formula at `em` pixels to the em whose box, its margins included, has `anchor` at
+// the point `align` names.
+void label(QPainter& p, const QString& resource, QPointF anchor, Qt::Alignment align, double em,
+           const QColor& ink = Qt::black);
+
+// The raised edge of a command button around `r`: white above and left, black below and right,
+// with a grey shadow inside the dark edge.
+void bevel(QPainter& p, const QRect& r);
+// A command button's face filled with `face` inside its bevel.
+void button(QPainter& p, const QRect& r, const QColor& face);
+
+// The keyboard's left and right arrow keys side by side, a pixel of `ground` between them, as the
+// manuals show them in their text.
+QImage arrowKeys(QSize size, const QColor& ground);
+
+}  // namespace shell::drawing

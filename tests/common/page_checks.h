@@ -1,0 +1,154 @@
+// What the laboratories' tests read off a page the same way: printed texts measured in the
+// screen's own units, the calls a screen recorded, which of its pictures and controls it shows,
+// and whether the student can still see its printing.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QRect>
+#include <QRectF>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <cstdlib>
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "forms/canvas.h"
+#include "forms/controls.h"
+#include "forms/fonts.h"
+#include "forms/screen.h"
+
+namespace course_test {
+
+// Printed text measured in a screen's user units, from the font it was printed in.
+struct PageUnits {
+  double twipsX, twipsY;  // twips a unit across and down
+
+  double widthOf(const forms::FontSpec& font, const QString& text) const {
+    return QFontMetricsF(forms::font(font)).horizontalAdvance(text) * 15.0 / twipsX;
+  }
+  double widthOf(const forms::DrawOp& op) const { return widthOf(op.font, op.text); }
+  double lineHeightOf(const forms::FontSpec& font) const {
+    return QFontMetricsF(forms::font(font)).height() * 15.0 / twipsY;
+  }
+};
+
+// The recorded calls of one kind, in the order they were made.
+inline std::vector<forms::DrawOp> recorded(const forms::Canvas& canvas, forms::DrawOp::Kind kind) {
+  std::vector<forms::DrawOp> found;
+  for (const forms::DrawOp& op : canvas.recording())
+    if (op.kind == kind) found.push_back(op);
+  return found;
+}
+
+// The first print of exactly `text`.
+inline std::optional<forms::DrawOp> printed(const forms::Canvas& canvas, const QString& text) {
+  for (const forms::DrawOp& op : recorded(canvas, forms::DrawOp::Print))
+    if (op.text == text) return op;
+  return std::nullopt;
+}
+
+// A fixed text of a page as it must stand: colour, type and place.
+struct FixedText {
+  int page;
+  QString text;
+  QColor color;
+  double points;
+  bool bold, italic, underline;
+  double x;                 // -1: a run going on along its line
+  std::optional<double> y;  // where the page sets it
+};
+
+// The print of a fixed text against what it must be.
+inline void expectPrintedAs(const forms::DrawOp& op, const FixedText& want) {
+  EXPECT_EQ(op.color, want.color);
+  EXPECT_EQ(op.font.points, want.points);
+  EXPECT_EQ(op.font.bold, want.bold);
+  EXPECT_EQ(op.font.italic, want.italic);
+  EXPECT_EQ(op.font.underline, want.underline);
+  if (want.x >= 0) {
+    EXPECT_EQ(op.x1, want.x);
+  } else {
+    EXPECT_GT(op.x1, 0);
+  }
+  if (want.y) {
+    EXPECT_EQ(op.y1, *want.y);
+  }
+}
+
+// The names of the pictures now visible.
+inline std::set<std::string> visibleOf(const std::map<std::string, forms::Image*>& pictures) {
+  std::set<std::string> shown;
+  for (const auto& [name, image] : pictures)
+    if (image->visible()) shown.insert(name);
+  return shown;
+}
+
+// The boxes of the pictures shown, each checked to lie across the page within `right` and above
+// `bottom` (page units).
+inline std::vector<QRectF> shownPictureBoxes(const std::map<std::string, forms::Image*>& pictures, double right,
+                                             double bottom) {
+  std::vector<QRectF> shown;
+  for (const auto& [name, image] : pictures) {
+    if (!image->visible()) continue;
+    const QRectF r(image->Left(), image->Top(), image->Width(), image->Height());
+    EXPECT_GE(r.left(), 0) << name;
+    EXPECT_LE(r.right(), right) << name;
+    EXPECT_LE(r.bottom(), bottom) << name;
+    shown.push_back(r);
+  }
+  return shown;
+}
+
+// Which of the named controls of a screen are visible; every name must be one of its controls.
+inline QSet<QString> visibleControls(const forms::Screen& screen, const QStringList& names) {
+  QSet<QString> shown;
+  for (const QString& name : names) {
+    forms::Control* c = screen.control(name);
+    EXPECT_NE(c, nullptr) << name.toStdString();
+    if (c && c->visible()) shown << name;
+  }
+  return shown;
+}
+
+// A set of control names, and the same as one sorted line that prints well in a failure.
+inline QSet<QString> nameSet(std::initializer_list<const char*> names) {
+  QSet<QString> s;
+  for (const char* n : names) s << QString::fromLatin1(n);
+  return s;
+}
+inline std::string listed(const QSet<QString>& names) {
+  QStringList sorted(names.begin(), names.end());
+  sorted.sort();
+  return sorted.join(", ").toStdString();
+}
+
+// What the student sees: every print with ink keeps at least two pixels of its colour a
+// character on the rendered screen, so that nothing placed or shown after it wiped it.
+inline void expectPrintsVisible(forms::Screen& screen, const PageUnits& units) {
+  auto near = [](QColor a, QColor b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 90;
+  };
+  const QImage shown = screen.render();
+  for (const forms::DrawOp& op : recorded(screen, forms::DrawOp::Print)) {
+    if (op.text.trimmed().isEmpty()) continue;
+    const QRect r = QRectF(screen.toPixelX(op.x1), screen.toPixelY(op.y1), screen.toPixelX(units.widthOf(op)),
+                           screen.toPixelY(units.lineHeightOf(op.font)))
+                        .toAlignedRect()
+                        .intersected(shown.rect());
+    int inked = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) inked += near(shown.pixelColor(x, y), op.color) ? 1 : 0;
+    EXPECT_GE(inked, 2 * op.text.trimmed().size()) << op.text.toStdString();
+  }
+}
+
+}  // namespace course_test
