@@ -20,12 +20,6 @@ QString numbered(const char* prefix, int page) {
   return QStringLiteral("%1-%2").arg(QLatin1String(prefix)).arg(page, 2, 10, QLatin1Char('0'));
 }
 
-void typeVariant(derivon::Sun1v& keypad, int variant) {
-  keypad.Com[variant / 10]->click();
-  keypad.Com[variant % 10]->click();
-  keypad.vvodvar->click();
-}
-
 // Every page of both books, paged through with the arrows as a student would.
 void pages(Album& album) {
   derivon::Program program;

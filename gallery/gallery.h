@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "forms/screen.h"
+#include "shell/screens.h"
 
 namespace gallery {
 
@@ -25,5 +26,12 @@ class Album {
 struct Scenes {
   Scenes(const char* program, std::function<void(Album&)> render);
 };
+
+// A two-digit variant typed on the keypad's digit keys and taken with ввод.
+inline void typeVariant(shell::VyborVar& keypad, int variant) {
+  keypad.Com[variant / 10]->click();
+  keypad.Com[variant % 10]->click();
+  keypad.vvodvar->click();
+}
 
 }  // namespace gallery

@@ -29,9 +29,7 @@ void pages(Album& album) {
     album.snap(window, QStringLiteral("lab-%1").arg(page, 2, 10, QLatin1Char('0')));
     forms::Screen* top = window.top();
     if (top == &program.zvVibVar()) {
-      program.zvVibVar().Com[0]->click();
-      program.zvVibVar().Com[7]->click();
-      program.zvVibVar().vvodvar->click();
+      typeVariant(program.zvVibVar(), 7);
       album.snap(window, "keypad-variant-07");
       program.zvVibVar().arrows.forward->click();
     } else if (top == &program.zvVopr()) {

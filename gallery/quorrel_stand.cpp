@@ -15,9 +15,7 @@ quorrel::Stnd& standAtWork(quorrel::Program& program, int variant) {
   quorrel::ZvVibVar& keypad = program.zvVibVar();
   keypad.Show();
   keypad.Nash();
-  keypad.Com[variant / 10]->click();
-  keypad.Com[variant % 10]->click();
-  keypad.vvodvar->click();
+  typeVariant(keypad, variant);
   keypad.arrows.forward->click();
   return program.stnd();
 }

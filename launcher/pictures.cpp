@@ -5,7 +5,8 @@
 #include <QPolygonF>
 #include <cmath>
 
-#include "forms/fonts.h"
+#include "shell/drawing.h"
+#include "shell/title_art.h"
 
 namespace korvath::pictures {
 
@@ -13,20 +14,12 @@ namespace {
 
 const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
-const QColor kGreen(0, 160, 0);
 const QColor kField(255, 255, 215);
 const QColor kWire(150, 75, 0);
 
-QFont sans(double points, bool bold = false) { return forms::font(forms::kSansSerif, points, bold); }
-QFont serif(double points, bool bold = false, bool italic = false) {
-  return forms::font(forms::kTimes, points, bold, italic);
-}
-
-void text(QPainter& p, const QRectF& r, int flags, const QString& s, const QFont& font, const QColor& colour) {
-  p.setFont(font);
-  p.setPen(colour);
-  p.drawText(r, flags, s);
-}
+using shell::drawing::sans;
+using shell::drawing::serif;
+using shell::drawing::text;
 
 void arrowHead(QPainter& p, QPointF tip, QPointF dir, const QColor& colour, double length = 10) {
   const QPointF n(-dir.y(), dir.x());
@@ -60,15 +53,7 @@ void machine(QPainter& p, QPointF centre, double radius, const QColor& fill, con
 // regulator, motor, tachogenerator on its shaft and the feedback to the summing point.
 void emblem(QPainter& p, QPointF c, double r) {
   p.setRenderHint(QPainter::Antialiasing, true);
-  const QRectF disc(c.x() - r, c.y() - r, 2 * r, 2 * r);
-  p.setPen(Qt::NoPen);
-  p.setBrush(Qt::white);
-  p.drawPie(disc, 0, 180 * 16);
-  p.setBrush(QColor(0, 64, 224));
-  p.drawPie(disc, 180 * 16, 180 * 16);
-  p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(QColor(0, 0, 128), 4));
-  p.drawEllipse(disc);
+  shell::drawEmblemDisc(p, QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 4);
 
   const double y = c.y() - 30;     // the forward path in the white half
   const double yBack = c.y() + 50;  // the feedback back through the blue half
@@ -150,16 +135,12 @@ void stepResponse(QPainter& p, const QRect& box) {
 }  // namespace
 
 QImage title() {
-  QImage image(kTitleSize, QImage::Format_RGB32);
-  image.fill(kRed);
+  QImage image = shell::drawing::blank(kTitleSize, kRed);
   QPainter p(&image);
   p.setRenderHint(QPainter::TextAntialiasing, true);
 
   // The plaque: blue band, green band, light field; the author's label lies on red below it.
-  const QRect plaque(10, 4, 772, 504);
-  p.fillRect(plaque, kBlue);
-  p.fillRect(plaque.adjusted(6, 6, -6, -6), kGreen);
-  p.fillRect(plaque.adjusted(11, 11, -11, -11), kField);
+  shell::drawPlaque(p, QRect(10, 4, 772, 504), kField, true);
 
   emblem(p, QPointF(166, 148), 118);
 
@@ -173,17 +154,12 @@ QImage title() {
        serif(22, true, true), kBlue);
   text(p, QRect(names.left(), names.top() + 108, names.width(), 54), Qt::AlignCenter,
        QStringLiteral("ЭЛЕКТРОПРИВОД"), serif(36, true, true), kBlue);
-  p.fillRect(QRect(names.left() + 30, names.top() + 170, names.width() - 60, 4), kRed);
-  p.fillRect(QRect(names.left() + 30, names.top() + 179, names.width() - 60, 2), kRed);
+  shell::drawTitleRules(p, names.left() + 30, names.top() + 170, names.width() - 60);
 
   stepResponse(p, QRect(380, 300, 370, 190));
 
   // The panel the two doors stand in.
-  const QRect panel = kDoor1.united(kDoor2).adjusted(-14, -14, 14, 14);
-  p.fillRect(panel, Qt::white);
-  p.fillRect(panel.adjusted(2, 2, -2, -2), QColor(0, 128, 64));
-  p.setPen(Qt::white);
-  p.drawRect(panel.adjusted(6, 6, -7, -7));
+  shell::drawDoorFrame(p, kDoor1.united(kDoor2), 14, 6);
   return image;
 }
 
@@ -195,11 +171,7 @@ QImage icon() {
   p.setPen(Qt::NoPen);
   p.setBrush(kRed);
   p.drawRoundedRect(QRectF(0.5, 0.5, 31, 31), 4, 4);
-  const QRectF disc(3, 3, 26, 26);
-  p.setBrush(Qt::white);
-  p.drawPie(disc, 0, 180 * 16);
-  p.setBrush(QColor(0, 64, 224));
-  p.drawPie(disc, 180 * 16, 180 * 16);
+  shell::drawEmblemDisc(p, QRectF(3, 3, 26, 26), 0);
   p.setBrush(kRed);
   p.setPen(QPen(Qt::black, 1.5));
   p.drawEllipse(QPointF(16, 12), 5.5, 5.5);

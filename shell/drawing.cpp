@@ -3,6 +3,7 @@
 #include <QPolygonF>
 #include <cmath>
 
+#include "forms/fonts.h"
 #include "forms/formula.h"
 
 namespace shell::drawing {
@@ -11,6 +12,11 @@ QImage blank(QSize size, const QColor& ground) {
   QImage image(size, QImage::Format_RGB32);
   image.fill(ground);
   return image;
+}
+
+void crisp(QPainter& p) {
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setRenderHint(QPainter::TextAntialiasing, true);
 }
 
 void smooth(QPainter& p) {
@@ -68,6 +74,36 @@ void label(QPainter& p, const QString& resource, QPointF anchor, Qt::Alignment a
   const double margin = forms::kFormulaMargin;
   const QSizeF size = forms::formulaSize(resource, em) + QSizeF(2 * margin, 2 * margin);
   forms::paintFormula(p, resource, aligned(anchor, size, align), Qt::AlignCenter, ink);
+}
+
+QFont sans(double points, bool bold) { return forms::font(forms::kSansSerif, points, bold); }
+
+QFont serif(double points, bool bold, bool italic) { return forms::font(forms::kTimes, points, bold, italic); }
+
+void text(QPainter& p, const QRectF& r, int flags, const QString& s, const QFont& font, const QColor& colour) {
+  p.setFont(font);
+  p.setPen(colour);
+  p.drawText(r, flags, s);
+}
+
+void raised(QPainter& p, const QRect& r, const QColor& face, int edge) {
+  p.fillRect(r, face);
+  for (int i = 0; i < edge; ++i) {
+    const QRect e = r.adjusted(i, i, -i, -i);
+    p.setPen(face.lighter(150));
+    p.drawLine(e.topLeft(), e.topRight());
+    p.drawLine(e.topLeft(), e.bottomLeft());
+    p.setPen(face.darker(200));
+    p.drawLine(e.bottomLeft(), e.bottomRight());
+    p.drawLine(e.topRight(), e.bottomRight());
+  }
+}
+
+QImage panel(QSize size, const QColor& face) {
+  QImage image(size, QImage::Format_RGB32);
+  QPainter p(&image);
+  raised(p, image.rect(), face, 2);
+  return image;
 }
 
 void bevel(QPainter& p, const QRect& r) {

@@ -1,8 +1,10 @@
-// Drawing pieces that the laboratories' pictures share: the grounds and pens of the books'
-// diagrams and plots, arrowheads, typeset labels placed against a point, and the manuals' keys.
+// Drawing pieces that the course's pictures share: the grounds and pens of the books' diagrams
+// and plots, arrowheads, typeset labels placed against a point, the manuals' keys, and the type
+// and raised panels of the device fronts and title pictures.
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QList>
 #include <QPainter>
@@ -17,6 +19,9 @@ namespace shell::drawing {
 
 // A picture of `size` filled with `ground`.
 QImage blank(QSize size, const QColor& ground);
+
+// Crisp lines and smooth type from here on, as the device fronts are drawn.
+void crisp(QPainter& p);
 
 // Smooth lines and type from here on, as the books' diagrams and plots are drawn.
 void smooth(QPainter& p);
@@ -42,6 +47,18 @@ QRectF aligned(QPointF anchor, QSizeF size, Qt::Alignment align);
 // the point `align` names.
 void label(QPainter& p, const QString& resource, QPointF anchor, Qt::Alignment align, double em,
            const QColor& ink = Qt::black);
+
+// The programs' two faces as the pictures print them: MS Sans Serif and Times New Roman.
+QFont sans(double points, bool bold = false);
+QFont serif(double points, bool bold = false, bool italic = false);
+// `s` in `font` and `colour`, placed in `r` as `flags` (alignment and text flags) say.
+void text(QPainter& p, const QRectF& r, int flags, const QString& s, const QFont& font, const QColor& colour);
+
+// A face filled with `face` whose edge, `edge` pixels wide, is lighter above and left and darker
+// below and right, as the device fronts stand out.
+void raised(QPainter& p, const QRect& r, const QColor& face, int edge = 1);
+// A device front: a picture of `size`, a raised panel of `face` with an edge 2 pixels wide.
+QImage panel(QSize size, const QColor& face);
 
 // The raised edge of a command button around `r`: white above and left, black below and right,
 // with a grey shadow inside the dark edge.

@@ -439,6 +439,16 @@ void KontrVopr::rememberImotv() {
   YImotv = forms::toInt16(Imotv0->Top());
 }
 
+void KontrVopr::printHeadings(double resultX, double resultY) {
+  ForeColor = QColor(255, 0, 255);
+  setBold(true);
+  setItalic(true);
+  setFontSize(16);
+  textAt(10, 1, QStringLiteral("  Контрольный  вопрос"));
+  ForeColor = QColor(255, 0, 0);
+  textAt(resultX, resultY, QStringLiteral("Результат ответа"));
+}
+
 void KontrVopr::printQuestion(const QStringList& lines) {
   ForeColor = QColor(0, 0, 255);
   setFontSize(12);

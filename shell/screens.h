@@ -283,6 +283,9 @@ class KontrVopr : public ShellScreen {
   void judge(int answer);
   // Remember where the explanation picture stands (Strankv does it for every page).
   void rememberImotv();
+  // The headings of a quiz page, bold italic 16-point: "Контрольный  вопрос" at the top left and
+  // "Результат ответа" at (resultX, resultY) over the result panel. The type stays bold italic.
+  void printHeadings(double resultX, double resultY);
   // The question of a page: blue, bold 12-point lines from (2, 12), each a line print of its
   // own (a second line starts at the left edge).
   void printQuestion(const QStringList& lines);

@@ -1,36 +1,31 @@
 #include "shell/title_art.h"
 
-#include <QPolygonF>
+#include <QPolygon>
 #include <cmath>
+
+#include "shell/drawing.h"
 
 namespace shell {
 
-namespace {
-
-void arrowHead(QPainter& p, QPointF tip, QPointF dir, const QColor& colour, double size) {
-  const QPointF n(-dir.y(), dir.x());
-  p.setPen(Qt::NoPen);
-  p.setBrush(colour);
-  p.drawPolygon(QPolygonF({tip, tip - dir * size + n * (size / 2), tip - dir * size - n * (size / 2)}));
-  p.setBrush(Qt::NoBrush);
-}
-
-}  // namespace
-
-QRect drawEmblem(QPainter& p, QPoint c, int r) {
-  // Every length is a share of the radius, so the emblem scales with the picture.
-  auto s = [r](double share) { return int(std::lround(share * r)); };
-  p.save();
-  p.setRenderHint(QPainter::Antialiasing, true);
-  const QRect disc(c.x() - r, c.y() - r, 2 * r, 2 * r);
+void drawEmblemDisc(QPainter& p, const QRectF& disc, double rim) {
   p.setPen(Qt::NoPen);
   p.setBrush(Qt::white);
   p.drawPie(disc, 0, 180 * 16);
   p.setBrush(QColor(0, 64, 224));
   p.drawPie(disc, 180 * 16, 180 * 16);
   p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(QColor(0, 0, 128), 3));
-  p.drawEllipse(disc);
+  if (rim > 0) {
+    p.setPen(QPen(QColor(0, 0, 128), rim));
+    p.drawEllipse(disc);
+  }
+}
+
+QRect drawEmblem(QPainter& p, QPoint c, int r) {
+  // Every length is a share of the radius, so the emblem scales with the picture.
+  auto s = [r](double share) { return int(std::lround(share * r)); };
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, true);
+  drawEmblemDisc(p, QRect(c.x() - r, c.y() - r, 2 * r, 2 * r), 3);
 
   const QColor wire(150, 75, 0);
   const int yLine = c.y() - s(0.245);  // the forward path runs in the white half
@@ -47,9 +42,12 @@ QRect drawEmblem(QPainter& p, QPoint c, int r) {
   p.drawLine(QPoint(block2.right(), yLine), QPoint(c.x() + s(1.0), yLine));
   p.drawPolyline(QPolygon({QPoint(tap, yLine), QPoint(tap, yBack), QPoint(sum.x(), yBack),
                            QPoint(sum.x(), yLine + ring + 2)}));
-  arrowHead(p, sum - QPoint(ring, 0), QPointF(1, 0), wire, head);
-  arrowHead(p, QPointF(sum.x(), yLine + ring), QPointF(0, -1), wire, head);
-  arrowHead(p, QPointF(c.x() + s(1.095), yLine), QPointF(1, 0), wire, head);
+  const auto headAt = [&](QPointF tip, QPointF direction) {
+    drawing::arrowHead(p, tip, direction, wire, head, head / 2.0);
+  };
+  headAt(sum - QPoint(ring, 0), QPointF(1, 0));
+  headAt(QPointF(sum.x(), yLine + ring), QPointF(0, -1));
+  headAt(QPointF(c.x() + s(1.095), yLine), QPointF(1, 0));
   p.setBrush(Qt::white);
   p.setPen(QPen(wire, 2));
   p.drawEllipse(sum, ring, ring);
@@ -69,13 +67,25 @@ QRect drawEmblem(QPainter& p, QPoint c, int r) {
   return block1;
 }
 
-void drawDoorFrame(QPainter& p, const QRect& button, int margin) {
+void drawPlaque(QPainter& p, const QRect& plaque, const QColor& field, bool greenBand) {
+  p.fillRect(plaque, QColor(0, 0, 255));
+  if (greenBand) p.fillRect(plaque.adjusted(6, 6, -6, -6), QColor(0, 160, 0));
+  const int inset = greenBand ? 11 : 6;
+  p.fillRect(plaque.adjusted(inset, inset, -inset, -inset), field);
+}
+
+void drawTitleRules(QPainter& p, int left, int top, int width) {
+  p.fillRect(QRect(left, top, width, 4), QColor(255, 0, 0));
+  p.fillRect(QRect(left, top + 9, width, 2), QColor(255, 0, 0));
+}
+
+void drawDoorFrame(QPainter& p, const QRect& button, int margin, int lineInset) {
   const QRect frame = button.adjusted(-margin, -margin, margin, margin);
   p.fillRect(frame, Qt::white);
   p.fillRect(frame.adjusted(2, 2, -2, -2), QColor(0, 128, 64));
   p.save();
   p.setPen(Qt::white);
-  p.drawRect(frame.adjusted(5, 5, -6, -6));
+  p.drawRect(frame.adjusted(lineInset, lineInset, -lineInset - 1, -lineInset - 1));
   p.restore();
 }
 

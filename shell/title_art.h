@@ -1,19 +1,33 @@
-// Pieces of the laboratories' title pictures: the course emblem and the frames the two door
-// buttons stand in.
+// Pieces of the course's title pictures: the course emblem, the plaque and the red rules of the
+// title, and the frames the door buttons stand in.
 #pragma once
 
+#include <QColor>
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
+#include <QRectF>
 
 namespace shell {
+
+// The emblem's disc in `disc`: white above and blue below, in a navy rim `rim` pixels wide
+// (none when 0). The caller chooses smooth or crisp drawing.
+void drawEmblemDisc(QPainter& p, const QRectF& disc, double rim);
 
 // The course emblem: a disc, white above and blue below, carrying a loop of two blocks (red and
 // yellow) joined by a brown signal line with a feedback path and an output arrow. Returns the
 // first block's rectangle, on which a laboratory may draw its own sign.
 QRect drawEmblem(QPainter& p, QPoint centre, int radius);
 
-// A white-outlined green frame around a door button's place (pixels), `margin` pixels wide.
-void drawDoorFrame(QPainter& p, const QRect& button, int margin);
+// The plaque of a title picture: a blue border 6 pixels wide around the light `field`, with a
+// green band 5 pixels wide inside the border when `greenBand`.
+void drawPlaque(QPainter& p, const QRect& plaque, const QColor& field, bool greenBand);
+
+// The two red rules under a title: one 4 pixels high from `top`, one 2 pixels high 9 pixels lower.
+void drawTitleRules(QPainter& p, int left, int top, int width);
+
+// A white-outlined green frame around a door button's place (pixels), `margin` pixels wide; its
+// white line runs `lineInset` pixels inside the frame's edge.
+void drawDoorFrame(QPainter& p, const QRect& button, int margin, int lineInset = 5);
 
 }  // namespace shell

@@ -20,6 +20,22 @@ namespace design {
 inline const QString kCaption = QStringLiteral("Динамические звенья и их временные характеристики.");
 constexpr forms::Scale kPageScale{47.39998, 33.97502};
 const QColor kPageBack(255, 255, 192);
+
+// A screen of the program, the client area of them all.
+inline forms::ScreenDesign screen(const QString& name, forms::Scale scale, const QColor& back,
+                                  const QString& caption = kCaption) {
+  forms::ScreenDesign d;
+  d.name = name;
+  d.scale = scale;
+  d.backColor = back;
+  d.caption = caption;
+  return d;
+}
+
+// A screen of pages: the books, the contents, the keypad and the quiz.
+inline forms::ScreenDesign pageScreen(const QString& name, const QString& caption = kCaption) {
+  return screen(name, kPageScale, kPageBack, caption);
+}
 }  // namespace design
 
 }  // namespace quorrel

@@ -7,15 +7,6 @@ namespace quorrel {
 
 namespace {
 
-forms::ScreenDesign contentsScreen(const QString& name) {
-  forms::ScreenDesign d;
-  d.name = name;
-  d.scale = design::kPageScale;
-  d.backColor = design::kPageBack;
-  d.caption = design::kCaption;
-  return d;
-}
-
 const forms::FontSpec kListFont{forms::kSansSerif, 12, true};
 const forms::FontSpec kTitleFont{forms::kSansSerif, 18, true, true};
 
@@ -62,7 +53,7 @@ shell::ContentsDesign theoryContents() {
 
 }  // namespace
 
-Ogl_l::Ogl_l(Program& program) : shell::OglavLab(program, contentsScreen("Ogl_l"), labContents()) {
+Ogl_l::Ogl_l(Program& program) : shell::OglavLab(program, design::pageScreen("Ogl_l"), labContents()) {
   Label1 = add<forms::Label>("Label1", forms::Twips{3840, 240, 4095, 495}, QStringLiteral("О Г Л А В Л Е Н И Е"),
                              kTitleFont);
   Label1->foreColor = QColor(0, 128, 0);
@@ -70,7 +61,7 @@ Ogl_l::Ogl_l(Program& program) : shell::OglavLab(program, contentsScreen("Ogl_l"
   Label1->refresh();
 }
 
-Ogl_t::Ogl_t(Program& program) : shell::OglavTeor(program, contentsScreen("Ogl_t"), theoryContents()) {
+Ogl_t::Ogl_t(Program& program) : shell::OglavTeor(program, design::pageScreen("Ogl_t"), theoryContents()) {
   Label0 = add<forms::Label>("Label0", forms::Twips{2280, 600, 7695, 1335});
   Label0->backColor = QColor(0, 0, 255);
   Label1 = add<forms::Label>(

@@ -1,13 +1,12 @@
 #include "labs/links/pictures.h"
 
-#include "shell/title_art.h"
-
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
 #include <algorithm>
 
-#include "forms/fonts.h"
+#include "shell/drawing.h"
+#include "shell/title_art.h"
 
 // Stand geometry. The stand's unit is 1.896 twips across and 1.359 down and a pixel is 15 twips,
 // so an offset of d units is d * 0.1264 pixels across and d * 0.0906 down. The pictures sit at
@@ -35,36 +34,11 @@ namespace {
 constexpr double kPxPerUnitX = 1.896 / 15.0;
 constexpr double kPxPerUnitY = 1.359 / 15.0;
 
-QFont sans(double points, bool bold = false) { return forms::font(forms::kSansSerif, points, bold); }
-QFont serif(double points, bool bold = false, bool italic = false) {
-  return forms::font(forms::kTimes, points, bold, italic);
-}
-
-QPainter& begin(QPainter& p) {
-  p.setRenderHint(QPainter::Antialiasing, false);
-  p.setRenderHint(QPainter::TextAntialiasing, true);
-  return p;
-}
-
-void text(QPainter& p, const QRect& r, int flags, const QString& s, const QFont& font, const QColor& colour) {
-  p.setFont(font);
-  p.setPen(colour);
-  p.drawText(r, flags, s);
-}
-
-// A raised face with a light top-left and a dark bottom-right edge, `edge` pixels wide.
-void raised(QPainter& p, const QRect& r, const QColor& face, int edge = 1) {
-  p.fillRect(r, face);
-  for (int i = 0; i < edge; ++i) {
-    const QRect e = r.adjusted(i, i, -i, -i);
-    p.setPen(face.lighter(150));
-    p.drawLine(e.topLeft(), e.topRight());
-    p.drawLine(e.topLeft(), e.bottomLeft());
-    p.setPen(face.darker(200));
-    p.drawLine(e.bottomLeft(), e.bottomRight());
-    p.drawLine(e.topRight(), e.bottomRight());
-  }
-}
+using shell::drawing::crisp;
+using shell::drawing::raised;
+using shell::drawing::sans;
+using shell::drawing::serif;
+using shell::drawing::text;
 
 // A window set into the panel: dark frame around `inner`, which is filled with `fill`.
 void sunken(QPainter& p, const QRect& inner, const QColor& fill) {
@@ -108,12 +82,9 @@ const QColor kGroundRing(40, 40, 40);
 }  // namespace
 
 QImage osc() {
-  QImage image(kOscSize, QImage::Format_RGB32);
-  const QColor kCase(0, 96, 64);
-  image.fill(kCase);
+  QImage image = shell::drawing::panel(kOscSize, QColor(0, 96, 64));
   QPainter p(&image);
-  begin(p);
-  raised(p, image.rect(), kCase, 2);
+  crisp(p);
 
   // The screen's bezel and the blue gridded screen where the stand draws its own: the corner
   // X0 = Osc.Left + 58, Y0 = Osc.Top + 184 units, 21 columns of 130 units and 11 rows of 180.
@@ -171,12 +142,10 @@ QImage osc() {
 }
 
 QImage gen() {
-  QImage image(kGenSize, QImage::Format_RGB32);
   const QColor kPanel(204, 196, 240);  // lavender
-  image.fill(kPanel);
+  QImage image = shell::drawing::panel(kGenSize, kPanel);
   QPainter p(&image);
-  begin(p);
-  raised(p, image.rect(), kPanel, 2);
+  crisp(p);
 
   // Sockets of the step and impulse buttons; the stand's buttons cover the faces.
   for (const QRect& face : {kGenStepButton, kGenImpulseButton}) {
@@ -230,12 +199,9 @@ QImage gen() {
 }
 
 QImage iszv() {
-  QImage image(kIszvSize, QImage::Format_RGB32);
-  const QColor kPanel(150, 232, 232);  // cyan
-  image.fill(kPanel);
+  QImage image = shell::drawing::panel(kIszvSize, QColor(150, 232, 232));  // cyan
   QPainter p(&image);
-  begin(p);
-  raised(p, image.rect(), kPanel, 2);
+  crisp(p);
 
   text(p, QRect(0, 6, kIszvSize.width(), 22), Qt::AlignCenter, QStringLiteral("исследуемое звено"),
        sans(12, true), QColor(128, 0, 0));
@@ -274,17 +240,12 @@ QImage iszv() {
 }
 
 QImage titleArt() {
-  QImage image(kTitleSize, QImage::Format_RGB32);
-  image.fill(QColor(255, 0, 0));
+  QImage image = shell::drawing::blank(kTitleSize, QColor(255, 0, 0));
   QPainter p(&image);
-  begin(p);
+  crisp(p);
 
   // The plaque: blue band, green band, light green field.
-  const QRect plaque(16, 14, 718, 426);
-  p.fillRect(plaque, QColor(0, 0, 255));
-  p.fillRect(plaque.adjusted(6, 6, -6, -6), QColor(0, 160, 0));
-  const QRect field = plaque.adjusted(11, 11, -11, -11);
-  p.fillRect(field, QColor(200, 255, 200));
+  shell::drawPlaque(p, QRect(16, 14, 718, 426), QColor(200, 255, 200), true);
 
   shell::drawEmblem(p, QPoint(148, 148), 106);
 
@@ -292,8 +253,7 @@ QImage titleArt() {
   const QRect titleBox(276, 44, 446, 116);
   text(p, titleBox, Qt::AlignCenter, QStringLiteral("ДИНАМИЧЕСКИЕ ЗВЕНЬЯ\nИ ИХ ХАРАКТЕРИСТИКИ"),
        serif(25, true, true), QColor(0, 0, 255));
-  p.fillRect(QRect(296, 168, 406, 4), QColor(255, 0, 0));
-  p.fillRect(QRect(296, 177, 406, 2), QColor(255, 0, 0));
+  shell::drawTitleRules(p, 296, 168, 406);
   text(p, QRect(276, 190, 446, 44), Qt::AlignCenter, QStringLiteral("временные характеристики"),
        serif(22, false, true), Qt::black);
 

@@ -146,6 +146,13 @@ void grid(QPainter& p, QPoint origin, QSize size, int step, const QPen& pen) {
   for (int y = origin.y() % step; y < size.height(); y += step) p.drawLine(0, y, size.width() - 1, y);
 }
 
+// "t" under the end of the time axis at `right` (in `tInk`) and "0" under the origin, both
+// `below` pixels under the axis, in the explanations' type.
+void timeAxisMarks(QPainter& p, QPointF origin, double right, double below, const QColor& tInk = Qt::black) {
+  label(p, ql::kT, {right, origin.y() + below}, Qt::AlignRight | Qt::AlignTop, kExplanationEm, tInk);
+  label(p, ql::kZero, {origin.x() - 3, origin.y() + below}, Qt::AlignRight | Qt::AlignTop, kExplanationEm);
+}
+
 // The unit step and a step response with overshoot and damped oscillation.
 QImage stepResponseOnGrid() {
   QImage image = shell::drawing::blank(explanationSize(1), Qt::white);
@@ -160,8 +167,7 @@ QImage stepResponseOnGrid() {
   const double em = kExplanationEm;
   label(p, ql::kStep, {240, of.y() - step + 3}, Qt::AlignRight | Qt::AlignTop, em, kBlue);
   label(p, ql::kH, {240, of.y() - level - 6}, Qt::AlignRight | Qt::AlignBottom, em, kRed);
-  label(p, ql::kT, {246, of.y() + 2}, Qt::AlignRight | Qt::AlignTop, em);
-  label(p, ql::kZero, {of.x() - 3, of.y() + 2}, Qt::AlignRight | Qt::AlignTop, em);
+  timeAxisMarks(p, of, 246, 2);
   return image;
 }
 
@@ -185,8 +191,7 @@ QImage impulseResponseOnGrid() {
   const double em = kExplanationEm;
   label(p, ql::kDelta, {x0 + 6, 6}, Qt::AlignLeft | Qt::AlignTop, em, kBlue);
   label(p, ql::kW, {x0 + 22, of.y() - 72}, Qt::AlignLeft | Qt::AlignBottom, em, kRed);
-  label(p, ql::kT, {232, of.y() + 2}, Qt::AlignRight | Qt::AlignTop, em);
-  label(p, ql::kZero, {of.x() - 3, of.y() + 2}, Qt::AlignRight | Qt::AlignTop, em);
+  timeAxisMarks(p, of, 232, 2);
   return image;
 }
 
@@ -210,8 +215,7 @@ QImage aperiodicResponse() {
   label(p, ql::kK, {20, of.y() - k / 2}, Qt::AlignRight | Qt::AlignVCenter, em);
   label(p, ql::kTimeConstant, {of.x() + T, of.y() + 3}, Qt::AlignHCenter | Qt::AlignTop, em, kBlue);
   label(p, ql::kH, {of.x() + 6, 3}, Qt::AlignLeft | Qt::AlignTop, em, kBrown);
-  label(p, ql::kT, {240, of.y() + 3}, Qt::AlignRight | Qt::AlignTop, em, kBrown);
-  label(p, ql::kZero, {of.x() - 3, of.y() + 3}, Qt::AlignRight | Qt::AlignTop, em);
+  timeAxisMarks(p, of, 240, 3, kBrown);
   const links::FormulaPicture& f = links::kQuizAperiodic;
   forms::paintFormula(p, f.resource, QRectF((245 - f.width) / 2.0, 200 - f.height - 3, f.width, f.height));
   return image;

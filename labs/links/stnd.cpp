@@ -21,15 +21,6 @@ using forms::True;
 
 namespace {
 
-forms::ScreenDesign standDesign() {
-  forms::ScreenDesign d;
-  d.name = "Stnd";
-  d.scale = {1.896, 1.359};
-  d.backColor = QColor(255, 255, 255);
-  d.caption = design::kCaption;
-  return d;
-}
-
 // Button colours of the modes and of the generator's keys.
 const QColor kZelenaya(0, 255, 0);       // "Исходное положение" at rest, "Работа" armed
 const QColor kSeraya(192, 192, 192);     // a key that is off
@@ -57,7 +48,9 @@ constexpr double kPfTop = 5280;
 }  // namespace
 
 Stnd::Stnd(Program& program)
-    : shell::VirtStend(program, standDesign(), shell::bottomArrows("Com", 120, 734)), program_(program) {
+    : shell::VirtStend(program, design::screen("Stnd", {1.896, 1.359}, QColor(255, 255, 255)),
+                       shell::bottomArrows("Com", 120, 734)),
+      program_(program) {
   // The devices, under everything the stand draws; the formula pictures over the link block.
   Osc = add<forms::Image>("Osc", 5640, 240, pictures::osc());
   Gen = add<forms::Image>("Gen", 960, 5040, pictures::gen());

@@ -182,29 +182,61 @@ void tangentToT(QPainter& p, const Plot& g, double start, double end, double T) 
   timeMark(p, g, T, "tc");
 }
 
+// Graphs that stand in both columns, the h(t) of one link being the w(t) of another, with the
+// value axis named `function`; k = T = 1.
+
+// A step of height k.
+void stepGraph(QPainter& p, QSize cell, double top, double bottom, const QString& function) {
+  const double k = 1;
+  const Plot g = plotBelow(cell, top, bottom, 0, 4, 0, 1.4);
+  axes(p, g, function);
+  segment(p, g, 0, 0, 0, k, kCurveColor, Qt::SolidLine, 2);
+  segment(p, g, 0, k, g.t1, k, kCurveColor, Qt::SolidLine, 2);
+  valueMark(p, g, k, "k");
+}
+
+// The rise k(1 − e^(−t/T)) to the level k, with its tangent at the origin.
+void riseGraph(QPainter& p, QSize cell, double top, double bottom, const QString& function) {
+  const double k = 1, T = 1;
+  const Plot g = plotBelow(cell, top, bottom, 0, 4.5, 0, 1.35);
+  axes(p, g, function);
+  segment(p, g, 0, k, g.t1, k, kGreen, Qt::DashLine);
+  tangentToT(p, g, 0, k, T);
+  curve(p, g, [&](double t) { return k * (1 - std::exp(-t / T)); });
+  valueMark(p, g, k, "k");
+}
+
+// The decay (k/T) e^(−t/T), with its tangent at the start.
+void decayGraph(QPainter& p, QSize cell, double top, double bottom, const QString& function) {
+  const double k = 1, T = 1;
+  const Plot g = plotBelow(cell, top, bottom, 0, 4.5, 0, 1.35);
+  axes(p, g, function);
+  tangentToT(p, g, k / T, 0, T);
+  curve(p, g, [&](double t) { return k / T * std::exp(-t / T); });
+  valueMark(p, g, k / T, "k_over_t");
+}
+
+// The impulse kδ(t).
+void impulseGraph(QPainter& p, QSize cell, double top, double bottom, const QString& function) {
+  const double k = 1;
+  const Plot g = plotBelow(cell, top, bottom, 0, 4, 0, 1.4);
+  axes(p, g, function);
+  delta(p, g, 0, k, 1);
+  mark(p, "kdelta", g.at(0, k) + QPointF(8, 0), Qt::AlignLeft | Qt::AlignVCenter);
+}
+
 void hCell(QPainter& p, int row, QSize cell) {
   const double top = centredFormula(p, links::tableFormula(row, 1), cell.width(), 4);
   double bottom = cell.height();
   if (row == 3 || row == 4) bottom -= links::kTableRelations[row - 3].height + 2;
   const double k = 1, T = 1;
   switch (row) {
-    case 1: {
-      const Plot g = plotBelow(cell, top, bottom, 0, 4, 0, 1.4);
-      axes(p, g, "h");
-      segment(p, g, 0, 0, 0, k, kCurveColor, Qt::SolidLine, 2);
-      segment(p, g, 0, k, g.t1, k, kCurveColor, Qt::SolidLine, 2);
-      valueMark(p, g, k, "k");
+    case 1:
+      stepGraph(p, cell, top, bottom, "h");
       break;
-    }
-    case 2: {
-      const Plot g = plotBelow(cell, top, bottom, 0, 4.5, 0, 1.35);
-      axes(p, g, "h");
-      segment(p, g, 0, k, g.t1, k, kGreen, Qt::DashLine);
-      tangentToT(p, g, 0, k, T);
-      curve(p, g, [&](double t) { return k * (1 - std::exp(-t / T)); });
-      valueMark(p, g, k, "k");
+    case 2:
+      riseGraph(p, cell, top, bottom, "h");
       break;
-    }
     case 3: {
       // Two time constants; the tangent at the inflection point cuts the level k a = T3 + T4
       // after the inflection, which lies at b; c = T4 is marked under the time axis.
@@ -314,21 +346,12 @@ void hCell(QPainter& p, int row, QSize cell) {
       valueMark(p, g, k1, "k1");
       break;
     }
-    case 10: {
-      const Plot g = plotBelow(cell, top, bottom, 0, 4, 0, 1.4);
-      axes(p, g, "h");
-      delta(p, g, 0, 1, 1);
-      mark(p, "kdelta", g.at(0, 1) + QPointF(8, 0), Qt::AlignLeft | Qt::AlignVCenter);
+    case 10:
+      impulseGraph(p, cell, top, bottom, "h");
       break;
-    }
-    case 11: {
-      const Plot g = plotBelow(cell, top, bottom, 0, 4.5, 0, 1.35);
-      axes(p, g, "h");
-      tangentToT(p, g, k / T, 0, T);
-      curve(p, g, [&](double t) { return k / T * std::exp(-t / T); });
-      valueMark(p, g, k / T, "k_over_t");
+    case 11:
+      decayGraph(p, cell, top, bottom, "h");
       break;
-    }
     default:
       break;
   }
@@ -343,21 +366,12 @@ void wCell(QPainter& p, int row, QSize cell) {
   const double bottom = cell.height();
   const double k = 1, T = 1;
   switch (row) {
-    case 1: {
-      const Plot g = plotBelow(cell, top, bottom, 0, 4, 0, 1.4);
-      axes(p, g, "w");
-      delta(p, g, 0, k, 1);
-      mark(p, "kdelta", g.at(0, k) + QPointF(8, 0), Qt::AlignLeft | Qt::AlignVCenter);
+    case 1:
+      impulseGraph(p, cell, top, bottom, "w");
       break;
-    }
-    case 2: {
-      const Plot g = plotBelow(cell, top, bottom, 0, 4.5, 0, 1.35);
-      axes(p, g, "w");
-      tangentToT(p, g, k / T, 0, T);
-      curve(p, g, [&](double t) { return k / T * std::exp(-t / T); });
-      valueMark(p, g, k / T, "k_over_t");
+    case 2:
+      decayGraph(p, cell, top, bottom, "w");
       break;
-    }
     case 3: {
       const double T3 = 1, T4 = 0.4;
       const double b = T3 * T4 / (T3 - T4) * std::log(T3 / T4);
@@ -402,23 +416,12 @@ void wCell(QPainter& p, int row, QSize cell) {
       timeMark(p, g, tau, "tau");
       break;
     }
-    case 7: {
-      const Plot g = plotBelow(cell, top, bottom, 0, 4, 0, 1.4);
-      axes(p, g, "w");
-      segment(p, g, 0, 0, 0, k, kCurveColor, Qt::SolidLine, 2);
-      segment(p, g, 0, k, g.t1, k, kCurveColor, Qt::SolidLine, 2);
-      valueMark(p, g, k, "k");
+    case 7:
+      stepGraph(p, cell, top, bottom, "w");
       break;
-    }
-    case 8: {
-      const Plot g = plotBelow(cell, top, bottom, 0, 4.5, 0, 1.35);
-      axes(p, g, "w");
-      segment(p, g, 0, k, g.t1, k, kGreen, Qt::DashLine);
-      tangentToT(p, g, 0, k, T);
-      curve(p, g, [&](double t) { return k * (1 - std::exp(-t / T)); });
-      valueMark(p, g, k, "k");
+    case 8:
+      riseGraph(p, cell, top, bottom, "w");
       break;
-    }
     case 9: {
       const double k1 = 2;
       const Plot g = plotBelow(cell, top, bottom, 0, 4, 0, 2.7);

@@ -9,15 +9,6 @@ namespace quorrel {
 
 namespace {
 
-forms::ScreenDesign manualDesign() {
-  forms::ScreenDesign d;
-  d.name = "Zvl1";
-  d.scale = design::kPageScale;
-  d.backColor = design::kPageBack;
-  d.caption = design::kCaption;
-  return d;
-}
-
 // The manual's colours.
 const QColor kBlack(0, 0, 0);
 const QColor kGreen190(0, 190, 0), kGreen180(0, 180, 0), kGreen176(0, 176, 0), kGreen160(0, 160, 0),
@@ -31,7 +22,7 @@ const QColor kTeal(0, 160, 160);
 }  // namespace
 
 Zvl1::Zvl1(Program& program)
-    : shell::LabStran(program, manualDesign(), shell::bottomArrows("Com", 120, 720)), program_(program) {
+    : shell::LabStran(program, design::pageScreen("Zvl1"), shell::bottomArrows("Com", 120, 720)), program_(program) {
   Zveno = hiddenPicture("Zveno", manual_pictures::zveno());
   Gener = hiddenPicture("Gener", manual_pictures::gener());
   Oscl = hiddenPicture("Oscl", manual_pictures::oscl());

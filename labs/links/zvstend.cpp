@@ -5,18 +5,9 @@
 
 namespace quorrel {
 
-namespace {
-forms::ScreenDesign titleDesign() {
-  forms::ScreenDesign d;
-  d.name = "ZVstend";
-  d.scale = {18.96001, 13.59001};
-  d.backColor = QColor(255, 0, 0);
-  d.caption = QStringLiteral("Динамические эвенья и их характеристики.");
-  return d;
-}
-}  // namespace
-
-ZVstend::ZVstend(Program& program) : shell::TitulList(program, titleDesign()) {
+ZVstend::ZVstend(Program& program)
+    : shell::TitulList(program, design::screen("ZVstend", {18.96001, 13.59001}, QColor(255, 0, 0),
+                                               QStringLiteral("Динамические эвенья и их характеристики."))) {
   setPicture(pictures::titleArt());
   Picture1 = add<forms::PictureBox>("Picture1", forms::Twips{120, 8160, 1095, 135});
   Picture1->setBorder(false);

@@ -12,15 +12,6 @@ namespace quorrel {
 
 namespace {
 
-forms::ScreenDesign theoryDesign() {
-  forms::ScreenDesign d;
-  d.name = "Zvtt";
-  d.scale = design::kPageScale;
-  d.backColor = design::kPageBack;
-  d.caption = design::kCaption;
-  return d;
-}
-
 // The colours of the pages.
 const QColor kBlack(0, 0, 0);
 const QColor kBlue(0, 0, 220);
@@ -55,12 +46,22 @@ const TableRow kTableRows[11] = {
     {kIntegrating, 140},  {kDifferentiating, 100}, {kDifferentiating, 100},
 };
 
-QString text(const char* s) { return QString::fromUtf8(s); }
-
 }  // namespace
 
+// Page 7 shows the step response, page 10 the impulse response: the impulse leaves the output at
+// 1, so the output's time axis is raised 20 units and its ticks start at 0.
+struct Zvtt::Demonstration {
+  int timeAxisRise;     // the output's time axis this far above the origin
+  int lowestTick;       // the lowest tick's value, in halves
+  const char* shows;    // which characteristics the buttons show
+  const char* notice;   // "Обратите внимание на то, что", as the page spaces it
+  const char* subject;  // the characteristic, in green
+  const char* is;       // the black end of the line
+};
+
 Zvtt::Zvtt(Program& program)
-    : shell::TeorStran(program, theoryDesign(), shell::bottomArrows("Pict", 120, 735, true)), program_(program) {
+    : shell::TeorStran(program, design::pageScreen("Zvtt"), shell::bottomArrows("Pict", 120, 735, true)),
+      program_(program) {
   const auto picture = [this](const QString& name, const QImage& image) {
     return hiddenPicture(name, image, kParkedTwips, kParkedTwips);
   };
@@ -84,11 +85,23 @@ Zvtt::Zvtt(Program& program)
 
 // ---- Drawing helpers ----
 
-void Zvtt::arrowLine(double x1, double y1, double x2, double y2, double bx1, double by1, double bx2, double by2) {
-  line(x1, y1, x2, y2);
-  lineTo(bx1, by1);
-  lineTo(x2, y2);
-  lineTo(bx2, by2);
+void Zvtt::arrowLine(double x, double y, double tipX, double tipY, double back, double aside) {
+  line(x, y, tipX, tipY);
+  const bool across = tipY == y;  // pointing right; otherwise up
+  const double baseX = across ? tipX - back : tipX, baseY = across ? tipY : tipY + back;
+  const double dx = across ? 0 : aside, dy = across ? aside : 0;
+  lineTo(baseX - dx, baseY - dy);
+  lineTo(tipX, tipY);
+  lineTo(baseX + dx, baseY + dy);
+}
+
+void Zvtt::sectionTitle(const QString& first, const QString& second) {
+  heading(kPurple156, 20, Otstup - 30, CurrentY, first);
+  CurrentX = Otstup - 10;
+  print(second);
+  regular(kBlack, 16);
+  print(QString());
+  CurrentX = 10;
 }
 
 // ---- The page frame and Ohist ----
@@ -96,11 +109,7 @@ void Zvtt::arrowLine(double x1, double y1, double x2, double y2, double bx1, dou
 void Zvtt::Stran(shell::Page page) {
   Otstup = 70;
   Ohist();
-  ForeColor = kBlack;
-  setFontSize(14);
-  setBold(false);
-  setItalic(false);
-  setUnderline(false);
+  regular(kBlack, 14);
   shell::printPageNumber(*this, 227, page, false);
   switch (page) {
     case 2: page2(); break;
@@ -138,23 +147,34 @@ void Zvtt::Ohist() {
 
 // ---- Pages 2 to 5: the typical links ----
 
-void Zvtt::page2() {
-  ForeColor = kGreen;
-  setFontSize(20);
-  setBold(true);
-  setItalic(true);
-  setUnderline(true);
-  CurrentX = Otstup;
-  CurrentY = 8;
-  print(text(" ТИПОВЫЕ    ЗВЕНЬЯ  "));
-  CurrentX = Otstup - 20;
-  print(text(" АВТОМАТИЧЕСКИХ  СИСТЕМ. "));
+void Zvtt::linksHeading(double top) {
+  typeStyle(20, true, true, false, kBrightRed);
+  textAt(Otstup, top, "  Типовые звенья:");
+  YTek = forms::toInt16(CurrentY);
+  regular(kBlue, 20);
+}
 
-  setBold(false);
-  setItalic(false);
-  setUnderline(false);
-  ForeColor = kBlack;
-  setFontSize(16);
+void Zvtt::linkName(double gap, std::initializer_list<std::pair<double, QString>> lines, bool runOn) {
+  CurrentY = YTek + gap;
+  const auto* last = lines.end() - 1;
+  for (const auto* it = lines.begin(); it != lines.end(); ++it) {
+    CurrentX = it->first;
+    if (runOn && it == last) printOn(it->second); else print(it->second);
+  }
+}
+
+void Zvtt::linkPicture(forms::Image* picture, double x, double rise) {
+  place(picture, x, CurrentY - rise);
+  print(QString());
+  YTek = forms::toInt16(CurrentY);
+}
+
+void Zvtt::page2() {
+  heading(kGreen, 20, Otstup, 8, " ТИПОВЫЕ    ЗВЕНЬЯ  ");
+  CurrentX = Otstup - 20;
+  print(" АВТОМАТИЧЕСКИХ  СИСТЕМ. ");
+
+  regular(kBlack, 16);
   print(QString());
   lines({"Несмотря на многообразие технических средств автоматики, большинство звеньев",
          "структурных схем систем автоматического управления можно свести к небольшому",
@@ -162,142 +182,51 @@ void Zvtt::page2() {
          "дифференциального уравнения и передаточной функции."});
 
   YTek = forms::toInt16(CurrentY);
-  ForeColor = kBrightRed;
-  setFontSize(20);
-  setBold(true);
-  setItalic(true);
-  CurrentX = Otstup;
-  CurrentY = YTek + 10;
-  print(text("  Типовые звенья:"));
-  YTek = forms::toInt16(CurrentY);
-
-  setBold(false);
-  setItalic(false);
-  ForeColor = kBlue;
-  CurrentX = Otstup - 30;
-  CurrentY = YTek + 20;
-  printOn(text("безынерционное   "));
-  place(pft[0], CurrentX, CurrentY);
-  print(QString());
-  YTek = forms::toInt16(CurrentY);
-  CurrentX = Otstup - 30;
-  CurrentY = YTek + 50;
-  printOn(text("интегрирующее    "));
+  linksHeading(YTek + 10);
+  linkName(20, {{Otstup - 30, "безынерционное   "}});
+  linkPicture(pft[0], CurrentX, 0);
+  linkName(50, {{Otstup - 30, "интегрирующее    "}});
   place(pft[1], CurrentX, CurrentY - 20);
 }
 
-// The heading of pages 3 to 5, leaving blue 20 pt plain text.
-static void linksHeading(Zvtt& z) {
-  z.YTek = 15;
-  z.ForeColor = kBrightRed;
-  z.setFontSize(20);
-  z.setBold(true);
-  z.setItalic(true);
-  z.CurrentX = z.Otstup;
-  z.CurrentY = 15;
-  z.print(text("  Типовые звенья:"));
-  z.YTek = forms::toInt16(z.CurrentY);
-  z.setBold(false);
-  z.setItalic(false);
-  z.ForeColor = kBlue;
-}
-
 void Zvtt::page3() {
-  linksHeading(*this);
-  CurrentX = Otstup - 30;
-  CurrentY = YTek + 20;
-  print(text("интегрирующее"));
-  CurrentX = Otstup - 30;
-  printOn(text("с замедлением    "));
+  linksHeading(15);
+  linkName(20, {{Otstup - 30, "интегрирующее"}, {Otstup - 30, "с замедлением    "}});
   XRis = forms::toInt16(CurrentX);
-  place(pft[2], CurrentX, CurrentY - 13);
-  print(QString());
-  YTek = forms::toInt16(CurrentY);
-
-  CurrentX = Otstup - 30;
-  CurrentY = YTek + 24;
-  printOn(text("апериодическое  "));
-  CurrentX = XRis;
-  place(pft[3], XRis, CurrentY - 6);
-  print(QString());
-  YTek = forms::toInt16(CurrentY);
-
-  CurrentX = Otstup - 30;
-  CurrentY = YTek + 24;
-  printOn(text("изодромное   "));
-  CurrentX = XRis;
-  place(pft[4], XRis, CurrentY - 6);
-  print(QString());
-  YTek = forms::toInt16(CurrentY);
-
-  CurrentX = Otstup - 30;
-  CurrentY = YTek + 24;
-  print(text("идеальное"));
-  CurrentX = Otstup - 50;
-  printOn(text("дифференцирующее"));
-  CurrentX = XRis;
-  place(pft[5], XRis, CurrentY - 13);
-  print(QString());
-  YTek = forms::toInt16(CurrentY);
+  linkPicture(pft[2], CurrentX, 13);
+  linkName(24, {{Otstup - 30, "апериодическое  "}});
+  linkPicture(pft[3], XRis, 6);
+  linkName(24, {{Otstup - 30, "изодромное   "}});
+  linkPicture(pft[4], XRis, 6);
+  linkName(24, {{Otstup - 30, "идеальное"}, {Otstup - 50, "дифференцирующее"}});
+  linkPicture(pft[5], XRis, 13);
 }
 
 void Zvtt::page4() {
-  linksHeading(*this);
-  CurrentX = Otstup - 30;
-  CurrentY = YTek + 24;
-  print(text("реальное"));
-  CurrentX = Otstup - 50;
-  printOn(text("дифференцирующее  "));
+  linksHeading(15);
+  linkName(24, {{Otstup - 30, "реальное"}, {Otstup - 50, "дифференцирующее  "}});
   XRis = forms::toInt16(CurrentX);
-  place(pft[6], CurrentX, CurrentY - 13);
-  print(QString());
-  YTek = forms::toInt16(CurrentY);
-
-  CurrentX = Otstup - 40;
-  CurrentY = YTek + 24;
-  print(text("апериодическое"));
-  CurrentX = Otstup - 40;
-  print(text("второго  порядка"));
-  CurrentX = XRis;
-  place(pft[7], XRis, CurrentY - 26);
-  print(QString());
-  YTek = forms::toInt16(CurrentY);
-
-  CurrentX = Otstup - 40;
-  CurrentY = YTek + 24;
-  print(text("колебательное"));
-  CurrentX = XRis;
-  place(pft[8], XRis, CurrentY - 20);
-  print(QString());
+  linkPicture(pft[6], CurrentX, 13);
+  linkName(24, {{Otstup - 40, "апериодическое"}, {Otstup - 40, "второго  порядка"}}, false);
+  linkPicture(pft[7], XRis, 26);
+  linkName(24, {{Otstup - 40, "колебательное"}}, false);
+  linkPicture(pft[8], XRis, 20);
 }
 
 void Zvtt::page5() {
-  linksHeading(*this);
-  CurrentX = Otstup - 20;
-  CurrentY = YTek + 24;
-  printOn(text("консервативное  "));
+  linksHeading(15);
+  linkName(24, {{Otstup - 20, "консервативное  "}});
   XRis = forms::toInt16(CurrentX);
-  place(pft[9], CurrentX, CurrentY - 8);
-  print(QString());
-  YTek = forms::toInt16(CurrentY);
+  linkPicture(pft[9], CurrentX, 8);
+  linkName(34, {{Otstup - 52, "чистого запаздывания"}}, false);
+  linkPicture(pft[10], XRis, 20);
 
-  CurrentX = Otstup - 52;
-  CurrentY = YTek + 34;
-  print(text("чистого запаздывания"));
-  CurrentX = XRis;
-  place(pft[10], XRis, CurrentY - 20);
-  print(QString());
-
-  ForeColor = kBlack;
   setFontSize(16);
   CurrentX = 7;
-  printOn(text("Типовые звенья можно отнести к трем группам: "));
-  ForeColor = kRed;
-  printOn(text(" позиционные, "));
-  ForeColor = kBlue;
-  print(text(" интегрирующие,"));
-  ForeColor = kGreen144;
-  print(text(" дифференцирующие."));
+  run(kBlack, "Типовые звенья можно отнести к трем группам: ");
+  run(kRed, " позиционные, ");
+  runEnd(kBlue, " интегрирующие,");
+  runEnd(kGreen144, " дифференцирующие.");
 
   ForeColor = kBlack;
   CurrentX = 7;
@@ -312,64 +241,67 @@ void Zvtt::page5() {
   lines({"В дифференцирующих звеньях выходная величина пропорциональна",
          "производной от входной величины; коэффициент K называют коэффициентом"});
   CurrentX = 60;
-  print(text("передачи звена."));
+  print("передачи звена.");
 }
 
 // ---- Pages 6 to 9: time characteristics and the delta function ----
 
 void Zvtt::page6() {
-  ForeColor = kGreen;
-  setFontSize(20);
-  setBold(true);
-  setItalic(true);
-  setUnderline(true);
-  CurrentX = 40;
-  CurrentY = 7;
-  print(text("  ВРЕМЕННЫЕ  ХАРАКТЕРИСТИКИ. "));
+  heading(kGreen, 20, 40, 7, "  ВРЕМЕННЫЕ  ХАРАКТЕРИСТИКИ. ");
 
   setBold(false);
   setItalic(false);
   ForeColor = kRed;
   CurrentX = 5;
   print(QString());
-  print(text("Переходная функция."));
+  print("Переходная функция.");
 
-  setUnderline(false);
-  ForeColor = kBlack;
-  setFontSize(18);
+  regular(kBlack, 18);
   CurrentX = 5;
   print(QStringLiteral(" "));
   lines({"   Переходной функцией называется функция, описывающая изменение",
          "выходной величины звена или системы автоматического управления,"});
-  printOn(text("когда на вход звена или системы подается"));
-  ForeColor = kPurple;
-  print(text(" единичное  ступенчатое"));
-  printOn(text(" воздействие  "));
-  ForeColor = kDarkBlue;
-  print(text(" при  нулевых  начальных  условиях."));
+  printOn("когда на вход звена или системы подается");
+  runEnd(kPurple, " единичное  ступенчатое");
+  printOn(" воздействие  ");
+  runEnd(kDarkBlue, " при  нулевых  начальных  условиях.");
 
   ForeColor = kBlack;
   print(QString());
-  printOn(text("Переходную функцию обозначают  "));
-  ForeColor = kBlue;
-  print(text("h(t)."));
+  printOn("Переходную функцию обозначают  ");
+  runEnd(kBlue, "h(t).");
   ForeColor = kBlack;
   print(QString());
 
-  print(text("График зависимости переходной"));
-  printOn(text(" функции  "));
-  ForeColor = kBlue;
-  printOn(text("h(t)  "));
+  print("График зависимости переходной");
+  printOn(" функции  ");
+  run(kBlue, "h(t)  ");
+  run(kBlack, "от  времени   ");
+  run(kBlue, " t   ");
+  run(kBlack, " называют ");
+  runEnd(kRed, "  переходной");
+  print("  характеристикой.");
   ForeColor = kBlack;
-  printOn(text("от  времени   "));
-  ForeColor = kBlue;
-  printOn(text(" t   "));
-  ForeColor = kBlack;
-  printOn(text(" называют "));
-  ForeColor = kRed;
-  print(text("  переходной"));
-  print(text("  характеристикой."));
-  ForeColor = kBlack;
+}
+
+void Zvtt::demoAxes(std::int16_t x, int timeAxisRise, const QString& name, int nameLeft, int lowestTick) {
+  XOs = x;
+  YOs = YBlok + 5;
+  DrawWidth = 2;
+  ForeColor = kMaroon;
+  const double timeAxis = YOs - timeAxisRise;
+  arrowLine(XOs, timeAxis, XOs + 75, timeAxis, 8, 3);
+  textAt(XOs + 70, timeAxis + 2, QStringLiteral("t"));
+  arrowLine(XOs, YOs, XOs, YOs - 75, 8, 3);
+  textAt(XOs - nameLeft, YOs - 80, name);
+  // A time axis through the origin marks it 0; a raised one leaves 0 to the lowest tick.
+  if (timeAxisRise == 0) textAt(XOs - 3, YOs + 2, QStringLiteral("0"));
+  YOs = 85;
+  for (Sch = lowestTick; Sch <= lowestTick + 2; ++Sch) {
+    line(XOs - 2, YOs, XOs, YOs);
+    textAt(XOs - 15, YOs - 5, forms::plainNumber(Sch / 2.0));
+    YOs = YOs - 20;
+  }
 }
 
 void Zvtt::linkDiagram() {
@@ -378,41 +310,12 @@ void Zvtt::linkDiagram() {
   DrawWidth = 3;
   ForeColor = kBlack;
   box(XBlok, YBlok, XBlok + 45, YBlok + 42);
-  arrowLine(XBlok - 80, YBlok + 23, XBlok - 1, YBlok + 23, XBlok - 8, YBlok + 20, XBlok - 8, YBlok + 26);
-  arrowLine(XBlok + 46, YBlok + 23, XBlok + 125, YBlok + 23, XBlok + 117, YBlok + 20, XBlok + 117, YBlok + 26);
+  arrowLine(XBlok - 80, YBlok + 23, XBlok - 1, YBlok + 23, 7, 3);
+  arrowLine(XBlok + 46, YBlok + 23, XBlok + 125, YBlok + 23, 8, 3);
   setFontSize(16);
-  CurrentX = XBlok + 15;
   CurrentY = YBlok + 5;
-  print(text("С А Р"));
-  CurrentX = XBlok + 15;
-  print(text("или"));
-  CurrentX = XBlok + 15;
-  print(text("звено"));
-
-  // Input axes, ticks at 0.5, 1 and 1.5.
-  XOs = XBlok - 80;
-  YOs = YBlok + 5;
-  DrawWidth = 2;
-  ForeColor = kMaroon;
-  arrowLine(XOs, YOs, XOs + 75, YOs, XOs + 67, YOs - 3, XOs + 67, YOs + 3);
-  CurrentX = XOs + 70;
-  CurrentY = YOs + 2;
-  print(QStringLiteral("t"));
-  arrowLine(XOs, YOs, XOs, YOs - 75, XOs - 3, YOs - 67, XOs + 3, YOs - 67);
-  CurrentX = XOs - 15;
-  CurrentY = YOs - 80;
-  print(text("Хвх"));
-  CurrentX = XOs - 3;
-  CurrentY = YOs + 2;
-  print(QStringLiteral("0"));
-  YOs = 85;
-  for (Sch = 1; Sch <= 3; ++Sch) {
-    line(XOs - 2, YOs, XOs, YOs);
-    CurrentX = XOs - 15;
-    CurrentY = YOs - 5;
-    print(forms::plainNumber(Sch / 2.0));
-    YOs = YOs - 20;
-  }
+  linesAt(XBlok + 15, {"С А Р", "или", "звено"});
+  demoAxes(XBlok - 80, 0, "Хвх", 15, 1);
 }
 
 void Zvtt::showButtons() {
@@ -423,49 +326,30 @@ void Zvtt::showButtons() {
   Com2->setVisible(true);
 }
 
-void Zvtt::page7() {
+void Zvtt::demonstrationPage(const Demonstration& demo) {
   linkDiagram();
-  // Output axes: the input axes moved 135 units across.
-  XOs = XBlok + 55;
-  YOs = 105;
-  DrawWidth = 2;
-  ForeColor = kMaroon;
-  arrowLine(XOs, YOs, XOs + 75, YOs, XOs + 67, YOs - 3, XOs + 67, YOs + 3);
-  CurrentX = XOs + 70;
-  CurrentY = YOs + 2;
-  print(QStringLiteral("t"));
-  arrowLine(XOs, YOs, XOs, YOs - 75, XOs - 3, YOs - 67, XOs + 3, YOs - 67);
-  CurrentX = XOs - 18;
-  CurrentY = YOs - 80;
-  print(text("Хвых"));
-  CurrentX = XOs - 3;
-  CurrentY = YOs + 2;
-  print(QStringLiteral("0"));
-  YOs = 85;
-  for (Sch = 1; Sch <= 3; ++Sch) {
-    line(XOs - 2, YOs, XOs, YOs);
-    CurrentX = XOs - 15;
-    CurrentY = YOs - 5;
-    print(forms::plainNumber(Sch / 2.0));
-    YOs = YOs - 20;
-  }
+  demoAxes(XBlok + 55, demo.timeAxisRise, "Хвых", 18, demo.lowestTick);
   showButtons();
 
   setFontSize(16);
   CurrentX = XBlok - 90;
   CurrentY = YOs + 155;
-  lines({"Нажимая на кнопки < Пуск > и < Стирание >, посмотрите на возможный вид",
-         " переходных характеристик."});
-  ForeColor = kBlue;
-  printOn(text(" Обратите внимание на то, что "));
-  ForeColor = kGreen170;
-  printOn(text("переходная характеристика"));
-  ForeColor = kBlack;
-  print(text(" - это переходный"));
-  printOn(text("процесс на выходе звена или системы, вызванный"));
-  ForeColor = kRed;
-  print(text(" единичным ступенчатым"));
-  print(text(" воздействием на входе."));
+  lines({"Нажимая на кнопки < Пуск > и < Стирание >, посмотрите на возможный вид", demo.shows});
+  run(kBlue, demo.notice);
+  run(kGreen170, demo.subject);
+  runEnd(kBlack, demo.is);
+}
+
+void Zvtt::page7() {
+  demonstrationPage({.timeAxisRise = 0,
+                     .lowestTick = 1,
+                     .shows = " переходных характеристик.",
+                     .notice = " Обратите внимание на то, что ",
+                     .subject = "переходная характеристика",
+                     .is = " - это переходный"});
+  printOn("процесс на выходе звена или системы, вызванный");
+  runEnd(kRed, " единичным ступенчатым");
+  print(" воздействием на входе.");
 }
 
 void Zvtt::page8() {
@@ -474,70 +358,48 @@ void Zvtt::page8() {
   setFontSize(20);
   CurrentX = 5;
   print(QString());
-  print(text("Импульсная переходная функция."));
+  print("Импульсная переходная функция.");
 
   setUnderline(false);
   setFontSize(18);
   CurrentX = 5;
   print(QStringLiteral(" "));
-  printOn(text("   Импульсной переходной "));
-  ForeColor = kBlue;
-  print(text("или весовой функцией (функцией веса)"));
-  print(text("называется функция, описывающая реакцию звена или системы"));
-  printOn(text("на входное"));
-  ForeColor = kPurple;
-  print(text(" единичное  импульсное  воздействие"));
-  ForeColor = kGreen156;
-  print(text(" при  нулевых  начальных  условиях."));
+  printOn("   Импульсной переходной ");
+  runEnd(kBlue, "или весовой функцией (функцией веса)");
+  print("называется функция, описывающая реакцию звена или системы");
+  printOn("на входное");
+  runEnd(kPurple, " единичное  импульсное  воздействие");
+  runEnd(kGreen156, " при  нулевых  начальных  условиях.");
 
   ForeColor = kBlack;
   print(QString());
-  printOn(text("Импульсную переходную функцию обозначают  "));
-  ForeColor = kBlue;
-  print(text("w(t)."));
+  printOn("Импульсную переходную функцию обозначают  ");
+  runEnd(kBlue, "w(t).");
   ForeColor = kBlack;
   print(QString());
 
-  print(text("График зависимости импульсной переходной функции"));
-  ForeColor = kBlue;
-  printOn(text("w(t)  "));
-  ForeColor = kBlack;
-  printOn(text("от  времени "));
-  ForeColor = kBlue;
-  printOn(text("  t   "));
-  ForeColor = kBlack;
-  print(text("называют"));
-  ForeColor = kRed;
-  print(text("импульсной переходной характеристикой."));
+  print("График зависимости импульсной переходной функции");
+  run(kBlue, "w(t)  ");
+  run(kBlack, "от  времени ");
+  run(kBlue, "  t   ");
+  runEnd(kBlack, "называют");
+  runEnd(kRed, "импульсной переходной характеристикой.");
 
   ForeColor = kBlack;
   print(QString());
-  print(text("Переходную и импульсную переходную характеристики называют"));
-  ForeColor = kPurple156;
-  print(text(" временными  характеристиками."));
+  print("Переходную и импульсную переходную характеристики называют");
+  runEnd(kPurple156, " временными  характеристиками.");
   ForeColor = kBlack;
 }
 
-// Grey axes of the small diagrams of page 9, with "0" and "t", around (XOs, YOs).
-static void deltaPageAxes(Zvtt& z) {
-  z.DrawWidth = 2;
-  z.ForeColor = kGrey;
-  const double x = z.XOs, y = z.YOs;
-  z.line(x, y, x + 80, y);
-  z.lineTo(x + 77, y - 3);
-  z.lineTo(x + 80, y);
-  z.lineTo(x + 77, y + 3);
-  z.line(x, y, x, y - 50);
-  z.lineTo(x - 2, y - 46);
-  z.lineTo(x, y - 50);
-  z.lineTo(x + 2, y - 46);
-  z.setFontSize(14);
-  z.CurrentX = x - 3;
-  z.CurrentY = y + 2;
-  z.print(QStringLiteral("0"));
-  z.CurrentX = x + 75;
-  z.CurrentY = y + 2;
-  z.print(QStringLiteral("t"));
+void Zvtt::deltaAxes() {
+  DrawWidth = 2;
+  ForeColor = kGrey;
+  arrowLine(XOs, YOs, XOs + 80, YOs, 3, 3);
+  arrowLine(XOs, YOs, XOs, YOs - 50, 4, 2);
+  setFontSize(14);
+  textAt(XOs - 3, YOs + 2, QStringLiteral("0"));
+  textAt(XOs + 75, YOs + 2, QStringLiteral("t"));
 }
 
 void Zvtt::page9() {
@@ -553,9 +415,8 @@ void Zvtt::page9() {
          "площади, длительность которого стремится к нулю."});
   setUnderline(false);
   CurrentX = 15;
-  print(text("Такое  единичное  импульсное  воздействие  называют "));
-  ForeColor = kDarkRed;
-  print(text(" дельта-функцией."));
+  print("Такое  единичное  импульсное  воздействие  называют ");
+  runEnd(kDarkRed, " дельта-функцией.");
   ForeColor = kBlack;
   CurrentX = 15;
   lines({"Дельта-функция является производной от единичной", "ступенчатой функции 1(t)."});
@@ -572,26 +433,22 @@ void Zvtt::page9() {
   place(formdel[1], 50, top);
   CurrentX = 10;
   CurrentY = top + formdel[1]->Height() + 5;
-  print(text(" т. е. она имеет единичную площадь."));
-  print(text(" Размерность дельта-функции равна  1/с."));
+  print(" т. е. она имеет единичную площадь.");
+  print(" Размерность дельта-функции равна  1/с.");
 
   // The unit step.
-  deltaPageAxes(*this);
+  deltaAxes();
   ForeColor = kBlue;
   line(XOs, YOs, XOs, YOs - 30);
   lineTo(XOs + 70, YOs - 30);
-  CurrentX = XOs + 35;
-  CurrentY = YOs - 25;
-  print(QStringLiteral("1(t)"));
+  textAt(XOs + 35, YOs - 25, QStringLiteral("1(t)"));
   setFontSize(10);
-  CurrentX = XOs + 5;
-  CurrentY = YOs - 50;
-  print(text("Единичная ступенчатая функция."));
+  textAt(XOs + 5, YOs - 50, "Единичная ступенчатая функция.");
 
   // The unit impulse, its infinite height shown by a break.
   XOs = 150;
   YOs = YOs + 70;
-  deltaPageAxes(*this);
+  deltaAxes();
   ForeColor = kRed;
   line(XOs, YOs, XOs, YOs - 15);
   lineTo(XOs - 10, YOs - 15);
@@ -599,87 +456,40 @@ void Zvtt::page9() {
   lineTo(XOs, YOs - 20);
   lineTo(XOs, YOs - 45);
   setFontSize(10);
+  textAt(XOs + 5, YOs - 50, "Единичная импульсная функция");
   CurrentX = XOs + 5;
-  CurrentY = YOs - 50;
-  print(text("Единичная импульсная функция"));
-  CurrentX = XOs + 5;
-  print(text("или дельта-функция."));
+  print("или дельта-функция.");
   place(formdel[0], XOs + 20, YOs - 30);
 }
 
 // ---- Pages 10 to 15 ----
 
 void Zvtt::page10() {
-  linkDiagram();
-  // Output axes: the time axis lies 20 units above the origin, ticks at 0, 0.5 and 1.
-  XOs = XBlok + 55;
-  YOs = YBlok + 5;
-  DrawWidth = 2;
-  ForeColor = kMaroon;
-  setFontSize(16);
-  arrowLine(XOs, YOs - 20, XOs + 75, YOs - 20, XOs + 67, YOs - 23, XOs + 67, YOs - 17);
-  CurrentX = XOs + 70;
-  CurrentY = YOs - 18;
-  print(QStringLiteral("t"));
-  arrowLine(XOs, YOs, XOs, YOs - 75, XOs - 3, YOs - 67, XOs + 3, YOs - 67);
-  CurrentX = XOs - 18;
-  CurrentY = YOs - 80;
-  print(text("Хвых"));
-  YOs = 85;
-  for (Sch = 0; Sch <= 2; ++Sch) {
-    line(XOs - 2, YOs, XOs, YOs);
-    CurrentX = XOs - 15;
-    CurrentY = YOs - 5;
-    print(forms::plainNumber(Sch / 2.0));
-    YOs = YOs - 20;
-  }
-  showButtons();
-
-  setFontSize(16);
-  CurrentX = XBlok - 90;
-  CurrentY = YOs + 155;
-  lines({"Нажимая на кнопки < Пуск > и < Стирание >, посмотрите на возможный вид",
-         " импульсных переходных характеристик."});
-  ForeColor = kBlue;
-  printOn(text(" Обратите  внимание  на  то,  что  "));
-  ForeColor = kGreen170;
-  printOn(text("импульсная  переходная  характеристика"));
-  ForeColor = kBlack;
-  print(text("  -  это"));
-  print(text("переходный процесс на выходе звена или системы, вызванный подачей на вход"));
-  ForeColor = kRed;
-  print(text(" воздействия вида дельта-функции."));
+  demonstrationPage({.timeAxisRise = 20,
+                     .lowestTick = 0,
+                     .shows = " импульсных переходных характеристик.",
+                     .notice = " Обратите  внимание  на  то,  что  ",
+                     .subject = "импульсная  переходная  характеристика",
+                     .is = "  -  это"});
+  print("переходный процесс на выходе звена или системы, вызванный подачей на вход");
+  runEnd(kRed, " воздействия вида дельта-функции.");
   ForeColor = kPurple;
   CurrentX = 51;
-  print(text("В реальных условиях воспроизвести дельта-функцию невозможно."));
+  print("В реальных условиях воспроизвести дельта-функцию невозможно.");
 }
 
 void Zvtt::page11() {
-  ForeColor = kGreen;
-  setFontSize(20);
-  setBold(true);
-  setItalic(true);
-  setUnderline(true);
-  CurrentY = 8;
-  CurrentX = Otstup - 30;
-  print(text(" ВРЕМЕННЫЕ  ХАРАКТЕРИСТИКИ  "));
-  CurrentX = Otstup + 30;
-  print(text(" и "));
-  CurrentX = Otstup - 20;
-  print(text(" ПЕРЕДАТОЧНАЯ  ФУНКЦИЯ. "));
+  heading(kGreen, 20, Otstup - 30, 8, " ВРЕМЕННЫЕ  ХАРАКТЕРИСТИКИ  ");
+  linesAt({{Otstup + 30, " и "}, {Otstup - 20, " ПЕРЕДАТОЧНАЯ  ФУНКЦИЯ. "}});
 
-  setBold(false);
-  setItalic(false);
-  setUnderline(false);
-  setFontSize(16);
+  regular(kBlack, 16);
   print(QString());
   print(QString());
-  ForeColor = kBlack;
   lines({"   Переходная, импульсная переходная и передаточная функции связаны между",
          "собой, и каждая из них полностью характеризует динамические свойства системы",
          "(звена) при нулевых начальных условиях."});
   ForeColor = kRed;
-  print(text("   Импульсная переходная функция равна  производной от переходной функции."));
+  print("   Импульсная переходная функция равна  производной от переходной функции.");
 
   double top = CurrentY + 5;
   place(formdel[3], CurrentX + 80, top);
@@ -722,11 +532,11 @@ void Zvtt::page12() {
   CurrentX = 10;
   CurrentY = top + formdel[7]->Height() + 15;
   ForeColor = kBlue;
-  print(text("Переходная,   импульсная  переходная   и   передаточная   функции определяются"));
-  printOn(text(" только "));
+  print("Переходная,   импульсная  переходная   и   передаточная   функции определяются");
+  printOn(" только ");
   ForeColor = kRed;
-  print(text("   динамическими   свойствами   звена   или   системы   и   не   зависят   от"));
-  print(text("  внешних  воздействий."));
+  print("   динамическими   свойствами   звена   или   системы   и   не   зависят   от");
+  print("  внешних  воздействий.");
   ForeColor = kBlack;
 }
 
@@ -736,20 +546,20 @@ void Zvtt::page13() {
   CurrentX = 10;
   lines({"Элементы, различные по физической природе, конструкции и мощности,",
          "но описываемые линейными дифференциальными уравнениями одного и того же"});
-  printOn(text("вида, являются"));
+  printOn("вида, являются");
   ForeColor = kRed;
-  print(text("  одинаковыми динамическими звеньями."));
+  print("  одинаковыми динамическими звеньями.");
 
   ForeColor = kBlack;
   print(QString());
   lines({"Каждое динамическое звено имеет только одну входную и только одну", "выходную величину."});
 
   print(QString());
-  print(text("Выходная величина динамического звена не оказывает обратного воздействия"));
-  printOn(text("на само звено, т. е."));
+  print("Выходная величина динамического звена не оказывает обратного воздействия");
+  printOn("на само звено, т. е.");
   ForeColor = kGreen156;
-  print(text("  динамические  звенья  обладают  свойством"));
-  print(text("  однонаправленности."));
+  print("  динамические  звенья  обладают  свойством");
+  print("  однонаправленности.");
 
   print(QString());
   ForeColor = kBlack;
@@ -765,23 +575,7 @@ void Zvtt::page13() {
 }
 
 void Zvtt::page14() {
-  ForeColor = kPurple156;
-  setFontSize(20);
-  setBold(true);
-  setItalic(true);
-  setUnderline(true);
-  CurrentX = Otstup - 30;
-  print(text(" Получение переходной характеристики  "));
-  CurrentX = Otstup - 10;
-  print(text(" звена  или  системы. "));
-
-  setBold(false);
-  setItalic(false);
-  setUnderline(false);
-  setFontSize(16);
-  print(QString());
-  ForeColor = kBlack;
-  CurrentX = 10;
+  sectionTitle(" Получение переходной характеристики  ", " звена  или  системы. ");
   lines({"Переходную характеристику звена или системы можно получить",
          "экспериментально или расчетным путем."});
   print(QString());
@@ -789,7 +583,7 @@ void Zvtt::page14() {
   ForeColor = kGreen;
   setBold(true);
   setItalic(true);
-  print(text(" Рассчет  переходной  характеристики  звена  или  системы. "));
+  print(" Рассчет  переходной  характеристики  звена  или  системы. ");
   setBold(false);
   setItalic(false);
 
@@ -801,44 +595,34 @@ void Zvtt::page14() {
          "решения дифференциальных уравнений. Можно воспользоваться, например,",
          "программами, которые входят в комплекс виртуальных лабораторных работ",
          "по теории автоматического управления и записаны"});
-  printOn(text(" на диске в разделе "));
+  printOn(" на диске в разделе ");
   ForeColor = QColor(176, 0, 0);
-  print(text(" исследование систем автоматического управления методом"));
-  print(text("  математического  моделирования:"));
+  print(" исследование систем автоматического управления методом");
+  print("  математического  моделирования:");
 
   ForeColor = QColor(224, 0, 0);
   lines({"  -  Моделирование  САР  по дифференциальному уравнению;", "  -  Моделирование по структурной схеме САР."});
 
   print(QString());
   ForeColor = kBlack;
-  print(text("При расчете переходной характеристики входное воздействие принимается"));
-  printOn(text("  равным единице."));
+  print("При расчете переходной характеристики входное воздействие принимается");
+  printOn("  равным единице.");
   ForeColor = QColor(0, 64, 0);
-  print(text(" Предполагается, что единица имеет ту же размерность, что и"));
+  print(" Предполагается, что единица имеет ту же размерность, что и");
   CurrentX = 55;
-  print(text("физическая  величина  на  входе  звена  или  системы"));
+  print("физическая  величина  на  входе  звена  или  системы");
   CurrentX = 55;
-  print(text("автоматического регулирования."));
+  print("автоматического регулирования.");
 }
 
-// An axis of page 15 from (x, y) to its tip, barbs 5 units back and 2 aside.
-static void smallAxis(Zvtt& z, double x, double y, double tipX, double tipY) {
-  z.line(x, y, tipX, tipY);
-  if (tipY == y) {
-    z.lineTo(tipX - 5, y - 2);
-    z.lineTo(tipX, y);
-    z.lineTo(tipX - 5, y + 2);
-  } else {
-    z.lineTo(x - 2, tipY + 5);
-    z.lineTo(x, tipY);
-    z.lineTo(x + 2, tipY + 5);
-  }
-}
-
-static void printAt(Zvtt& z, double x, double y, const QString& s) {
-  z.CurrentX = x;
-  z.CurrentY = y;
-  z.print(s);
+void Zvtt::transientAxes(double height, double nameDx, double nameDy, const QString& name) {
+  DrawWidth = 2;
+  ForeColor = QColor(64, 64, 64);
+  arrowLine(XOs, YOs, XOs + 75, YOs, 5, 2);
+  textAt(XOs + 75, YOs + 2, QStringLiteral("t"));
+  arrowLine(XOs, YOs, XOs, YOs - height, 5, 2);
+  textAt(XOs + nameDx, YOs + nameDy, name);
+  textAt(XOs - 3, YOs + 1, QStringLiteral("0"));
 }
 
 void Zvtt::page15() {
@@ -858,47 +642,41 @@ void Zvtt::page15() {
          "Ступенчатое воздействие может иметь любую величину; его можно",
          "представить как произведение"});
   const QColor blue208(0, 0, 208);
-  printOn(text("  коэффициента  N  на  единичную ступенчатую функцию  т. е.   "));
+  printOn("  коэффициента  N  на  единичную ступенчатую функцию  т. е.   ");
   ForeColor = blue208;
-  print(text(" Хвх(t)  =  N * 1(t)."));
+  print(" Хвх(t)  =  N * 1(t).");
   ForeColor = kBlack;
-  printOn(text("  Величина коэффициента  N  находится просто из соотношения   "));
+  printOn("  Величина коэффициента  N  находится просто из соотношения   ");
   ForeColor = kGreen;
-  print(text(" N  =  Xвх(t) / 1(t)."));
+  print(" N  =  Xвх(t) / 1(t).");
   ForeColor = kBlack;
-  printOn(text("  Выходную величину в этом случае можно представить как   "));
+  printOn("  Выходную величину в этом случае можно представить как   ");
   ForeColor = blue208;
-  print(text(" Xвых(t)  =  N * h(t)."));
+  print(" Xвых(t)  =  N * h(t).");
 
   ForeColor = kBlack;
   lines({"Чтобы получить переходную характеристику, все ординаты переходного",
          "процесса на выходе, полученного при входном воздействии"});
-  printOn(text("   Хвх(t), следует разделить на величину N,"));
+  printOn("   Хвх(t), следует разделить на величину N,");
   XBlok = forms::toInt16(CurrentX);
   YBlok = forms::toInt16(CurrentY);
   print(QString());
-  printOn(text("  т. е.  "));
+  printOn("  т. е.  ");
   ForeColor = blue208;
-  print(text("  h(t)  =  Хвых(t) / N."));
+  print("  h(t)  =  Хвых(t) / N.");
 
   print(QString());
   ForeColor = QColor(176, 0, 176);
   lines({"Можно не перестраивать график, а просто", "провести ось h(t) левее оси выходной",
          "величины графика переходного процесса."});
 
-  const QColor axisGrey(64, 64, 64), stepBlue(0, 0, 192), curveRed(192, 0, 0);
+  const QColor stepBlue(0, 0, 192), curveRed(192, 0, 0);
   // Input: the step N * 1(t) with its height dimensioned.
   XOs = XBlok + 45;
   YOs = YBlok + 40;
-  DrawWidth = 2;
-  ForeColor = axisGrey;
   setFontSize(10);
   setBold(true);
-  smallAxis(*this, XOs, YOs, XOs + 75, YOs);
-  printAt(*this, XOs + 75, YOs + 2, QStringLiteral("t"));
-  smallAxis(*this, XOs, YOs, XOs, YOs - 35);
-  printAt(*this, XOs - 15, YOs - 35, text("Хвх(t)"));
-  printAt(*this, XOs - 3, YOs + 1, QStringLiteral("0"));
+  transientAxes(35, -15, -35, "Хвх(t)");
   ForeColor = stepBlue;
   line(XOs, YOs, XOs, YOs - 26);
   lineTo(XOs + 68, YOs - 26);
@@ -910,27 +688,21 @@ void Zvtt::page15() {
   lineTo(XOs + 13, YOs - 21);
   lineTo(XOs + 15, YOs - 26);
   lineTo(XOs + 17, YOs - 21);
-  printAt(*this, XOs + 20, YOs - 20, text("Хвх(t) = N * 1(t)"));
+  textAt(XOs + 20, YOs - 20, "Хвх(t) = N * 1(t)");
 
   // Output: the transient with a second, red axis of h(t) to its left.
   XOs = XBlok + 45;
   YOs = YBlok + 90;
-  DrawWidth = 2;
-  ForeColor = axisGrey;
-  smallAxis(*this, XOs, YOs, XOs + 75, YOs);
-  printAt(*this, XOs + 75, YOs + 2, QStringLiteral("t"));
-  smallAxis(*this, XOs, YOs, XOs, YOs - 40);
-  printAt(*this, XOs + 3, YOs - 43, text("Хвых(t)"));
-  printAt(*this, XOs - 3, YOs + 1, QStringLiteral("0"));
+  transientAxes(40, 3, -43, "Хвых(t)");
   ForeColor = curveRed;
-  smallAxis(*this, XOs - 8, YOs, XOs - 8, YOs - 40);
-  printAt(*this, XOs - 18, YOs - 43, QStringLiteral("h(t)"));
-  printAt(*this, XOs - 11, YOs + 1, QStringLiteral("0"));
+  arrowLine(XOs - 8, YOs, XOs - 8, YOs - 40, 5, 2);
+  textAt(XOs - 18, YOs - 43, QStringLiteral("h(t)"));
+  textAt(XOs - 11, YOs + 1, QStringLiteral("0"));
   YTek = YOs;
   YOs = YOs - 10;
   for (Sch = 1; Sch <= 3; ++Sch) {
     line(XOs - 10, YOs, XOs - 8, YOs);
-    printAt(*this, XOs - 18, YOs - 3, forms::plainNumber(Sch / 2.0));
+    textAt(XOs - 18, YOs - 3, forms::plainNumber(Sch / 2.0));
     YOs = YOs - 10;
   }
   YOs = YTek;
@@ -945,76 +717,41 @@ void Zvtt::page15() {
 
 // ---- Pages 16 to 28 ----
 
+void Zvtt::tableRow(double top, double height) {
+  box(Otstup - 68, top, Otstup + 178, top + height, kBlack);
+  line(Otstup + 14, top, Otstup + 14, top + height, kBlack);
+  line(Otstup + 96, top, Otstup + 96, top + height, kBlack);
+}
+
 void Zvtt::Tabl1() {
   YTek = 50;
-  ForeColor = QColor(208, 0, 0);
-  setFontSize(20);
-  setBold(true);
-  setItalic(true);
-  setUnderline(true);
-  CurrentY = 4;
-  CurrentX = Otstup - 10;
-  print(text(" Временные  характеристики"));
+  heading(QColor(208, 0, 0), 20, Otstup - 10, 4, " Временные  характеристики");
   CurrentX = Otstup - 5;
   print(PodZag);
 
-  setBold(false);
-  setItalic(false);
-  setUnderline(false);
-  ForeColor = kGreen;
-  setFontSize(14);
-
+  regular(kGreen, 14);
   // Header row and body row, three columns 82 units wide.
-  box(Otstup - 68, YTek, Otstup + 178, YTek + 30, kBlack);
-  line(Otstup + 14, YTek, Otstup + 14, YTek + 30, kBlack);
-  line(Otstup + 96, YTek, Otstup + 96, YTek + 30, kBlack);
-  const double body = YTek + 30;
-  box(Otstup - 68, body, Otstup + 178, body + VysTabl, kBlack);
-  line(Otstup + 14, body, Otstup + 14, body + VysTabl, kBlack);
-  line(Otstup + 96, body, Otstup + 96, body + VysTabl, kBlack);
+  tableRow(YTek, 30);
+  tableRow(YTek + 30, VysTabl);
 
-  CurrentX = Otstup - 63;
   CurrentY = YTek + 5;
-  print(text(" Тип звена и его пере-"));
-  CurrentX = Otstup - 63;
-  print(text("   даточная  функция."));
-  CurrentX = Otstup + 18;
-  CurrentY = YTek + 10;
-  print(text("Переходная функция  h(t)."));
-  CurrentX = Otstup + 100;
+  linesAt(Otstup - 63, {" Тип звена и его пере-", "   даточная  функция."});
+  textAt(Otstup + 18, YTek + 10, "Переходная функция  h(t).");
   CurrentY = YTek + 5;
-  print(text(" Импульсная переходная"));
-  CurrentX = Otstup + 110;
-  print(text("   функция   w(t)."));
+  linesAt({{Otstup + 100, " Импульсная переходная"}, {Otstup + 110, "   функция   w(t)."}});
 }
 
 void Zvtt::tablePage(int row) {
   const TableRow& t = kTableRows[row - 1];
   VysTabl = t.vysTabl;
-  PodZag = text(t.podZag);
+  PodZag = QString::fromUtf8(t.podZag);
   Tabl1();
   const double lefts[3] = {Otstup - 66.0, Otstup + 17.0, Otstup + 99.0};
   for (int e = 0; e < 3; ++e) place(txar[row - 1][e], lefts[e], YTek + 35);
 }
 
 void Zvtt::page27() {
-  ForeColor = kPurple156;
-  setFontSize(20);
-  setBold(true);
-  setItalic(true);
-  setUnderline(true);
-  CurrentX = Otstup - 30;
-  print(text(" Экспериментальное  определение  "));
-  CurrentX = Otstup - 10;
-  print(text(" параметров  звеньев. "));
-
-  setBold(false);
-  setItalic(false);
-  setUnderline(false);
-  setFontSize(16);
-  print(QString());
-  ForeColor = kBlack;
-  CurrentX = 10;
+  sectionTitle(" Экспериментальное  определение  ", " параметров  звеньев. ");
   lines({"По экспериментально полученным переходным характеристикам можно найти",
          "параметры звеньев: коэффициенты передачи и постоянные времени."});
   ForeColor = kNavy;
@@ -1035,19 +772,36 @@ void Zvtt::page27() {
 }
 
 void Zvtt::page28() {
-  ForeColor = kDarkBlue;
-  setFontSize(40);
-  setBold(true);
-  setItalic(true);
-  CurrentX = Otstup;
-  CurrentY = 80;
-  print(text("К О Н Е Ц"));
-  ForeColor = kBlack;
-  setBold(false);
-  setItalic(false);
+  typeStyle(40, true, true, false, kDarkBlue);
+  textAt(Otstup, 80, "К О Н Е Ц");
+  regular(kBlack, 40);
 }
 
 // ---- The step and impulse demonstrations ----
+
+void Zvtt::captionLines(double x, const QStringList& texts) {
+  for (int i = 0; i < texts.size(); ++i) textAt(x, YOs - 90 + 10 * i, texts[i]);
+}
+
+void Zvtt::startDemonstration(int inputLeft, const QStringList& input, const QString& symbol,
+                              const QStringList& output) {
+  DrawWidth = 1;
+  setFontSize(12);
+  captionLines(XOs + inputLeft, input);
+
+  XOs = XBlok + 55;
+  YOs = YBlok + 2;
+  ForeColor = kBrightRed;
+  DrawWidth = 2;
+  textAt(XOs + 5, YOs - 80, symbol);
+  captionLines(XOs + 20, output);
+
+  XKriv = XOs;
+  YKriv = YBlok + 5;
+  Skor = 0;
+  program_.ZvMod_.Takt = 0;
+  NKriv = NKriv + 1;
+}
 
 void Zvtt::Com1_Click() {
   const std::int16_t page = program_.ZvMod_.NStrT;
@@ -1060,29 +814,13 @@ void Zvtt::Com1_Click() {
     ForeColor = kBlue;
     line(XOs, YOs - 1, XOs, YOs - 40);
     lineTo(XOs + 70, YOs - 40);
-    printAt(*this, XOs + 30, YOs - 25, QStringLiteral("1(t)"));
-    DrawWidth = 1;
-    setFontSize(12);
-    printAt(*this, XOs + 10, YOs - 90, text("Единичное"));
-    printAt(*this, XOs + 10, YOs - 80, text("ступенчатое"));
-    printAt(*this, XOs + 10, YOs - 70, text("воздействие."));
-
-    XOs = XBlok + 55;
-    YOs = YBlok + 2;
-    ForeColor = kBrightRed;
-    DrawWidth = 2;
-    printAt(*this, XOs + 5, YOs - 80, QStringLiteral("h(t)"));
-    printAt(*this, XOs + 20, YOs - 90, text("Переходная"));
-    printAt(*this, XOs + 20, YOs - 80, text("характеристика"));
-
-    XKriv = XOs;
-    YKriv = YBlok + 5;
+    textAt(XOs + 30, YOs - 25, QStringLiteral("1(t)"));
+    startDemonstration(10, {"Единичное", "ступенчатое", "воздействие."}, QStringLiteral("h(t)"),
+                       {"Переходная", "характеристика"});
     Vyh = 0;
-    Skor = 0;
-    program_.ZvMod_.Takt = 0;
-    NKriv = NKriv + 1;
     pset(XKriv, YKriv, kRed);
   } else if (page == 10) {
+    // The impulse: a line with a break, for its infinite height.
     DrawWidth = 2;
     ForeColor = kBlue;
     line(XOs, YOs, XOs, YOs - 25);
@@ -1091,28 +829,11 @@ void Zvtt::Com1_Click() {
     lineTo(XOs, YOs - 30);
     lineTo(XOs, YOs - 75);
     place(formdel[2], XOs + 5, YOs - 80);
-    DrawWidth = 1;
-    setFontSize(12);
-    printAt(*this, XOs + 20, YOs - 90, text("Единичное"));
-    printAt(*this, XOs + 20, YOs - 80, text("импульсное"));
-    printAt(*this, XOs + 20, YOs - 70, text("воздействие."));
-
-    XOs = XBlok + 55;
-    YOs = YBlok + 2;
-    ForeColor = kBrightRed;
-    DrawWidth = 2;
-    printAt(*this, XOs + 5, YOs - 80, QStringLiteral("w(t)"));
-    printAt(*this, XOs + 20, YOs - 90, text("импульсная"));
-    printAt(*this, XOs + 20, YOs - 80, text("переходная"));
-    printAt(*this, XOs + 20, YOs - 70, text("характеристика"));
-
+    startDemonstration(20, {"Единичное", "импульсное", "воздействие."}, QStringLiteral("w(t)"),
+                       {"импульсная", "переходная", "характеристика"});
+    // The output jumps to 1 at once.
     Vh = 0;
-    YKriv = YBlok + 5;
-    XKriv = XOs;
     Vyh = 1;
-    Skor = 0;
-    program_.ZvMod_.Takt = 0;
-    NKriv = NKriv + 1;
     line(XKriv, YKriv - 20, XKriv, YKriv - 60, kRed);
   }
   if (NKriv > 3) NKriv = 1;
@@ -1128,41 +849,28 @@ void Zvtt::Timer1_Timer() {
 void Zvtt::Proc1() {
   const std::int16_t page = program_.ZvMod_.NStrT;
   XKriv = XKriv + 1;
-  if (page == 7) {
-    switch (NKriv) {
-      case 1:
-        Skor = forms::single(Skor + (1.0 - 0.4 * Skor - Vyh) * 0.5);
-        Vyh = forms::single(double(Vyh) + Skor);
-        break;
-      case 2:
-        Skor = forms::single(Skor + (1.0 - 1.4 * Skor - Vyh) * 0.1);
-        Vyh = forms::single(double(Vyh) + Skor);
-        break;
-      case 3:
-        Vyh = forms::single(Vyh + (1.0 - Vyh) * 0.1);
-        break;
-      default:
-        break;
-    }
-    lineTo(XKriv, YKriv - 40.0 * Vyh, kRed);
-  } else if (page == 10) {
-    switch (NKriv) {
-      case 1:
-        Skor = forms::single(Skor + (Vh - 0.5 * Skor - Vyh) * 0.5);
-        Vyh = forms::single(double(Vyh) + Skor);
-        break;
-      case 2:
-        Skor = forms::single(Skor + (Vh - 1.4 * Skor - Vyh) * 0.1);
-        Vyh = forms::single(double(Vyh) + Skor);
-        break;
-      case 3:
-        Vyh = forms::single(Vyh + (double(Vh) - Vyh) * 0.1);
-        break;
-      default:
-        break;
-    }
-    lineTo(XKriv, YKriv - 20 - 40.0 * Vyh, kRed);
+  if (page != 7 && page != 10) return;
+  // The same three links answer the step (page 7) and the impulse (page 10), whose input is Vh
+  // once the jump has set the output to 1; the impulse responses are drawn 20 units higher.
+  const bool impulse = page == 10;
+  const double input = impulse ? double(Vh) : 1.0;
+  const double damping = impulse ? 0.5 : 0.4;  // of the first curve
+  switch (NKriv) {
+    case 1:
+      Skor = forms::single(Skor + (input - damping * Skor - Vyh) * 0.5);
+      Vyh = forms::single(double(Vyh) + Skor);
+      break;
+    case 2:
+      Skor = forms::single(Skor + (input - 1.4 * Skor - Vyh) * 0.1);
+      Vyh = forms::single(double(Vyh) + Skor);
+      break;
+    case 3:
+      Vyh = forms::single(Vyh + (input - Vyh) * 0.1);
+      break;
+    default:
+      break;
   }
+  lineTo(XKriv, YKriv - (impulse ? 20 : 0) - 40.0 * Vyh, kRed);
 }
 
 void Zvtt::Com2_Click() {

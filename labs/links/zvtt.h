@@ -3,8 +3,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 
 #include "forms/controls.h"
 #include "shell/screens.h"
@@ -75,11 +78,43 @@ class Zvtt : public shell::TeorStran {
   void page27();
   void page28();
 
-  // The block diagram with input axes (pages 7 and 10) and the buttons under it.
+  // Pages 2 to 5: the heading "Типовые звенья:" at `top`, leaving blue 20-point plain type.
+  void linksHeading(double top);
+  // A link of their lists: its name `gap` units below the last item, each line at its own x and
+  // the last one run on unless `runOn` is false; then its transfer function at x, `rise` units
+  // above the current line, which ends the item's line and makes it the last item.
+  void linkName(double gap, std::initializer_list<std::pair<double, QString>> lines, bool runOn = true);
+  void linkPicture(forms::Image* picture, double x, double rise);
+  // The purple two-line title of pages 14 and 27, leaving black 16-point type at x 10 a line below.
+  void sectionTitle(const QString& first, const QString& second);
+
+  // What the demonstration pages 7 and 10 differ in (zvtt.cpp).
+  struct Demonstration;
+  // Pages 7 and 10: the block diagram with its input axes, the output axes of the demonstration,
+  // the buttons under them and the opening of the prose.
+  void demonstrationPage(const Demonstration& demo);
   void linkDiagram();
   void showButtons();
-  // A line from (x1, y1) to its tip (x2, y2) and the three joined segments of its barbs.
-  void arrowLine(double x1, double y1, double x2, double y2, double bx1, double by1, double bx2, double by2);
+  // Axes of the block diagram with their origin at (x, YBlok + 5): the time axis `timeAxisRise`
+  // above the origin, the value axis named `name` at `nameLeft` units left of it, three ticks
+  // 20 units apart labelled in halves from lowestTick / 2.
+  void demoAxes(std::int16_t x, int timeAxisRise, const QString& name, int nameLeft, int lowestTick);
+  // "Пуск": the captions of the demonstration, the input's lines `inputLeft` units right of its
+  // axis and the output's symbol and lines in red, each 10 units below the last from 90 units
+  // above the axes; then the start of the next curve at the output's origin.
+  void startDemonstration(int inputLeft, const QStringList& input, const QString& symbol,
+                          const QStringList& output);
+  void captionLines(double x, const QStringList& texts);
+  // The small grey axes of page 9 around (XOs, YOs), with "0" and "t".
+  void deltaAxes();
+  // The grey axes of page 15 at (XOs, YOs) with "t" and "0", the value axis `height` units up,
+  // named `name` at (dx, dy) from the origin.
+  void transientAxes(double height, double nameDx, double nameDy, const QString& name);
+  // A row of the tables across their three columns, `height` units high from `top`.
+  void tableRow(double top, double height);
+  // A line from (x, y) to its tip, right or up, and the three joined segments of its barbs:
+  // `back` units back along the line and `aside` units across it.
+  void arrowLine(double x, double y, double tipX, double tipY, double back, double aside);
 
   Program& program_;
 };

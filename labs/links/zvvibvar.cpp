@@ -7,15 +7,6 @@
 namespace quorrel {
 
 namespace {
-forms::ScreenDesign keypadScreen() {
-  forms::ScreenDesign d;
-  d.name = "ZvVibVar";
-  d.scale = design::kPageScale;
-  d.backColor = design::kPageBack;
-  d.caption = design::kCaption;
-  return d;
-}
-
 shell::KeypadDesign keypadDesign() {
   shell::KeypadDesign k;
   k.label3Text = QStringLiteral(
@@ -30,7 +21,8 @@ shell::KeypadDesign keypadDesign() {
 }
 }  // namespace
 
-ZvVibVar::ZvVibVar(Program& program) : shell::VyborVar(program, keypadScreen(), keypadDesign()), program_(program) {}
+ZvVibVar::ZvVibVar(Program& program)
+    : shell::VyborVar(program, design::pageScreen("ZvVibVar"), keypadDesign()), program_(program) {}
 
 void ZvVibVar::vvodvar_Click() {
   const int variant = acceptVariant();

@@ -9,15 +9,6 @@ namespace quorrel {
 
 namespace {
 
-forms::ScreenDesign quizScreen() {
-  forms::ScreenDesign d;
-  d.name = "ZvVopr";
-  d.scale = design::kPageScale;
-  d.backColor = design::kPageBack;
-  d.caption = QStringLiteral("Динамические  звенья  и  их  временные  характеристики.");
-  return d;
-}
-
 shell::QuizDesign quizDesign() {
   shell::QuizDesign q;
   q.arrows = shell::bottomArrows("Com", 120, 720);
@@ -136,7 +127,10 @@ const QStringList kPoyasnenie20{
 
 }  // namespace
 
-ZvVopr::ZvVopr(Program& program) : shell::KontrVopr(program, quizScreen(), quizDesign()) {
+ZvVopr::ZvVopr(Program& program)
+    : shell::KontrVopr(program,
+                       design::pageScreen("ZvVopr", QStringLiteral("Динамические  звенья  и  их  временные  характеристики.")),
+                       quizDesign()) {
   for (int i = 0; i < pictures::kAnswerPictures; ++i) {
     Im[i] = add<forms::Image>(QStringLiteral("Im(%1)").arg(i), 0, 0, pictures::answerPicture(i));
     Im[i]->setVisible(false);
@@ -155,23 +149,12 @@ int ZvVopr::rightAnswer(shell::Page page) const {
 
 void ZvVopr::Strankv(shell::Page page) {
   shell::printPageNumber(*this, 225, page, true);
-  ForeColor = QColor(255, 0, 255);
-  setBold(true);
-  setItalic(true);
-  setFontSize(16);
-  CurrentX = 10;
-  CurrentY = 1;
-  print(QStringLiteral("  Контрольный  вопрос"));
-  ForeColor = QColor(255, 0, 0);
-  CurrentX = Rezult->Left() + 40;
-  CurrentY = Rezult->Top() - 12;
-  print(QStringLiteral("Результат ответа"));
+  printHeadings(Rezult->Left() + 40, Rezult->Top() - 12);
   setBold(false);
   setItalic(false);
   ForeColor = Qt::black;
-  CurrentX = Varotv->Left() + 55;
-  CurrentY = Varotv->Top() + Varotv->Height() + 5;
-  print(QStringLiteral("Выбери ответ и нажми соответствующую клавишу."));
+  textAt(Varotv->Left() + 55, Varotv->Top() + Varotv->Height() + 5,
+         QStringLiteral("Выбери ответ и нажми соответствующую клавишу."));
   rememberImotv();
 
   const Vopros* v = voprosNaStranice(page);

@@ -1,16 +1,15 @@
 #include "labs/phase/pictures.h"
 
-#include "shell/title_art.h"
-
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
 #include <algorithm>
 #include <cmath>
 
-#include "forms/fonts.h"
 #include "forms/formula.h"
 #include "labs/phase/formulas.h"
+#include "shell/drawing.h"
+#include "shell/title_art.h"
 
 // Where the stand's wires meet the pictures. The stand's unit is 1.896 twips across and 1.359
 // down and a pixel is 15 twips, so d units are d * 0.1264 pixels across and d * 0.0906 down.
@@ -38,35 +37,10 @@ namespace derivon::pictures {
 
 namespace {
 
-QFont sans(double points, bool bold = false) { return forms::font(forms::kSansSerif, points, bold); }
-QFont serif(double points, bool bold = false, bool italic = false) {
-  return forms::font(forms::kTimes, points, bold, italic);
-}
-
-void begin(QPainter& p) {
-  p.setRenderHint(QPainter::Antialiasing, false);
-  p.setRenderHint(QPainter::TextAntialiasing, true);
-}
-
-void text(QPainter& p, const QRect& r, int flags, const QString& s, const QFont& font, const QColor& colour) {
-  p.setFont(font);
-  p.setPen(colour);
-  p.drawText(r, flags, s);
-}
-
-// A raised face: light top-left edge, dark bottom-right edge, `edge` pixels wide.
-void raised(QPainter& p, const QRect& r, const QColor& face, int edge = 1) {
-  p.fillRect(r, face);
-  for (int i = 0; i < edge; ++i) {
-    const QRect e = r.adjusted(i, i, -i, -i);
-    p.setPen(face.lighter(150));
-    p.drawLine(e.topLeft(), e.topRight());
-    p.drawLine(e.topLeft(), e.bottomLeft());
-    p.setPen(face.darker(200));
-    p.drawLine(e.bottomLeft(), e.bottomRight());
-    p.drawLine(e.topRight(), e.bottomRight());
-  }
-}
+using shell::drawing::crisp;
+using shell::drawing::sans;
+using shell::drawing::serif;
+using shell::drawing::text;
 
 // A window set into a panel: a dark frame around `inner`, which is filled.
 void sunken(QPainter& p, const QRect& inner, const QColor& fill, const QColor& frame = QColor(64, 64, 64)) {
@@ -113,13 +87,30 @@ void clamp(QPainter& p, const QRect& r) {
   p.setBrush(Qt::NoBrush);
 }
 
-// The block's body: a coloured panel with a darker border and its name at the top.
-void block(QPainter& p, const QSize& size, const QColor& face, const QString& name, int nameHeight = 16) {
-  raised(p, QRect(QPoint(0, 0), size), face, 2);
+// A block of the bench: a raised panel with a darker border inside its edge and, when the block
+// prints it there, its name at the top, `nameHeight` pixels high.
+QImage block(QSize size, const QColor& face, const QString& name = {}, int nameHeight = 16) {
+  QImage image = shell::drawing::panel(size, face);
+  QPainter p(&image);
+  crisp(p);
   p.setPen(face.darker(170));
   p.drawRect(QRect(3, 3, size.width() - 7, size.height() - 7));
-  text(p, QRect(4, 3, size.width() - 8, nameHeight), Qt::AlignCenter | Qt::TextWordWrap, name, sans(8.25, true),
-       QColor(0, 0, 96));
+  if (!name.isEmpty())
+    text(p, QRect(4, 3, size.width() - 8, nameHeight), Qt::AlignCenter | Qt::TextWordWrap, name, sans(8.25, true),
+         QColor(0, 0, 96));
+  return image;
+}
+
+// A white window in a border 2 pixels wide.
+void window(QPainter& p, const QRect& inner, const QColor& border) {
+  p.fillRect(inner.adjusted(-2, -2, 2, 2), border);
+  p.fillRect(inner, Qt::white);
+}
+
+// An input on the left edge: a lead from the edge to a signal post at x 9.
+void input(QPainter& p, int row) {
+  leadAcross(p, 0, 9, row);
+  post(p, QPoint(9, row), kSignalRing);
 }
 
 // A ground terminal at the picture's bottom edge.
@@ -128,28 +119,15 @@ void groundPost(QPainter& p, QPoint terminal, int postY) {
   post(p, QPoint(terminal.x(), postY), kGroundRing);
 }
 
-void arrowHead(QPainter& p, QPointF tip, QPointF dir, const QColor& colour, double size = 5) {
-  const QPointF n(-dir.y(), dir.x());
-  p.save();
-  p.setRenderHint(QPainter::Antialiasing, true);
-  p.setPen(Qt::NoPen);
-  p.setBrush(colour);
-  p.drawPolygon(QPolygonF({tip, tip - dir * size + n * size * 0.45, tip - dir * size - n * size * 0.45}));
-  p.restore();
-}
-
 }  // namespace
 
 // ---- The bench ----
 
 QImage zadustr() {
-  QImage image(kZadustrSize, QImage::Format_RGB32);
   const QColor face(255, 225, 90);
+  QImage image = block(kZadustrSize, face);
   QPainter p(&image);
-  begin(p);
-  raised(p, image.rect(), face, 2);
-  p.setPen(face.darker(170));
-  p.drawRect(QRect(3, 3, kZadustrSize.width() - 7, kZadustrSize.height() - 7));
+  crisp(p);
 
   // The reading: a white window followed by the unit.
   sunken(p, kZadustrWindow, Qt::white);
@@ -182,11 +160,9 @@ QImage zadustr() {
 }
 
 QImage volt() {
-  QImage image(kVoltSize, QImage::Format_RGB32);
+  QImage image = shell::drawing::panel(kVoltSize, QColor(192, 192, 192));
   QPainter p(&image);
-  begin(p);
-  const QColor face(192, 192, 192);
-  raised(p, image.rect(), face, 2);
+  crisp(p);
   sunken(p, kVoltWindow, Qt::white);
   // The two terminals at the bottom and the letter V between them.
   for (const QPoint& t : {kVoltGround, kVoltLead}) {
@@ -198,15 +174,12 @@ QImage volt() {
 }
 
 QImage us() {
-  QImage image(kBlockSize, QImage::Format_RGB32);
+  QImage image = block(kBlockSize, QColor(150, 215, 150), QStringLiteral("усилитель"), 20);
   QPainter p(&image);
-  begin(p);
-  const QColor face(150, 215, 150);
-  block(p, kBlockSize, face, QStringLiteral("усилитель"), 20);
+  crisp(p);
 
   // Ku beside its window (blue border).
-  p.fillRect(kUsWindow.adjusted(-2, -2, 2, 2), QColor(0, 0, 255));
-  p.fillRect(kUsWindow, Qt::white);
+  window(p, kUsWindow, QColor(0, 0, 255));
   text(p, QRect(8, kUsWindow.top(), kUsWindow.left() - 11, kUsWindow.height()), Qt::AlignRight | Qt::AlignVCenter,
        QStringLiteral("Ку"), serif(12, true, true), Qt::black);
 
@@ -217,10 +190,7 @@ QImage us() {
   p.setRenderHint(QPainter::Antialiasing, false);
 
   // Inputs on the left (setting above, feedback below, marked + and −), output on the right.
-  for (const QPoint& in : {kUsInputSetting, kUsInputFeedback}) {
-    leadAcross(p, 0, 9, in.y());
-    post(p, QPoint(9, in.y()), kSignalRing);
-  }
+  for (const QPoint& in : {kUsInputSetting, kUsInputFeedback}) input(p, in.y());
   text(p, QRect(14, kUsInputSetting.y() - 14, 10, 12), Qt::AlignCenter, QStringLiteral("+"), sans(9, true),
        QColor(200, 0, 0));
   text(p, QRect(14, kUsInputFeedback.y() - 14, 10, 12), Qt::AlignCenter, QStringLiteral("−"), sans(9, true),
@@ -232,21 +202,17 @@ QImage us() {
 }
 
 QImage ne() {
-  QImage image(kBlockSize, QImage::Format_RGB32);
+  QImage image = block(kBlockSize, QColor(255, 240, 120), QStringLiteral("нелинейный элемент"), 24);
   QPainter p(&image);
-  begin(p);
-  const QColor face(255, 240, 120);
-  block(p, kBlockSize, face, QStringLiteral("нелинейный элемент"), 24);
+  crisp(p);
 
   // F(u) beside the window of the element type.
-  p.fillRect(kNeWindow.adjusted(-2, -2, 2, 2), QColor(96, 96, 96));
-  p.fillRect(kNeWindow, Qt::white);
+  window(p, kNeWindow, QColor(96, 96, 96));
   forms::paintFormula(p, kNeFu, QRectF(8, kNeWindow.top() + 1, kNeWindow.left() - 12, kNeWindow.height() - 2),
                       Qt::AlignRight | Qt::AlignVCenter);
 
   // Input on the left; on the right one clamp holds the wire to the plant and the voltmeter's lead.
-  leadAcross(p, 0, 9, kNeInput.y());
-  post(p, QPoint(9, kNeInput.y()), kSignalRing);
+  input(p, kNeInput.y());
   clamp(p, QRect(103, kNeVoltmeter.y() - 4, 12, kNeOutput.y() - kNeVoltmeter.y() + 9));
   post(p, QPoint(110, kNeVoltmeter.y() + 2), kSignalRing, 2);
   post(p, QPoint(111, kNeOutput.y()), kSignalRing, 2);
@@ -255,12 +221,10 @@ QImage ne() {
 }
 
 QImage object() {
-  QImage image(kObjectSize, QImage::Format_RGB32);
+  QImage image = block(kObjectSize, QColor(150, 230, 240));
   QPainter p(&image);
-  begin(p);
-  const QColor face(150, 230, 240);
+  crisp(p);
   // The name to the left, so that dx/dt can be written above its terminal's line.
-  block(p, kObjectSize, face, QString());
   text(p, QRect(4, 3, 142, 16), Qt::AlignCenter, QStringLiteral("объект регулирования"), sans(8.25, true),
        QColor(0, 0, 96));
 
@@ -269,6 +233,7 @@ QImage object() {
   const QRect integrator(108, 50, 30, 30);
   const int row = kObjectInput.y();
   const QColor ink(0, 0, 128);
+  const auto head = [&p, &ink](QPointF tip) { shell::drawing::arrowHead(p, tip, QPointF(1, 0), ink, 5, 2.25); };
   p.setPen(QPen(ink, 1));
   p.setBrush(Qt::white);
   p.drawRect(lag);
@@ -278,9 +243,9 @@ QImage object() {
   forms::paintFormula(p, kObjInt, QRectF(integrator).adjusted(2, 2, -2, -2), Qt::AlignCenter, ink);
   p.setPen(QPen(ink, 1));
   p.drawLine(12, row, lag.left() - 1, row);
-  arrowHead(p, QPointF(lag.left(), row + 0.5), QPointF(1, 0), ink);
+  head(QPointF(lag.left(), row + 0.5));
   p.drawLine(lag.right() + 1, row, integrator.left() - 1, row);
-  arrowHead(p, QPointF(integrator.left(), row + 0.5), QPointF(1, 0), ink);
+  head(QPointF(integrator.left(), row + 0.5));
   // dx/dt is taken between the blocks; x after the integrator.
   const int tap = 96;
   p.drawLine(tap, row, tap, kObjectDxDt.y());
@@ -289,14 +254,13 @@ QImage object() {
   p.drawEllipse(QPoint(tap, row), 2, 2);
   p.setBrush(Qt::NoBrush);
   p.drawLine(integrator.right() + 1, row - 3, 176, row - 3);
-  arrowHead(p, QPointF(176, kObjectDxDt.y() + 0.5), QPointF(1, 0), ink);
-  arrowHead(p, QPointF(176, row - 2.5), QPointF(1, 0), ink);
+  head(QPointF(176, kObjectDxDt.y() + 0.5));
+  head(QPointF(176, row - 2.5));
   forms::paintFormula(p, kObjDxDt, QRectF(148, 5, 28, 27), Qt::AlignCenter, ink);
   forms::paintFormula(p, kObjX, QRectF(156, 44, 14, 16), Qt::AlignCenter, ink);
 
   // Terminals: input on the left, dx/dt and x on the right, ground at the bottom.
-  leadAcross(p, 0, 9, kObjectInput.y());
-  post(p, QPoint(9, kObjectInput.y()), kSignalRing);
+  input(p, kObjectInput.y());
   leadAcross(p, 178, kObjectSize.width() - 1, kObjectDxDt.y());
   post(p, QPoint(179, kObjectDxDt.y()), kSignalRing);
   clamp(p, QRect(175, kObjectXScope.y() - 4, 10, kObjectXLoop.y() - kObjectXScope.y() + 8));
@@ -306,11 +270,10 @@ QImage object() {
 }
 
 QImage osc() {
-  QImage image(kOscSize, QImage::Format_RGB32);
   const QColor kCase(0, 110, 70);
+  QImage image = shell::drawing::panel(kOscSize, kCase);
   QPainter p(&image);
-  begin(p);
-  raised(p, image.rect(), kCase, 2);
+  crisp(p);
   const QColor kLabel(255, 255, 170);
   text(p, QRect(10, 1, 264, 15), Qt::AlignCenter, QStringLiteral("ОСЦИЛЛОГРАФ"), sans(8.25, true), kLabel);
 
@@ -377,12 +340,10 @@ QImage osc() {
 
 namespace {
 
-// A square grey toggle: raised (light upper left) or sunken (dark upper left).
-QImage toggle(bool sunkenLook) {
-  QImage image(kToggleSize, QImage::Format_RGB32);
-  image.fill(QColor(192, 192, 192));
+// A grey key of `size`: raised (light upper left) or sunken (dark upper left).
+QImage greyKey(QSize size, bool sunkenLook) {
+  QImage image = shell::drawing::blank(size, QColor(192, 192, 192));
   QPainter p(&image);
-  begin(p);
   const QRect r = image.rect();
   p.setPen(sunkenLook ? Qt::black : Qt::white);
   p.drawLine(r.topLeft(), r.topRight());
@@ -390,6 +351,14 @@ QImage toggle(bool sunkenLook) {
   p.setPen(sunkenLook ? Qt::white : Qt::black);
   p.drawLine(r.bottomLeft(), r.bottomRight());
   p.drawLine(r.topRight(), r.bottomRight());
+  return image;
+}
+
+// A square toggle, with a grey shadow inside its dark edge.
+QImage toggle(bool sunkenLook) {
+  QImage image = greyKey(kToggleSize, sunkenLook);
+  QPainter p(&image);
+  const QRect r = image.rect();
   p.setPen(QColor(128, 128, 128));
   if (sunkenLook) {
     p.drawLine(1, 1, r.right() - 1, 1);
@@ -419,17 +388,10 @@ QImage roundKey(bool pressed) {
 }
 
 QImage modeKey(bool sunkenLook) {
-  QImage image(kModeKeySize, QImage::Format_RGB32);
-  image.fill(QColor(192, 192, 192));
+  QImage image = greyKey(kModeKeySize, sunkenLook);
   QPainter p(&image);
-  begin(p);
+  crisp(p);
   const QRect r = image.rect();
-  p.setPen(sunkenLook ? Qt::black : Qt::white);
-  p.drawLine(r.topLeft(), r.topRight());
-  p.drawLine(r.topLeft(), r.bottomLeft());
-  p.setPen(sunkenLook ? Qt::white : Qt::black);
-  p.drawLine(r.bottomLeft(), r.bottomRight());
-  p.drawLine(r.topRight(), r.bottomRight());
   text(p, r.translated(sunkenLook ? 1 : 0, sunkenLook ? 1 : 0), Qt::AlignCenter, QStringLiteral("режим"),
        sans(7.5, true), Qt::black);
   return image;
@@ -439,7 +401,7 @@ QImage modeLabel(const QColor& back, const QString& words, double points) {
   QImage image(kInfoSize, QImage::Format_RGB32);
   image.fill(back);
   QPainter p(&image);
-  begin(p);
+  crisp(p);
   p.setPen(Qt::black);
   p.drawRect(image.rect().adjusted(0, 0, -1, -1));
   text(p, image.rect().adjusted(2, 1, -2, -1), Qt::AlignCenter | Qt::TextWordWrap, words, sans(points, true),
@@ -474,17 +436,13 @@ QImage lupa() {
 // ---- Title ----
 
 QImage title() {
-  QImage image(kTitleSize, QImage::Format_RGB32);
-  image.fill(QColor(255, 0, 0));
+  QImage image = shell::drawing::blank(kTitleSize, QColor(255, 0, 0));
   QPainter p(&image);
-  begin(p);
+  crisp(p);
 
   // The plaque: a light green field in a blue border. The screen shows 632 of the 644 columns
   // and the author's name stands on the red below the plaque.
-  const QRect plaque(12, 12, 606, 396);
-  p.fillRect(plaque, QColor(0, 0, 255));
-  const QRect field = plaque.adjusted(6, 6, -6, -6);
-  p.fillRect(field, QColor(200, 255, 200));
+  shell::drawPlaque(p, QRect(12, 12, 606, 396), QColor(200, 255, 200), false);
 
   const QRect block1 = shell::drawEmblem(p, QPoint(128, 118), 88);
   // The first block carries a relay's characteristic: this is the nonlinear loop.
@@ -496,8 +454,7 @@ QImage title() {
   const QRect titleBox(232, 44, 380, 126);
   text(p, titleBox, Qt::AlignCenter, QStringLiteral("НЕЛИНЕЙНЫЕ  СИСТЕМЫ\nАВТОМАТИЧЕСКОГО\nРЕГУЛИРОВАНИЯ"),
        serif(20, true), QColor(255, 0, 0));
-  p.fillRect(QRect(252, 180, 340, 4), QColor(255, 0, 0));
-  p.fillRect(QRect(252, 189, 340, 2), QColor(255, 0, 0));
+  shell::drawTitleRules(p, 252, 180, 340);
 
   // The frames the two door buttons stand in: ЛАБОРАТОРИЯ at (152, 264) and ТЕОРИЯ at
   // (360, 264), each 129 x 33 pixels (Cmd1 and Cmd2 at 2280 and 5400, 3960 twips).

@@ -141,11 +141,12 @@ Quiz::Quiz(shell::Course& course, const forms::ScreenDesign& design, const shell
   Varotv->setColors(QColor(0, 128, 0), QColor(255, 224, 192));
   Rezult->borderWidth = 1;
   Rezult->refresh();
-  const std::array<double, 4> tops{360, 1520, 2670, 3830};
+  // The text answers stand in the places of the shell's answer buttons.
   std::array<forms::Button*, 4> buttons{};
   for (int k = 1; k <= 4; ++k) {
-    buttons[k - 1] = add<forms::Button>(QStringLiteral("otvet%1").arg(k), forms::Twips{120, tops[k - 1], 4695, 1095},
-                                        QString(), forms::FontSpec{}, Varotv);
+    forms::Twips place = design_.answer;
+    place.top = design_.answerTops[k - 1];
+    buttons[k - 1] = add<forms::Button>(QStringLiteral("otvet%1").arg(k), place, QString(), forms::FontSpec{}, Varotv);
   }
   otvet1 = buttons[0];
   otvet2 = buttons[1];
@@ -176,24 +177,32 @@ void Quiz::Oshist() {
 
 namespace {
 
-shell::ContentsDesign labContents(const LabChapterPages& p, const shell::ArrowsDesign& arrows) {
+// Both contents of the layout: the chapters in 13.5-point bold, "стр." bold at x 180.
+shell::ContentsDesign contentsDesign(forms::Twips list, std::vector<shell::Chapter> chapters,
+                                     const shell::ArrowsDesign& arrows) {
   shell::ContentsDesign c;
-  c.list = {600, 960, 8295, 2580};
+  c.list = list;
   c.listFont = forms::FontSpec{forms::kSansSerif, 13.5, true};
-  c.chapters = {
-      {QStringLiteral("Описание  виртуального  лабораторного  стенда"), p.description},
-      {QStringLiteral("Задание"), p.task},
-      {QStringLiteral("Подготовка  к  выполнению  лабораторной  работы"), p.preparation},
-      {QStringLiteral("Порядок  выполнения  лабораторной  работы"), p.procedure},
-      {QStringLiteral("Лабораторная  работа"), p.keypad},
-      {QStringLiteral("Содержание  отчета"), p.report},
-      {QStringLiteral("Контрольные  вопросы"), p.quiz},
-  };
+  c.chapters = std::move(chapters);
   c.arrows = arrows;
   c.pageNumberX = 180;
   c.pageNumberBold = true;
   c.focusList = false;
   return c;
+}
+
+shell::ContentsDesign labContents(const LabChapterPages& p, const shell::ArrowsDesign& arrows) {
+  return contentsDesign({600, 960, 8295, 2580},
+                        {
+                            {QStringLiteral("Описание  виртуального  лабораторного  стенда"), p.description},
+                            {QStringLiteral("Задание"), p.task},
+                            {QStringLiteral("Подготовка  к  выполнению  лабораторной  работы"), p.preparation},
+                            {QStringLiteral("Порядок  выполнения  лабораторной  работы"), p.procedure},
+                            {QStringLiteral("Лабораторная  работа"), p.keypad},
+                            {QStringLiteral("Содержание  отчета"), p.report},
+                            {QStringLiteral("Контрольные  вопросы"), p.quiz},
+                        },
+                        arrows);
 }
 
 }  // namespace
@@ -212,16 +221,6 @@ LabContents::LabContents(shell::Course& course, const forms::ScreenDesign& desig
 TheoryContents::TheoryContents(shell::Course& course, const forms::ScreenDesign& design,
                                std::vector<shell::Chapter> chapters, forms::Twips list,
                                const shell::ArrowsDesign& arrows)
-    : shell::OglavTeor(course, design, [&] {
-        shell::ContentsDesign c;
-        c.list = list;
-        c.listFont = forms::FontSpec{forms::kSansSerif, 13.5, true};
-        c.chapters = std::move(chapters);
-        c.arrows = arrows;
-        c.pageNumberX = 180;
-        c.pageNumberBold = true;
-        c.focusList = false;
-        return c;
-      }()) {}
+    : shell::OglavTeor(course, design, contentsDesign(list, std::move(chapters), arrows)) {}
 
 }  // namespace phase

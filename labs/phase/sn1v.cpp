@@ -189,24 +189,11 @@ void Sn1v::Strankv(shell::Page page) {
   // The page frame: number, title, the result panel's heading and the instruction line.
   shell::printPageNumber(*this, 177, page, true);
   Pictur[1]->setVisible(false);
-  ForeColor = QColor(255, 0, 255);
-  setBold(true);
-  setItalic(true);
-  setFontSize(16);
-  CurrentX = 10;
-  CurrentY = 1;
-  print(QStringLiteral("  Контрольный  вопрос"));
-  ForeColor = QColor(255, 0, 0);
-  CurrentX = 125;
-  CurrentY = 30;
-  print(QStringLiteral("Результат ответа"));
-  setBold(true);
+  printHeadings(125, 30);
   setItalic(false);
   ForeColor = Qt::black;
   setFontSize(12);
-  CurrentX = 55;
-  CurrentY = 185;
-  print(QStringLiteral("Выбери ответ и нажми соответствующую клавишу."));
+  textAt(55, 185, QStringLiteral("Выбери ответ и нажми соответствующую клавишу."));
 
   const Vopros* v = voprosNaStranice(page);
   if (!v) return;
