@@ -43,7 +43,7 @@ void PhaseStandTickPhaseView(benchmark::State& state) {
   derivon::Sun1st& stand = runningStand(program, false);
   for (auto _ : state) {
     stand.Timer1.fire();
-    benchmark::DoNotOptimize(stand.Vyh);
+    benchmark::DoNotOptimize(stand.loop.Vyh);
   }
   stand.Timer1.setEnabled(false);
 }
@@ -56,7 +56,7 @@ void PhaseStandTickTimeView(benchmark::State& state) {
   derivon::Sun1st& stand = runningStand(program, true);
   for (auto _ : state) {
     stand.Timer1.fire();
-    benchmark::DoNotOptimize(stand.Vyh);
+    benchmark::DoNotOptimize(stand.loop.Vyh);
   }
   stand.Timer1.setEnabled(false);
 }
@@ -78,10 +78,10 @@ BENCHMARK(PhaseStandTickRepainted);
 // The model alone: element and plant.
 void PhaseModelStep(benchmark::State& state) {
   derivon::ElementState element{12, 0};
-  phase::Plant plant;
+  layout2::Plant plant;
   for (auto _ : state) {
     element = derivon::evaluateElement({derivon::kRelayHysteresis, 5, plant.Vyh, 1, 2, 15}, element);
-    plant = phase::plantStep(plant, element.Une, 0.8f, 2);
+    plant = layout2::plantStep(plant, element.Une, 0.8f, 2);
     benchmark::DoNotOptimize(plant);
   }
 }

@@ -1,4 +1,5 @@
-// Renders every page and named scene of the course's programs to build/gallery/<Program>/.
+// Renders every page and named scene of the course's programs to <folder>/<Program>/, the folder
+// given as the argument or else gallery/ beside the executable (in the build folder).
 #include <QApplication>
 #include <cstdio>
 #include <map>
@@ -35,7 +36,8 @@ void Album::snap(forms::Window& window, const QString& name) {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  const QString root = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("build/gallery");
+  const QString root =
+      argc > 1 ? QString::fromLocal8Bit(argv[1]) : QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
   int written = 0;
   for (auto& [program, renders] : gallery::registry()) {
     gallery::Album album(root, program);

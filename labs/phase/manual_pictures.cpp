@@ -7,7 +7,7 @@
 
 #include "forms/fonts.h"
 #include "labs/phase/module.h"
-#include "labs/phase/pictures.h"
+#include "labs/layout2/bench_pictures.h"
 #include "shell/drawing.h"
 
 namespace derivon::manual_pictures {
@@ -68,18 +68,18 @@ QImage rKl() { return shell::drawing::arrowKeys(kRKlSize, design::kPageBack); }
 QImage rKn() {
   // On the setting device's panel, plus in red over minus in blue as the device marks them.
   return switchPicture(kSettingFace, QStringLiteral("+"), QStringLiteral("−"), QColor(200, 0, 0), QColor(0, 0, 200),
-                       Qt::black, pictures::knPl());
+                       Qt::black, layout2::pictures::knPl());
 }
 
 QImage rKraz() {
   // On the oscilloscope's panel: В (on) over О (off), the key pressed in: the sweep is off.
   return switchPicture(kOscCase, QStringLiteral("В"), QStringLiteral("О"), kOscLabel, kOscLabel, kOscLabel,
-                       pictures::knMi());
+                       layout2::pictures::knMi());
 }
 
 QImage regos() {
   // The stand's raised "режим" set one pixel into the oscilloscope's green.
-  QImage image = pictures::regosv();
+  QImage image = layout2::pictures::regosv();
   QPainter p(&image);
   const QRect outer = image.rect();
   p.setPen(kOscCase);
@@ -94,9 +94,9 @@ QImage regos() {
   return image;
 }
 
-QImage rKpu() { return pictures::khPv(); }
+QImage rKpu() { return layout2::pictures::khPv(); }
 
-QImage rLup() { return pictures::lupa(); }
+QImage rLup() { return layout2::pictures::lupa(); }
 
 QImage virag2() {
   QImage image = shell::drawing::blank(kVirag2Size, kFormulaBack);

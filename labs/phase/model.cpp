@@ -4,27 +4,6 @@
 
 #include "forms/numeric.h"
 
-namespace phase {
-
-using forms::single;
-
-float zonaOfVariant(int variant) { return single((variant - 1) % 5 + 1); }
-
-float urovenOfVariant(int variant) {
-  const int k = variant - 1;
-  return single(12 + 0.5 * (k % 10) + 0.5 * (k / 10));
-}
-
-Plant plantStep(Plant plant, float une, float kob, float tob) {
-  const double step = 0.005;
-  Plant next;
-  next.Proizv = single(plant.Proizv + (double(kob) * une - plant.Proizv) / tob * step);
-  next.Vyh = single(double(next.Proizv) + plant.Vyh);
-  return next;
-}
-
-}  // namespace phase
-
 namespace derivon {
 
 using forms::single;
@@ -141,5 +120,17 @@ float presetOutput(const ElementInput& in, float une) {
       return une;
   }
 }
+
+ElementInput Element::input(const layout2::LoopModel& loop) const {
+  return {TipNE, loop.Zad, loop.Vyh, loop.Ku, zona_, uroven_};
+}
+
+float Element::output(const layout2::LoopModel& loop) {
+  const ElementState next = evaluateElement(input(loop), {loop.Une, Epred});
+  Epred = next.Epred;
+  return next.Une;
+}
+
+float Element::preset(const layout2::LoopModel& loop) const { return presetOutput(input(loop), loop.Une); }
 
 }  // namespace derivon

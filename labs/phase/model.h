@@ -1,42 +1,20 @@
-// The numeric model of the phase-plane stand: the variant's element parameters, the plant (a
-// first-order lag followed by a summing integrator, shared with the later relay stands) and the
-// eight nonlinear elements of Derivon. Plain C++ (no Qt), so that it can be tested alone.
+// The numeric model of the phase-plane stand: the eight nonlinear elements of Derivon, the rule
+// it plugs into the second layout's loop (labs/layout2/loop_model.h). Plain C++ (no Qt), so that
+// it can be tested alone.
 //
 // Arithmetic: every expression is evaluated in double precision in the order written and
 // rounded once when it is stored into a 32-bit float (single()); comparisons are between 32-bit
 // values. A bound derived from b (b / 2, -b / 2) or the constant -0.1 is rounded to 32 bits
 // before it is compared.
 //
-// How the stand drives it, one tick of "Работа":
-//   1. element: Une (and Epred for the backlash) from the setting x = Zad, the plant output
-//      y = Vyh and the gain Ku;
-//   2. plant:   Proizv (the lag's output v, shown as dx/dt) and Vyh from Une.
-// The setting alone evaluates the element too (setup mode: y stays 0, so the voltmeter shows
-// F(Ku x)); choosing an element presets Une from the setting (presetOutput).
+// The element reads the setting x = Zad, the plant output y = Vyh and the gain Ku of the loop and
+// gives Une; the backlash keeps its previous input Epred. Choosing an element presets Une from
+// the setting (presetOutput).
 #pragma once
 
 #include <cstdint>
 
-namespace phase {
-
-// The element parameters of a variant 1..50 (the keypad's "ввод"):
-//   b = Zona   = ((v - 1) mod 5) + 1                            1, 2, 3, 4, 5, 1, ...
-//   c = Uroven = 12 + 0.5 ((v - 1) mod 10) + 0.5 ((v - 1) div 10)   12 .. 18.5
-float zonaOfVariant(int variant);
-float urovenOfVariant(int variant);
-
-// The plant's state and its constants (Kob 0.8 and Tob 2 on every arrival at the stand).
-struct Plant {
-  float Proizv = 0;  // v: the lag's output
-  float Vyh = 0;     // y: the integrator's output
-};
-
-// One step of 0.005 (one tick): the lag K / (T p + 1) by explicit Euler, then the output adds
-// the new lag output once, with no step factor:
-//   v' = single(v + (Kob u - v) / Tob x 0.005),  y' = single(v' + y).
-Plant plantStep(Plant plant, float une, float kob, float tob);
-
-}  // namespace phase
+#include "labs/layout2/loop_model.h"
 
 namespace derivon {
 
@@ -79,5 +57,25 @@ ElementState evaluateElement(const ElementInput& in, ElementState state);
 // The output preset when an element is chosen (VozvrNE): from the setting alone, e0 = single(x Ku),
 // the plant output not used. Returns the new Une.
 float presetOutput(const ElementInput& in, float une);
+
+// Derivon's element in the loop: the type chosen on the panel, the variant's b and c (the
+// program's module, read at each evaluation) and the backlash's memory.
+class Element : public layout2::ElementRule {
+ public:
+  Element(const float& zona, const float& uroven) : zona_(zona), uroven_(uroven) {}
+
+  float output(const layout2::LoopModel& loop) override;
+  void forget() override { Epred = 0; }
+  // The output preset when this type is chosen (VozvrNE).
+  float preset(const layout2::LoopModel& loop) const;
+
+  std::int16_t TipNE = 0;  // element type 1..8
+  float Epred = 0;         // element input at the previous evaluation (backlash)
+
+ private:
+  ElementInput input(const layout2::LoopModel& loop) const;
+  const float& zona_;
+  const float& uroven_;
+};
 
 }  // namespace derivon

@@ -1,90 +1,14 @@
-// Derivon's pictures: the title art and the bench of the stand (setting device, amplifier,
-// nonlinear element, plant, voltmeter, oscilloscope, the buttons' looks and the mode labels),
-// each drawn at the pixel size of its control (twips / 15).
-//
-// The stand draws its wires itself; each picture carries its terminals where those wires end.
-// Positions below are pixels from the picture's top left.
+// Derivon's own picture: the title art, drawn at the pixel size of the title screen's picture.
+// The bench of its stand is the second layout's (labs/layout2/bench_pictures.h).
 #pragma once
 
 #include <QImage>
-#include <QPoint>
-#include <QRect>
 #include <QSize>
-
-#include "labs/phase/phase_stand.h"
 
 namespace derivon::pictures {
 
 inline constexpr QSize kTitleSize{644, 442};
-inline constexpr QSize kZadustrSize{142, 112};  // 2130 x 1680 twips
-inline constexpr QSize kVoltSize{85, 53};       // 1274 x 802
-inline constexpr QSize kBlockSize{119, 105};    // US and NE: 1785 x 1575
-inline constexpr QSize kObjectSize{186, 104};   // 2790 x 1560
-inline constexpr QSize kOscSize{298, 180};      // 4470 x 2700
-inline constexpr QSize kToggleSize{13, 12};     // KN_pl, KN_mi: 195 x 180
-inline constexpr QSize kRoundKeySize{9, 9};     // KH_PU, KH_PV: 135 x 135
-inline constexpr QSize kModeKeySize{43, 16};    // Regosu, Regosv: 645 x 240
-inline constexpr QSize kLupaSize{15, 15};       // 225 x 225
-inline constexpr QSize kInfoSize{81, 33};       // Info, Info2: 1215 x 495
-
-// Terminals (where the stand's wires end) and windows (where the stand prints).
-// Setting device: the output at the bottom's middle, the ground near the right corner.
-inline constexpr QPoint kZadustrOutput{71, 111};
-inline constexpr QPoint kZadustrGround{130, 111};
-inline constexpr QRect kZadustrWindow{38, 16, 64, 24};  // the setting, 500 x 260 units
-inline constexpr QRect kZadustrSlider{8, 48, 113, 34};  // under Slider1
-inline constexpr QPoint kZadustrSign{109, 91};          // under KN
-// Amplifier: inputs for the setting (upper) and the feedback (lower), output, ground.
-inline constexpr QPoint kUsInputSetting{3, 65};
-inline constexpr QPoint kUsInputFeedback{4, 85};
-inline constexpr QPoint kUsOutput{108, 65};
-inline constexpr QPoint kBlockGround{110, 104};         // US and NE
-inline constexpr QRect kUsWindow{35, 29, 40, 23};       // the gain Ku
-// Nonlinear element: input; output clamp taking the wire to the plant and the voltmeter's lead.
-inline constexpr QPoint kNeInput{5, 65};
-inline constexpr QPoint kNeOutput{107, 65};
-inline constexpr QPoint kNeVoltmeter{113, 49};
-inline constexpr QRect kNeWindow{51, 31, 32, 23};       // the element type
-// Plant: input; outputs dx/dt (upper) and x (lower, the oscilloscope's and the feedback's); ground.
-inline constexpr QPoint kObjectInput{5, 65};
-inline constexpr QPoint kObjectDxDt{185, 33};
-inline constexpr QPoint kObjectXScope{185, 58};
-inline constexpr QPoint kObjectXLoop{185, 65};
-inline constexpr QPoint kObjectGround{176, 103};
-// Voltmeter: its two terminals; the window where the reading is printed.
-inline constexpr QPoint kVoltGround{18, 50};
-inline constexpr QPoint kVoltLead{63, 50};
-inline constexpr QRect kVoltWindow{8, 12, 64, 22};
-// Oscilloscope: the screen, the inputs Y, X and 0, the ground, and the panel's places.
-inline constexpr QRect kOscScreen{10, 16, 264, 132};
-inline constexpr QPoint kOscInputY{13, 177};
-inline constexpr QPoint kOscInputX{26, 177};
-inline constexpr QPoint kOscInputZero{41, 177};
-inline constexpr QPoint kOscGround{280, 179};
-inline constexpr QPoint kOscLupa{62, 159};
-inline constexpr QPoint kOscRegim{90, 158};
-inline constexpr QPoint kOscLamp{143, 158};  // upper lamp; the lower lies 12 pixels below
-inline constexpr QPoint kOscStart{200, 166};
-inline constexpr QPoint kOscSweep{259, 160};
 
 QImage title();
-QImage zadustr();
-QImage volt();
-QImage us();
-QImage ne();
-QImage object();
-QImage osc();
-QImage knPl();   // raised
-QImage knMi();   // sunken
-QImage khPu();   // pressed
-QImage khPv();   // released
-QImage regosu();  // "режим" sunken
-QImage regosv();  // "режим" raised
-QImage lupa();
-QImage info();   // "Исходное положение"
-QImage info2();  // "РАБОТА"
-
-// All the stand's pictures together.
-phase::StandPictures stand();
 
 }  // namespace derivon::pictures

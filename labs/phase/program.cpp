@@ -1,6 +1,6 @@
 #include "labs/phase/program.h"
 
-#include "labs/phase/second_layout.h"
+#include "labs/layout2/screens.h"
 #include "labs/phase/sn1v.h"
 #include "labs/phase/sun1.h"
 #include "labs/phase/sun1ogl.h"
@@ -15,7 +15,7 @@ namespace derivon {
 Program::Program() : window_(std::make_unique<forms::Window>()) {
   // Lab side: 1 manual, 2 contents, 3 manual, 4 stand (description), 5..18 manual, 19 keypad,
   // 20 stand at work, 21 report, 22..26 quiz; theory pages 2..22.
-  plan_ = phase::pagePlan(26, 22);
+  plan_ = layout2::pagePlan(26, 22);
 }
 
 Program::~Program() = default;

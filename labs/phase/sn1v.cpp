@@ -138,10 +138,10 @@ const QColor kExplanationBlue(0, 0, 220);
 }  // namespace
 
 Sn1v::Sn1v(Program& program)
-    : phase::Quiz(program,
-                  phase::screenDesign(QStringLiteral("Sn1v"), phase::kPageScale, design::kQuizBack,
+    : layout2::Quiz(program,
+                  layout2::screenDesign(QStringLiteral("Sn1v"), layout2::kPageScale, design::kQuizBack,
                                       design::kCaptionStop),
-                  phase::pictArrows(6240, 1320, 735, 0, 615, 600, 735)) {
+                  layout2::pictArrows(6240, 1320, 735, 0, 615, 600, 735)) {
   // The picture answers lie on the text buttons, in front of them.
   const std::array<forms::Twips, 4> places{{{1560, 440, 1695, 975},
                                             {1680, 1580, 1695, 975},
@@ -230,7 +230,7 @@ void Sn1v::otveti() {
 }
 
 void Sn1v::Oshist() {
-  phase::Quiz::Oshist();
+  layout2::Quiz::Oshist();
   for (int k = 1; k <= 4; ++k) Pictur[k]->setVisible(false);
   for (int i = 1; i <= 4; ++i) Vopr[i]->setVisible(false);
 }

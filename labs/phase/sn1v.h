@@ -1,18 +1,18 @@
 // The quiz of the phase-plane laboratory: five questions on lab pages 22 to 26. Questions 1 and
 // 5 have text answers on the buttons otvet1..otvet4; questions 2, 3 and 4 show four phase
 // portraits, each in a borderless picture box Pictur1..Pictur4 lying on the blank button of its
-// number. The verdicts, the text buttons' handlers and the checks are the layout's (phase::Quiz).
+// number. The verdicts, the text buttons' handlers and the checks are the layout's (layout2::Quiz).
 #pragma once
 
 #include <array>
 
-#include "labs/phase/second_layout.h"
+#include "labs/layout2/screens.h"
 
 namespace derivon {
 
 class Program;
 
-class Sn1v : public phase::Quiz {
+class Sn1v : public layout2::Quiz {
  public:
   explicit Sn1v(Program& program);
   void Strankv(shell::Page page) override;

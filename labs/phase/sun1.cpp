@@ -7,7 +7,7 @@
 namespace derivon {
 
 Sun1::Sun1(Program& program)
-    : phase::Title(program, QStringLiteral("Sun1"), design::kCaption, pictures::title(),
+    : layout2::Title(program, QStringLiteral("Sun1"), design::kCaption, pictures::title(),
                    QStringLiteral("А.В.Соколов")) {}
 
 }  // namespace derivon

@@ -2,11 +2,10 @@
 
 #include "forms/numbers.h"
 #include "forms/numeric.h"
-#include "labs/phase/model.h"
 #include "labs/phase/module.h"
-#include "labs/phase/pictures.h"
+#include "labs/layout2/bench_pictures.h"
 #include "labs/phase/program.h"
-#include "labs/phase/second_layout.h"
+#include "labs/layout2/screens.h"
 
 namespace derivon {
 
@@ -15,11 +14,11 @@ using forms::toInt16;
 
 namespace {
 
-phase::PanelDesign panelDesign() {
-  phase::PanelDesign d;
+layout2::PanelDesign panelDesign() {
+  layout2::PanelDesign d;
   for (int i = 1; i <= 10; ++i) d.gainItems << QString::number(i);
   for (int i = 1; i <= 8; ++i) d.elementItems << QString::number(i);
-  d.pictures = pictures::stand();
+  d.pictures = layout2::pictures::stand();
   return d;
 }
 
@@ -29,11 +28,13 @@ const QColor kVoltmeterLead(0, 170, 0);
 }  // namespace
 
 Sun1st::Sun1st(Program& program)
-    : phase::PhaseStand(program,
-                        phase::screenDesign(QStringLiteral("Sun1st"), phase::kStandScale, QColor(255, 255, 255),
+    : layout2::LoopStand(program,
+                        layout2::screenDesign(QStringLiteral("Sun1st"), layout2::kStandScale, QColor(255, 255, 255),
                                             design::kCaption),
                         panelDesign()),
-      program_(program) {}
+      element(program.Modul1_.Zona, program.Modul1_.Uroven) {
+  loop.element = &element;
+}
 
 void Sun1st::Stend() {
   Oscil();
@@ -76,12 +77,11 @@ void Sun1st::Stend() {
 }
 
 void Sun1st::Isx1() {
-  Kob = 0.8f;
-  Tob = 2;
+  loop.start();
   Znak = forms::False;
   for (forms::Control* c : std::initializer_list<forms::Control*>{FrUS, ListKU, VozvrKU, FrNE, ListNE, VozvrNE})
     c->setVisible(false);
-  Zad = Epred = Vyh = PredVyh = Proizv = Une = 0;
+  PredVyh = 0;
   MasX = 15;
   MasY = 250;
   NTakt = 0;
@@ -91,18 +91,18 @@ void Sun1st::Isx1() {
   ListKU->setListIndex(0);
   XKu = toInt16(leftOf(*US) + 355);
   YKu = toInt16(topOf(*US) + 384);
-  Ku = single(forms::leadingNumber(ListKU->item(ListKU->listIndex())));
-  printOnDevice(XKu, YKu - 20, Ku);
+  loop.Ku = single(forms::leadingNumber(ListKU->item(ListKU->listIndex())));
+  printOnDevice(XKu, YKu - 20, loop.Ku);
 
   NE->refresh();
   ListNE->setListIndex(0);
   XTip = toInt16(leftOf(*NE) + 450);
   YTip = toInt16(topOf(*NE) + 410);
-  TipNE = toInt16(forms::leadingNumber(ListNE->item(ListNE->listIndex())));
-  printOnDevice(XTip, YTip - 20, TipNE);
+  element.TipNE = toInt16(forms::leadingNumber(ListNE->item(ListNE->listIndex())));
+  printOnDevice(XTip, YTip - 20, element.TipNE);
 
   Slider1->setValue(0);
-  Zad = single(Slider1->value());
+  loop.Zad = single(Slider1->value());
   showSetting();
 
   showMode(false);
@@ -112,24 +112,14 @@ void Sun1st::Isx1() {
   Voltm();
 }
 
-void Sun1st::Nelem() {
-  const Modul1& m = program_.Modul1_;
-  const ElementInput in{TipNE, Zad, Vyh, Ku, m.Zona, m.Uroven};
-  const ElementState next = evaluateElement(in, {Une, Epred});
-  Une = next.Une;
-  Epred = next.Epred;
-  Voltm();
-}
-
 void Sun1st::VozvrNE_Click() {
   for (forms::Control* c : std::initializer_list<forms::Control*>{FrNE, ListNE, VozvrNE}) c->setVisible(false);
   NE->refresh();
   XTip = toInt16(leftOf(*NE) + 450);
   YTip = toInt16(topOf(*NE) + 410);
-  TipNE = toInt16(forms::leadingNumber(ListNE->item(ListNE->listIndex())));
-  printOnDevice(XTip - 6, YTip - 20, TipNE);
-  const Modul1& m = program_.Modul1_;
-  Une = presetOutput({TipNE, Zad, Vyh, Ku, m.Zona, m.Uroven}, Une);
+  element.TipNE = toInt16(forms::leadingNumber(ListNE->item(ListNE->listIndex())));
+  printOnDevice(XTip - 6, YTip - 20, element.TipNE);
+  loop.Une = element.preset(loop);
   Voltm();
 }
 

@@ -2,13 +2,14 @@
 // and an integrator, the oscilloscope in the time or the phase view.
 #pragma once
 
-#include "labs/phase/phase_stand.h"
+#include "labs/layout2/loop_stand.h"
+#include "labs/phase/model.h"
 
 namespace derivon {
 
 class Program;
 
-class Sun1st : public phase::PhaseStand {
+class Sun1st : public layout2::LoopStand {
  public:
   explicit Sun1st(Program& program);
 
@@ -16,13 +17,12 @@ class Sun1st : public phase::PhaseStand {
   // its initial state: setup mode, phase view, first scales, Ku 1, element 1, setting 0.
   void Stend() override;
   void Isx1() override;
-  void Nelem() override;
   void VozvrNE_Click() override;
   void lupa_Click() override;
   void viewSwitched() override;
 
- private:
-  Program& program_;
+  // The element plugged into the loop: its type TipNE and the backlash's memory Epred.
+  Element element;
 };
 
 }  // namespace derivon

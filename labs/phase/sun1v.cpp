@@ -6,22 +6,22 @@
 namespace derivon {
 
 namespace {
-phase::KeypadPage keypadPage() {
-  phase::KeypadPage k;
+layout2::KeypadPage keypadPage() {
+  layout2::KeypadPage k;
   k.label3 = QStringLiteral(
       "   С  помощью  цифровых  клавиш  и  курсора,  щелкая  левой  клавишей  мыши,    установите    желаемый  "
       "номер  варианта.                          Номер  варианта  должен  лежать  в  диапазоне  от   01  до  50.");
   k.label4 = QStringLiteral(
       "Нажмите  на  клавишу  <<ввод>>.  После  появления  номера  варианта  в  правом  окошечке  переходите  к  "
       "исследованиям  САР,  щелкнув  по  клавише             << вперед >>.");
-  k.arrows = phase::pictArrows(6240, 1320, 735, 0, 615, 600, 735);
+  k.arrows = layout2::pictArrows(6240, 1320, 735, 0, 615, 600, 735);
   return k;
 }
 }  // namespace
 
 Sun1v::Sun1v(Program& program)
-    : phase::ElementKeypad(program,
-                           phase::screenDesign(QStringLiteral("Sun1v"), phase::kPageScale, design::kKeypadBack,
+    : layout2::ElementKeypad(program,
+                           layout2::screenDesign(QStringLiteral("Sun1v"), layout2::kPageScale, design::kKeypadBack,
                                                design::kCaption),
                            keypadPage(), program.Modul1_.Zona, program.Modul1_.Uroven) {}
 

@@ -4,7 +4,7 @@
 #include "labs/phase/manual_pictures.h"
 #include "labs/phase/module.h"
 #include "labs/phase/program.h"
-#include "labs/phase/second_layout.h"
+#include "labs/layout2/screens.h"
 
 namespace derivon {
 
@@ -27,9 +27,9 @@ int gainOfColumn(int j) { return j <= 2 ? j : 2 * (j - 1); }
 
 Sunl1::Sunl1(Program& program)
     : shell::LabStran(program,
-                      phase::screenDesign(QStringLiteral("Sunl1"), phase::kPageScale, design::kPageBack,
+                      layout2::screenDesign(QStringLiteral("Sunl1"), layout2::kPageScale, design::kPageBack,
                                           design::kCaption),
-                      phase::pictArrows(6285, 1320, 735, 0, 615, 600, 735)) {
+                      layout2::pictArrows(6285, 1320, 735, 0, 615, 600, 735)) {
   r_KL = hiddenPicture("r_KL", manual_pictures::rKl());
   r_KN = hiddenPicture("r_KN", manual_pictures::rKn());
   r_Kraz = hiddenPicture("r_Kraz", manual_pictures::rKraz());

@@ -5,7 +5,7 @@
 #include "forms/numeric.h"
 #include "labs/phase/module.h"
 #include "labs/phase/program.h"
-#include "labs/phase/second_layout.h"
+#include "labs/layout2/screens.h"
 #include "labs/phase/theory_pictures.h"
 #include "shell/arrows_set.h"
 
@@ -40,9 +40,9 @@ constexpr Amplitudes kAmplitudes[5] = {{10, 25}, {10, 25}, {1, 3}, {10, 20}, {0.
 
 Sunt1::Sunt1(Program& program)
     : shell::TeorStran(program,
-                       phase::screenDesign(QStringLiteral("Sunt1"), phase::kPageScale, design::kPageBack,
+                       layout2::screenDesign(QStringLiteral("Sunt1"), layout2::kPageScale, design::kPageBack,
                                            design::kCaptionStop),
-                       phase::pictArrows(6302, 1440, 735, 0, 735, 720, 735)),
+                       layout2::pictArrows(6302, 1440, 735, 0, 735, 720, 735)),
       program_(program) {
   Timer1.onTimer = [this] { Timer1_Timer(); };
 

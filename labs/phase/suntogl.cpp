@@ -19,11 +19,11 @@ std::vector<shell::Chapter> chapters() {
 }  // namespace
 
 Suntogl::Suntogl(Program& program)
-    : phase::TheoryContents(program,
-                            phase::screenDesign(QStringLiteral("Suntogl"), phase::kPageScale, design::kPageBack,
+    : layout2::TheoryContents(program,
+                            layout2::screenDesign(QStringLiteral("Suntogl"), layout2::kPageScale, design::kPageBack,
                                                 design::kCaptionStop),
                             chapters(), forms::Twips{960, 2280, 7695, 2220},
-                            phase::pictArrows(6302, 1440, 735, 0, 735, 720, 735)) {
+                            layout2::pictArrows(6302, 1440, 735, 0, 735, 720, 735)) {
   Label1 = add<forms::Label>(
       "Label1", forms::Twips{960, 600, 7695, 855},
       QStringLiteral("ОСНОВНЫЕ   СВЕДЕНИЯ   ИЗ   ТЕОРИИ   АВТОМАТИЧЕСКОГО   УПРАВЛЕНИЯ."),

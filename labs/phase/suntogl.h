@@ -1,13 +1,13 @@
 // The theory contents of the phase-plane laboratory.
 #pragma once
 
-#include "labs/phase/second_layout.h"
+#include "labs/layout2/screens.h"
 
 namespace derivon {
 
 class Program;
 
-class Suntogl : public phase::TheoryContents {
+class Suntogl : public layout2::TheoryContents {
  public:
   explicit Suntogl(Program& program);
   forms::Label* Label1;  // the topic

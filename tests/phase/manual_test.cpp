@@ -16,7 +16,7 @@
 #include "derivon_fixture.h"
 #include "tests/common/page_checks.h"
 #include "labs/phase/manual_pictures.h"
-#include "labs/phase/pictures.h"
+#include "labs/layout2/bench_pictures.h"
 
 namespace derivon_test {
 
@@ -477,7 +477,7 @@ bool contains(const QImage& image, const QImage& part, QPoint at) {
 
 TEST(ManualPictures, ButtonsLookAsOnTheStand) {
   namespace mp = derivon::manual_pictures;
-  namespace pics = derivon::pictures;
+  namespace pics = layout2::pictures;
   EXPECT_EQ(mp::rKpu(), pics::khPv());  // released
   EXPECT_EQ(mp::rLup(), pics::lupa());
   // The switches carry the stand's toggle at their right: raised for the sign's plus, pressed in

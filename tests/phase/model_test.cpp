@@ -16,40 +16,6 @@ using derivon::presetOutput;
 
 float f(double v) { return static_cast<float>(v); }
 
-TEST(VariantParameters, TableOfTheKeypad) {
-  struct Row {
-    int variant;
-    float zona, uroven;
-  };
-  const Row rows[] = {{1, 1, 12},   {2, 2, 12.5}, {5, 5, 14},    {6, 1, 14.5},  {10, 5, 16.5}, {11, 1, 12.5},
-                      {20, 5, 17},  {21, 1, 13},  {37, 2, 16.5}, {41, 1, 14},   {49, 4, 18},   {50, 5, 18.5}};
-  for (const Row& r : rows) {
-    EXPECT_EQ(phase::zonaOfVariant(r.variant), r.zona) << r.variant;
-    EXPECT_EQ(phase::urovenOfVariant(r.variant), r.uroven) << r.variant;
-  }
-}
-
-TEST(VariantParameters, EveryVariantAsTheTablesAreBuilt) {
-  // b: 1..5 five at a time, ten times; c: from 12 by 0.5, back by 4.5 after every tenth.
-  double x = 12;
-  for (int k = 1; k <= 50; ++k) {
-    EXPECT_EQ(phase::zonaOfVariant(k), float((k - 1) % 5 + 1)) << k;
-    EXPECT_EQ(phase::urovenOfVariant(k), f(x)) << k;
-    x += 0.5;
-    if (k % 10 == 0) x -= 4.5;
-  }
-}
-
-TEST(Plant, OneStepIsTheLagThenTheSum) {
-  const phase::Plant p = phase::plantStep({0, 0}, 12, 0.8f, 2);
-  EXPECT_EQ(p.Proizv, f(0 + (double(0.8f) * 12 - 0) / 2 * 0.005));
-  EXPECT_FLOAT_EQ(p.Proizv, 0.024f);
-  EXPECT_EQ(p.Vyh, p.Proizv);
-  const phase::Plant q = phase::plantStep(p, -12, 0.8f, 2);
-  EXPECT_EQ(q.Proizv, f(p.Proizv + (double(0.8f) * -12 - p.Proizv) / 2 * 0.005));
-  EXPECT_EQ(q.Vyh, f(double(q.Proizv) + p.Vyh));
-}
-
 // Evaluates the element for a list of settings (plant output 0), returning each output.
 std::vector<float> sweep(std::int16_t type, float ku, float b, float c, std::vector<float> settings,
                          ElementState state = {}) {
@@ -140,6 +106,49 @@ TEST(Elements, PresetOnChoosingAnElement) {
   for (const Case& k : cases)
     EXPECT_EQ(presetOutput(ElementInput{k.type, k.x, 100, 2, 3, 13.5f}, k.before), k.expected)
         << "type " << k.type << " at x " << k.x;
+}
+
+TEST(Element, InTheLoopTheBacklashKeepsItsInputUntilTheReset) {
+  // b and c live in the program's module; the element reads them at each evaluation.
+  float zona = 0, uroven = 0;
+  derivon::Element element(zona, uroven);
+  layout2::LoopModel loop;
+  loop.element = &element;
+  loop.start();
+  element.TipNE = derivon::kBacklash;
+  zona = 2;
+  uroven = 14;
+  loop.Ku = 1;
+  // Plant held (description page): e = x. Backlash of half-width 2 worked by hand:
+  // x 3 -> 1, 5 -> 3, 4 -> 3 (inside the play), 1 -> 3 (at the edge: 1 + 2), 0 -> 2.
+  const float settings[] = {3, 5, 4, 1, 0};
+  const float outputs[] = {1, 3, 3, 3, 2};
+  for (int i = 0; i < 5; ++i) {
+    loop.Zad = settings[i];
+    loop.tick(true);
+    EXPECT_EQ(loop.Une, outputs[i]) << i;
+    EXPECT_EQ(element.Epred, settings[i]) << i;
+  }
+  loop.Isx2();
+  EXPECT_EQ(element.Epred, 0.0f);
+  EXPECT_EQ(loop.Une, 2.0f);
+}
+
+TEST(Element, ChoosingPresetsFromTheSettingAlone) {
+  float zona = 3, uroven = 13.5f;
+  derivon::Element element(zona, uroven);
+  layout2::LoopModel loop;
+  loop.element = &element;
+  loop.start();
+  loop.Ku = 2;
+  loop.Vyh = 100;  // not read by the preset
+  element.TipNE = derivon::kSaturation;
+  loop.Zad = 1;
+  EXPECT_EQ(element.preset(loop), 9.0f);  // 1 x (13.5 / 3) x 2
+  element.TipNE = derivon::kRelayHysteresis;
+  loop.Zad = 0;
+  loop.Une = -13.5f;
+  EXPECT_EQ(element.preset(loop), 13.5f);
 }
 
 }  // namespace

@@ -81,10 +81,10 @@ TEST_F(DerivonStand, ArrivalGivesTheInitialStateAtTheDesignedPlaces) {
   EXPECT_EQ(st.Nepr, 1);
   EXPECT_EQ(st.MasX, 15);
   EXPECT_EQ(st.MasY, 250);
-  EXPECT_EQ(st.Ku, 1);
-  EXPECT_EQ(st.TipNE, 1);
-  EXPECT_EQ(st.Kob, 0.8f);
-  EXPECT_EQ(st.Tob, 2);
+  EXPECT_EQ(st.loop.Ku, 1);
+  EXPECT_EQ(st.element.TipNE, 1);
+  EXPECT_EQ(st.loop.Kob, 0.8f);
+  EXPECT_EQ(st.loop.Tob, 2);
   EXPECT_FALSE(st.Timer1.enabled());
   EXPECT_TRUE(st.Info->visible());
   EXPECT_FALSE(st.Info2->visible());
@@ -172,20 +172,20 @@ TEST_F(DerivonStand, ElementTableOnTheVoltmeterInSetupMode) {
 TEST_F(DerivonStand, SettingDisplayFollowsSliderAndSign) {
   derivon::Sun1st& st = openStand("01");
   setSetting(st, 50);
-  EXPECT_EQ(st.Zad, 5);
+  EXPECT_EQ(st.loop.Zad, 5);
   EXPECT_EQ(settingDisplay(st), "5.00");
   click(st, "KN");
   EXPECT_EQ(st.KN->picture(), st.KN_mi->picture());
-  EXPECT_EQ(st.Zad, -5);
+  EXPECT_EQ(st.loop.Zad, -5);
   EXPECT_EQ(settingDisplay(st), "-5.00");
   EXPECT_EQ(voltmeter(st), "-12.00");  // saturation of variant 01 re-evaluated at once
   // The left and right keys set it; another key that moved the slider does not.
   st.Slider1->pressKey(37);
-  EXPECT_EQ(st.Zad, f(-4.9));
+  EXPECT_EQ(st.loop.Zad, f(-4.9));
   EXPECT_EQ(settingDisplay(st), "-4.90");
   st.Slider1->setValue(30);
   st.Slider1_KeyUp(38, 0);
-  EXPECT_EQ(st.Zad, f(-4.9));
+  EXPECT_EQ(st.loop.Zad, f(-4.9));
 }
 
 TEST_F(DerivonStand, FramesOpenOnlyInSetupModeAndTakeTheChoice) {
@@ -196,7 +196,7 @@ TEST_F(DerivonStand, FramesOpenOnlyInSetupModeAndTakeTheChoice) {
   click(st, "VibReg");  // work: the open frame stays and still takes the choice
   EXPECT_TRUE(st.FrUS->visible());
   click(st, "VozvrKU");
-  EXPECT_EQ(st.Ku, 7);
+  EXPECT_EQ(st.loop.Ku, 7);
   EXPECT_FALSE(st.FrUS->visible());
   EXPECT_EQ(printedAt(st, st.XKu - 6, st.YKu - 20), forms::plainNumber(7));
   click(st, "UstKU");
@@ -210,13 +210,13 @@ TEST_F(DerivonStand, LoopRunsAsItsRecurrence) {
   // setting 5 V, then work: the first tick runs at once, the rest on the timer.
   derivon::Sun1st& st = openStand("01");
   chooseElement(st, 2);
-  EXPECT_EQ(st.Une, 12);
+  EXPECT_EQ(st.loop.Une, 12);
   setSetting(st, 50);
   click(st, "VibReg");
   ASSERT_TRUE(st.Timer1.enabled());
   EXPECT_TRUE(st.Info2->visible());
-  EXPECT_EQ(st.Proizv, f(0.024));
-  EXPECT_EQ(st.Vyh, f(0.024));
+  EXPECT_EQ(st.loop.Proizv, f(0.024));
+  EXPECT_EQ(st.loop.Vyh, f(0.024));
 
   float u = 12, v = 0, y = 0;
   std::vector<int> switches;
@@ -232,12 +232,12 @@ TEST_F(DerivonStand, LoopRunsAsItsRecurrence) {
     if (u != before) switches.push_back(n);
     v = f(v + (double(0.8f) * u - v) / 2 * 0.005);
     y = f(double(v) + y);
-    ASSERT_EQ(st.Une, u) << "tick " << n;
-    ASSERT_EQ(st.Proizv, v) << "tick " << n;
-    ASSERT_EQ(st.Vyh, y) << "tick " << n;
+    ASSERT_EQ(st.loop.Une, u) << "tick " << n;
+    ASSERT_EQ(st.loop.Proizv, v) << "tick " << n;
+    ASSERT_EQ(st.loop.Vyh, y) << "tick " << n;
   }
   EXPECT_EQ(switches, (std::vector<int>{24, 72}));
-  EXPECT_NEAR(st.Vyh, -3.2416, 1e-4);
+  EXPECT_NEAR(st.loop.Vyh, -3.2416, 1e-4);
   EXPECT_EQ(voltmeter(st), "12.00");
 }
 
@@ -263,7 +263,7 @@ TEST_F(DerivonStand, PhaseTrajectoryStartsAtTheOriginAndIsOneChain) {
     ASSERT_EQ(all[i].y1, all[i - 1].y2) << i;
   }
   EXPECT_EQ(all.back().x2, st.TochX);
-  EXPECT_EQ(st.TochX, std::floor(3776 - 15 * double(st.Vyh)));
+  EXPECT_EQ(st.TochX, std::floor(3776 - 15 * double(st.loop.Vyh)));
 }
 
 TEST_F(DerivonStand, PhasePointsBeyondTheScreenLieOnItsEdge) {
@@ -278,8 +278,8 @@ TEST_F(DerivonStand, PhasePointsBeyondTheScreenLieOnItsEdge) {
       {0, -5, 3776, 181}, {1e30f, -1e30f, 2740, 181}, {-1, 0.1f, 3791, 930},
   };
   for (const Case& k : cases) {
-    st.Vyh = k.vyh;
-    st.Proizv = k.proizv;
+    st.loop.Vyh = k.vyh;
+    st.loop.Proizv = k.proizv;
     st.Vivod();
     EXPECT_EQ(st.TochX, k.x) << k.vyh << ", " << k.proizv;
     EXPECT_EQ(st.TochY, k.y) << k.vyh << ", " << k.proizv;
@@ -326,7 +326,7 @@ TEST_F(DerivonStand, TimeViewClampsTheTraceAtItsScale) {
   const Case cases[] = {{5, 5}, {12.5f, 12.5f}, {13, 12}, {-7.5f, -7.5f}, {-10, -8}, {30, 12}};
   for (const Case& k : cases) {
     st.PredVyh = 0;
-    st.Vyh = k.vyh;
+    st.loop.Vyh = k.vyh;
     st.Vivod();
     EXPECT_TRUE(drewLine(st, st.XLuch, 1086, st.XLuch, 1086 - 72 * k.drawn, kWhite)) << k.vyh;
     EXPECT_EQ(st.PredVyh, f(k.drawn)) << k.vyh;
@@ -365,9 +365,9 @@ TEST_F(DerivonStand, WaitingSweepStopsAtTheEndUntilTheStartButton) {
   tick(st);  // beyond the end: this tick still plots, then no more
   EXPECT_EQ(st.XLuch, 4815);
   EXPECT_FALSE(st.Timer1.enabled());
-  const float frozen = st.Vyh;
+  const float frozen = st.loop.Vyh;
   tick(st);
-  EXPECT_EQ(st.Vyh, frozen);
+  EXPECT_EQ(st.loop.Vyh, frozen);
 
   click(st, "KH_P");
   EXPECT_EQ(st.KH_P->picture(), st.KH_PU->picture());
@@ -376,8 +376,8 @@ TEST_F(DerivonStand, WaitingSweepStopsAtTheEndUntilTheStartButton) {
   EXPECT_TRUE(st.Timer1.enabled());
   tick(st);  // the model goes on from where it stopped
   EXPECT_EQ(st.XLuch, 2745);
-  EXPECT_NE(st.Vyh, 0);
-  EXPECT_NE(st.Vyh, frozen);
+  EXPECT_NE(st.loop.Vyh, 0);
+  EXPECT_NE(st.loop.Vyh, frozen);
   st.Timer2.fire();
   EXPECT_EQ(st.KH_P->picture(), st.KH_PV->picture());
   EXPECT_FALSE(st.Timer2.enabled());
@@ -393,13 +393,13 @@ TEST_F(DerivonStand, StartButtonRunsSetupModeAndWorkStartsItsSweepAnew) {
   EXPECT_TRUE(st.Info->visible());
   for (int n = 0; n < 40; ++n) tick(st);
   EXPECT_EQ(st.XLuch, 2740 + 5 * 40);
-  EXPECT_NE(st.Vyh, 0);
+  EXPECT_NE(st.loop.Vyh, 0);
   // Work restarts the sweep and plots its first tick at the start; the model goes on.
-  const float before = st.Vyh;
+  const float before = st.loop.Vyh;
   click(st, "VibReg");
   EXPECT_EQ(st.XLuch, 2745);
-  EXPECT_NE(st.Vyh, before);
-  EXPECT_NE(st.Vyh, f(0.024));
+  EXPECT_NE(st.loop.Vyh, before);
+  EXPECT_NE(st.loop.Vyh, f(0.024));
   EXPECT_TRUE(st.Info2->visible());
 }
 
@@ -458,13 +458,13 @@ TEST_F(DerivonStand, SweepSwitchReturnsToSetupWithTheModelReset) {
   setSetting(st, 50);
   click(st, "VibReg");
   for (int n = 0; n < 30; ++n) tick(st);
-  ASSERT_NE(st.Vyh, 0);
+  ASSERT_NE(st.loop.Vyh, 0);
   click(st, "VK_Raz");
   EXPECT_EQ(st.RabRezh, 0);
   EXPECT_FALSE(st.Timer1.enabled());
   EXPECT_TRUE(st.Info->visible());
-  EXPECT_EQ(st.Vyh, 0);
-  EXPECT_EQ(st.Proizv, 0);
+  EXPECT_EQ(st.loop.Vyh, 0);
+  EXPECT_EQ(st.loop.Proizv, 0);
   EXPECT_EQ(st.PredVyh, 0);
   // The inputs rewired: Y's own wire erased, Y joined to X's wire, X left with a stub.
   const double yx = 2758, xx = 2868, t = 1957;
@@ -482,17 +482,17 @@ TEST_F(DerivonStand, BackToSetupResetsThePlantAndEvaluatesTheKeptOutput) {
   setSetting(st, 50);
   click(st, "VibReg");
   for (int n = 2; n <= 30; ++n) tick(st);
-  ASSERT_EQ(st.Une, -12);  // switched down on tick 24
+  ASSERT_EQ(st.loop.Une, -12);  // switched down on tick 24
   st.clearRecording();
   click(st, "VibReg");
   EXPECT_FALSE(st.Timer1.enabled());
   EXPECT_TRUE(st.Info->visible());
   EXPECT_FALSE(st.Info2->visible());
-  EXPECT_EQ(st.Vyh, 0);
-  EXPECT_EQ(st.Proizv, 0);
+  EXPECT_EQ(st.loop.Vyh, 0);
+  EXPECT_EQ(st.loop.Proizv, 0);
   EXPECT_EQ(st.PredVyh, 0);
   // From the kept -12 with y = 0: e = 5 >= b switches the relay up again.
-  EXPECT_EQ(st.Une, 12);
+  EXPECT_EQ(st.loop.Une, 12);
   EXPECT_EQ(voltmeter(st), "12.00");
   bool cleared = false;
   for (const DrawOp& op : st.recording()) cleared |= op.kind == DrawOp::FilledBox && op.color == QColor(0, 0, 255);
@@ -515,9 +515,9 @@ TEST_F(DerivonStand, ArrowsStopTheTimerAndTheNextArrivalResets) {
   click(program.sun1v(), "Pict1");
   EXPECT_EQ(top(), &st);
   EXPECT_EQ(st.RabRezh, 0);
-  EXPECT_EQ(st.Ku, 1);
-  EXPECT_EQ(st.Zad, 0);
-  EXPECT_EQ(st.Vyh, 0);
+  EXPECT_EQ(st.loop.Ku, 1);
+  EXPECT_EQ(st.loop.Zad, 0);
+  EXPECT_EQ(st.loop.Vyh, 0);
   EXPECT_EQ(st.Slider1->value(), 0);
   EXPECT_EQ(settingDisplay(st), "0.00");
   // The screen shows the phase view's 10 V bar at the first scale, not the time view's.
@@ -546,11 +546,11 @@ TEST_F(DerivonStand, DescriptionViewKeepsTheModelStill) {
   EXPECT_EQ(settingDisplay(st), "5.00");
   EXPECT_EQ(voltmeterPrints(), before);  // the setting alone does not evaluate the element here
   st.Obekt();
-  EXPECT_EQ(st.Vyh, 0);
+  EXPECT_EQ(st.loop.Vyh, 0);
   // No variant yet: the saturation's output stays 0, also through the sweep switch's reset and
   // the element frame's preset.
   click(st, "VK_Raz");
-  EXPECT_EQ(st.Une, 0);
+  EXPECT_EQ(st.loop.Une, 0);
   EXPECT_EQ(voltmeter(st), "0.00");
   chooseElement(st, 1);
   EXPECT_EQ(voltmeter(st), "0.00");

@@ -13,7 +13,7 @@
 
 #include "shell/screens.h"
 
-namespace phase {
+namespace layout2 {
 
 // ---- Screens and scales ----
 
@@ -124,4 +124,4 @@ class TheoryContents : public shell::OglavTeor {
                  forms::Twips list, const shell::ArrowsDesign& arrows);
 };
 
-}  // namespace phase
+}  // namespace layout2

@@ -1,10 +1,10 @@
-#include "labs/phase/second_layout.h"
+#include "labs/layout2/screens.h"
 
 #include "forms/numbers.h"
 #include "forms/numeric.h"
-#include "labs/phase/model.h"
+#include "labs/layout2/loop_model.h"
 
-namespace phase {
+namespace layout2 {
 
 using shell::changeScreen;
 
@@ -223,4 +223,4 @@ TheoryContents::TheoryContents(shell::Course& course, const forms::ScreenDesign&
                                const shell::ArrowsDesign& arrows)
     : shell::OglavTeor(course, design, contentsDesign(list, std::move(chapters), arrows)) {}
 
-}  // namespace phase
+}  // namespace layout2

@@ -1,28 +1,32 @@
-#include "labs/phase/phase_stand.h"
+#include "labs/layout2/loop_stand.h"
 
 #include <cmath>
 
 #include "forms/numbers.h"
 #include "forms/numeric.h"
-#include "labs/phase/model.h"
-#include "labs/phase/second_layout.h"
+#include "labs/layout2/screens.h"
 
-namespace phase {
+namespace layout2 {
 
 using forms::single;
 using forms::toInt16;
 
 namespace {
 
-const QColor kBlack(0, 0, 0);
-const QColor kWhite(255, 255, 255);
-const QColor kWire(255, 0, 255);  // the oscilloscope's input wires
-const QColor kScreenBlue(0, 0, 255);
-const QColor kBar(255, 255, 0);
+// The stand's palette, by role.
+const QColor kInk(0, 0, 0);            // readings, grid, frame and ground symbols
+const QColor kPaper(255, 255, 255);    // the bench: boxes under readings, wires taken away
+const QColor kWire(255, 0, 255);       // the oscilloscope's input wires
+const QColor kInputStub(0, 255, 0);    // X's stub left in the time view
+const QColor kScreen(0, 0, 255);       // the oscilloscope's screen
+const QColor kScaleBar(255, 255, 0);   // the 10 V bar and the zero line
+const QColor kTimeMark(220, 220, 0);
+const QColor kTrace(255, 255, 255);    // the time view's trace, the trajectory's head
+const QColor kTrajectory(220, 220, 220);
 
 }  // namespace
 
-PhaseStand::PhaseStand(shell::Course& course, const forms::ScreenDesign& design, const PanelDesign& panel)
+LoopStand::LoopStand(shell::Course& course, const forms::ScreenDesign& design, const PanelDesign& panel)
     : shell::VirtStend(course, design, pictArrows(0, 1320, 735, 0, 615, 600, 735)) {
   static_cast<forms::PictureBox*>(arrows.forward)->setBackColor(QColor(192, 192, 192));
   const StandPictures& pictures = panel.pictures;
@@ -59,10 +63,7 @@ PhaseStand::PhaseStand(shell::Course& course, const forms::ScreenDesign& design,
   VibReg = add<forms::Button>("VibReg", forms::Twips{3240, 480, 1215, 495}, QStringLiteral("Выбор режима"));
   VibReg->onClick = [this] { VibReg_Click(); };
 
-  Slider1 = add<forms::Slider>("Slider1", forms::Twips{120, 1560, 1695, 510});
-  Slider1->setRange(0, 100);
-  Slider1->onClick = [this] { Slider1_Click(); };
-  Slider1->onKeyUp = [this](int keyCode, int shift) { Slider1_KeyUp(keyCode, shift); };
+  addSetpointSlider(*this, forms::Twips{120, 1560, 1695, 510});
 
   UstKU = add<forms::Button>("UstKU", forms::Twips{1080, 4680, 975, 495}, QStringLiteral("Установка Ку"));
   UstNE = add<forms::Button>("UstNE", forms::Twips{3720, 4680, 975, 495}, QStringLiteral("Установка НЭ"));
@@ -88,12 +89,12 @@ PhaseStand::PhaseStand(shell::Course& course, const forms::ScreenDesign& design,
 
 // ---- Drawing helpers ----
 
-double PhaseStand::leftOf(const forms::Control& c) { return single(c.Left()); }
-double PhaseStand::topOf(const forms::Control& c) { return single(c.Top()); }
-double PhaseStand::widthOf(const forms::Control& c) { return single(c.Width()); }
-double PhaseStand::heightOf(const forms::Control& c) { return single(c.Height()); }
+double LoopStand::leftOf(const forms::Control& c) { return single(c.Left()); }
+double LoopStand::topOf(const forms::Control& c) { return single(c.Top()); }
+double LoopStand::widthOf(const forms::Control& c) { return single(c.Width()); }
+double LoopStand::heightOf(const forms::Control& c) { return single(c.Height()); }
 
-void PhaseStand::polyline(std::initializer_list<QPointF> points, const QColor& color) {
+void LoopStand::polyline(std::initializer_list<QPointF> points, const QColor& color) {
   const QPointF* previous = nullptr;
   for (const QPointF& p : points) {
     if (previous) line(previous->x(), previous->y(), p.x(), p.y(), color);
@@ -101,60 +102,60 @@ void PhaseStand::polyline(std::initializer_list<QPointF> points, const QColor& c
   }
 }
 
-void PhaseStand::groundSymbol(std::int16_t gx, std::int16_t gy, double stem) {
+void LoopStand::groundSymbol(std::int16_t gx, std::int16_t gy, double stem) {
   XZaz = gx;
   YZaz = gy;
   polyline({{double(gx), double(gy)}, {double(gx), gy + stem}, {gx - 50.0, gy + stem}, {gx + 50.0, gy + stem}},
-           kBlack);
+           kInk);
 }
 
-void PhaseStand::groundUnder(const forms::Control& device, double inset) {
+void LoopStand::groundUnder(const forms::Control& device, double inset) {
   groundSymbol(toInt16(double(leftOf(device)) + widthOf(device) - inset), toInt16(double(topOf(device)) + heightOf(device)),
                100);
 }
 
-std::int16_t PhaseStand::inputY() const { return toInt16(double(leftOf(*Osc)) + 100); }
-std::int16_t PhaseStand::inputX() const { return toInt16(double(leftOf(*Osc)) + 210); }
-std::int16_t PhaseStand::inputRow() const { return toInt16(double(topOf(*Osc)) + heightOf(*Osc) - 30); }
+std::int16_t LoopStand::inputY() const { return toInt16(double(leftOf(*Osc)) + 100); }
+std::int16_t LoopStand::inputX() const { return toInt16(double(leftOf(*Osc)) + 210); }
+std::int16_t LoopStand::inputRow() const { return toInt16(double(topOf(*Osc)) + heightOf(*Osc) - 30); }
 
-void PhaseStand::wireInputsForPhaseView() {
+void LoopStand::wireInputsForPhaseView() {
   const double yx = inputY(), xx = inputX(), t = inputRow();
   polyline({{yx, t}, {yx, t + 460}, {yx + 1950, t + 460}, {yx + 1950, t + 1150}, {yx + 1870, t + 1150}}, kWire);
   polyline({{xx, t}, {xx, t + 360}, {xx + 1950, t + 360}, {xx + 1950, t + 1420}, {xx + 1770, t + 1420}}, kWire);
 }
 
-void PhaseStand::printOnDevice(double x, double y, double value) {
+void LoopStand::printOnDevice(double x, double y, double value) {
   CurrentX = x;
   CurrentY = y;
   setFontSize(12);
   setBold(true);
-  ForeColor = kBlack;
+  ForeColor = kInk;
   print(forms::plainNumber(value));
   setBold(false);
 }
 
-void PhaseStand::showSetting() {
+void LoopStand::showSetting() {
   XInd = toInt16(double(leftOf(*Zadustr)) + 300);
   YInd = toInt16(double(topOf(*Zadustr)) + 180);
-  fillBox(XInd, YInd, XInd + 500, YInd + 260, kWhite);
+  fillBox(XInd, YInd, XInd + 500, YInd + 260, kPaper);
   CurrentX = double(leftOf(*Zadustr)) + 350;
   CurrentY = double(topOf(*Zadustr)) + 180;
   setFontSize(14);
   setBold(false);
-  ForeColor = kBlack;
-  print(forms::format00(Zad));
+  ForeColor = kInk;
+  print(forms::format00(loop.Zad));
 }
 
-void PhaseStand::showMode(bool work) {
+void LoopStand::showMode(bool work) {
   Info2->setVisible(work);
   Info->setVisible(!work);
 }
 
 // ---- Arrows and tick ----
 
-void PhaseStand::Sbros() { Timer1.setEnabled(false); }
+void LoopStand::Sbros() { Timer1.setEnabled(false); }
 
-void PhaseStand::Rabota() {
+void LoopStand::Rabota() {
   DrawWidth = 2;
   if (Razv) {
     XLuch = toInt16(XLuch + 5.0);
@@ -165,79 +166,74 @@ void PhaseStand::Rabota() {
       XLuch = XNach;
     }
   }
-  Nelem();
-  Obekt();
+  // The model's tick (element, then plant) shows the element's output as Nelem does.
+  loop.tick(descriptionView());
+  Voltm();
   Vivod();
 }
 
-void PhaseStand::Obekt() {
-  if (descriptionView()) return;
-  const Plant next = plantStep({Proizv, Vyh}, Une, Kob, Tob);
-  Proizv = next.Proizv;
-  Vyh = next.Vyh;
+void LoopStand::Nelem() {
+  loop.Nelem();
+  Voltm();
 }
 
-void PhaseStand::Isx2() {
-  Vyh = 0;
+void LoopStand::Obekt() {
+  if (!descriptionView()) loop.Obekt();
+}
+
+void LoopStand::Isx2() {
+  loop.Isx2();
   PredVyh = 0;
-  Epred = 0;
-  Proizv = 0;
   Nelem();
 }
 
 // ---- Setting, voltmeter, frames ----
 
-void PhaseStand::Slider1_Click() { ZadNapr(); }
-
-void PhaseStand::Slider1_KeyUp(int keyCode, int /*shift*/) {
-  if (keyCode == 37 || keyCode == 39) ZadNapr();
-}
-
-void PhaseStand::ZadNapr() {
-  Zad = single(Slider1->value() / 10.0);
-  if (Znak) Zad = single(Zad * -1.0);
+void LoopStand::ZadNapr() {
+  loop.Zad = single(Slider1->value() / 10.0);
+  if (Znak) loop.Zad = single(loop.Zad * -1.0);
   showSetting();
   if (!descriptionView()) Nelem();
 }
 
-void PhaseStand::KN_Click() {
+void LoopStand::KN_Click() {
   Znak = forms::truth(!Znak);
   KN->setPicture(Znak ? KN_mi->picture() : KN_pl->picture());
   ZadNapr();
 }
 
-void PhaseStand::Voltm() {
-  fillBox(XVolt, YVolt, XVolt + 510, YVolt + 240, kWhite);
+void LoopStand::Voltm() {
+  fillBox(XVolt, YVolt, XVolt + 510, YVolt + 240, kPaper);
   CurrentX = XVolt + 100;
   CurrentY = YVolt + 15;
   setFontSize(12);
   setBold(false);
-  ForeColor = kBlack;
-  print(forms::format00(Une));
+  ForeColor = kInk;
+  print(forms::format00(loop.Une));
 }
 
-void PhaseStand::UstKU_Click() {
+void LoopStand::UstKU_Click() {
   if (RabRezh) return;
   for (forms::Control* c : std::initializer_list<forms::Control*>{FrUS, ListKU, VozvrKU}) c->setVisible(true);
 }
 
-void PhaseStand::UstNE_Click() {
+void LoopStand::UstNE_Click() {
   if (RabRezh) return;
   for (forms::Control* c : std::initializer_list<forms::Control*>{FrNE, ListNE, VozvrNE}) c->setVisible(true);
 }
 
-void PhaseStand::VozvrKU_Click() {
+void LoopStand::VozvrKU_Click() {
   for (forms::Control* c : std::initializer_list<forms::Control*>{FrUS, ListKU, VozvrKU}) c->setVisible(false);
   US->refresh();
   XKu = toInt16(double(leftOf(*US)) + 355);
   YKu = toInt16(double(topOf(*US)) + 384);
-  Ku = single(forms::leadingNumber(ListKU->item(ListKU->listIndex())));
-  printOnDevice(XKu - 6, YKu - 20, Ku);
+  loop.Ku = single(forms::leadingNumber(ListKU->item(ListKU->listIndex())));
+  printOnDevice(XKu - 6, YKu - 20, loop.Ku);
 }
 
 // ---- Modes ----
 
-void PhaseStand::setSweepGeometry() {
+void LoopStand::setSweepGeometry() {
   X0 = single(double(leftOf(*Osc)) + 80);
   XKon = toInt16(double(X0) + 2075);
   if (Razv) {
@@ -250,7 +246,7 @@ void PhaseStand::setSweepGeometry() {
   }
 }
 
-void PhaseStand::VibReg_Click() {
+void LoopStand::VibReg_Click() {
   if (descriptionView()) return;
   RabRezh = forms::truth(!RabRezh);
   // The geometry of the view comes first, so that the run's first tick starts where the view does.
@@ -267,22 +263,22 @@ void PhaseStand::VibReg_Click() {
   }
 }
 
-void PhaseStand::VK_Raz_Click() {
+void LoopStand::VK_Raz_Click() {
   Razv = forms::truth(!Razv);
   DrawWidth = 2;
   const double yx = inputY(), xx = inputX(), t = inputRow();
   if (!Razv) {
     // Phase view: the join erased, Y to dx/dt and X to x again.
     VK_Raz->setPicture(KN_mi->picture());
-    line(yx, t + 360, yx + 110, t + 360, kWhite);
+    line(yx, t + 360, yx + 110, t + 360, kPaper);
     polyline({{yx, t}, {yx, t + 460}, {yx + 1950, t + 460}, {yx + 1950, t + 1150}, {yx + 1870, t + 1150}}, kWire);
     line(xx, t, xx, t + 360, kWire);
   } else {
     // Time view: Y's own wire erased, X left with a short stub, Y joined to the wire to x.
     VK_Raz->setPicture(KN_pl->picture());
-    polyline({{yx, t}, {yx, t + 460}, {yx + 1950, t + 460}, {yx + 1950, t + 1150}, {yx + 1870, t + 1150}}, kWhite);
-    line(xx, t, xx, t + 40, QColor(0, 255, 0));
-    lineTo(xx, t + 360, kWhite);
+    polyline({{yx, t}, {yx, t + 460}, {yx + 1950, t + 460}, {yx + 1950, t + 1150}, {yx + 1870, t + 1150}}, kPaper);
+    line(xx, t, xx, t + 40, kInputStub);
+    lineTo(xx, t + 360, kPaper);
     polyline({{yx, t}, {yx, t + 360}, {yx + 110, t + 360}}, kWire);
   }
   XPr = toInt16(CurrentX);
@@ -298,14 +294,14 @@ void PhaseStand::VK_Raz_Click() {
 
 // ---- Oscilloscope ----
 
-void PhaseStand::Oscil() {
+void LoopStand::Oscil() {
   DrawWidth = 1;
   X0 = single(double(leftOf(*Osc)) + 80);
   Y0 = single(double(topOf(*Osc)) + 180);
-  box(X0, Y0, X0 + 2085.0, Y0 + 1450.0, kBlack);
+  box(X0, Y0, X0 + 2085.0, Y0 + 1450.0, kInk);
   Oshist();
   DrawWidth = 2;
-  ForeColor = kBlack;
+  ForeColor = kInk;
   const std::int16_t g = toInt16(double(leftOf(*Osc)) + 324);
   const std::int16_t h = toInt16(double(topOf(*Osc)) + heightOf(*Osc) - 30);
   groundSymbol(g, h, 200);
@@ -313,60 +309,60 @@ void PhaseStand::Oscil() {
   VK_Raz->setPicture(KN_mi->picture());
 }
 
-void PhaseStand::Oshist() {
+void LoopStand::Oshist() {
   DrawWidth = 1;
-  fillBox(X0 + 1.0, Y0 + 1.0, X0 + 2083.0, Y0 + 1449.0, kScreenBlue);
+  fillBox(X0 + 1.0, Y0 + 1.0, X0 + 2083.0, Y0 + 1449.0, kScreen);
   ShX = single(2085.0 / 16);
   ShY = single(1450.0 / 8);
-  for (int i = 0; i <= 15; ++i) line(X0 + i * double(ShX), Y0, X0 + i * double(ShX), Y0 + 1449.0, kBlack);
-  for (int j = 0; j <= 8; ++j) line(X0, Y0 + j * double(ShY), X0 + 2083.0, Y0 + j * double(ShY), kBlack);
+  for (int i = 0; i <= 15; ++i) line(X0 + i * double(ShX), Y0, X0 + i * double(ShX), Y0 + 1449.0, kInk);
+  for (int j = 0; j <= 8; ++j) line(X0, Y0 + j * double(ShY), X0 + 2083.0, Y0 + j * double(ShY), kInk);
   NTakt = 0;
   if (!Razv) {
     const std::int16_t length = toInt16(10.0 * MasX);
-    line(X0 + 2.0, Y0 + 7.5 * ShY, X0 + 2.0 + length, Y0 + 7.5 * ShY, kBar);
+    line(X0 + 2.0, Y0 + 7.5 * ShY, X0 + 2.0 + length, Y0 + 7.5 * ShY, kScaleBar);
   } else {
     const std::int16_t length = toInt16(10.0 * timeScale());
     DrawWidth = 2;
-    line(X0 + 25.0, Y0 + 2.0, X0 + 25.0, Y0 + 2.0 + length, kBar);
+    line(X0 + 25.0, Y0 + 2.0, X0 + 25.0, Y0 + 2.0 + length, kScaleBar);
     DrawWidth = 1;
   }
 }
 
-void PhaseStand::Vivod() {
+void LoopStand::Vivod() {
   if (Razv) {
     DrawWidth = 1;
-    pset(XLuch, YNul, kBar);  // the zero line, one point a tick
+    pset(XLuch, YNul, kScaleBar);  // the zero line, one point a tick
     DrawWidth = 2;
     NTakt = toInt16(NTakt + 1.0);
     if (NTakt == 15) {
       const double bottom = YNul + 3.0 * ShY;
-      line(XLuch, bottom, XLuch, bottom - 20, QColor(220, 220, 0));
+      line(XLuch, bottom, XLuch, bottom - 20, kTimeMark);
       NTakt = 0;
     }
     // The trace stays within 900 units above and 540 below the zero line.
     const std::int16_t scale = timeScale();
-    float a = Vyh;
+    float a = loop.Vyh;
     if (single(double(scale) * a) > 900) a = single(forms::roundHalfEven(900.0 / scale));
     if (single(double(scale) * PredVyh) > 900) PredVyh = single(forms::roundHalfEven(900.0 / scale));
     if (single(double(scale) * a) < -540) a = single(forms::roundHalfEven(-540.0 / scale));
     if (single(double(scale) * PredVyh) < -540) PredVyh = single(forms::roundHalfEven(-540.0 / scale));
     if (std::isfinite(a) && std::isfinite(PredVyh))
-      line(XLuch, YNul - double(scale) * PredVyh, XLuch, YNul - double(scale) * a, kWhite);
+      line(XLuch, YNul - double(scale) * PredVyh, XLuch, YNul - double(scale) * a, kTrace);
     PredVyh = a;
   } else {
     DrawWidth = 2;
     // x to the left of the origin, dx/dt downwards; beyond the screen, on its nearest edge.
-    TochX = toInt16(std::floor(XLuch - double(MasX) * Vyh));
-    TochY = toInt16(std::floor(double(MasY) * Proizv + YNul));
+    TochX = toInt16(std::floor(XLuch - double(MasX) * loop.Vyh));
+    TochY = toInt16(std::floor(double(MasY) * loop.Proizv + YNul));
     if (single(double(X0) + 2) > TochX) TochX = toInt16(double(X0) + 2);
     if (TochX > XKon) TochX = XKon;
     if (single(double(Y0) + 1) > TochY) TochY = toInt16(double(Y0) + 1);
     if (single(double(Y0) + 1448) < TochY) TochY = toInt16(double(Y0) + 1448);
-    line(PredX, PredY, TochX, TochY, QColor(220, 220, 220));
-    line(TochX, TochY, TochX, TochY, kWhite);  // the white head, covered by the next segment
+    line(PredX, PredY, TochX, TochY, kTrajectory);
+    line(TochX, TochY, TochX, TochY, kTrace);  // the white head, covered by the next segment
     PredX = TochX;
     PredY = TochY;
   }
 }
 
-}  // namespace phase
+}  // namespace layout2

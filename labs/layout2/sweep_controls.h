@@ -10,7 +10,7 @@
 
 #include "forms/screen.h"
 
-namespace phase {
+namespace layout2 {
 
 struct SweepLooks {
   QImage regosu;  // "режим" sunken: waiting sweep
@@ -62,4 +62,4 @@ class SweepControls {
   forms::Screen* stand_ = nullptr;
 };
 
-}  // namespace phase
+}  // namespace layout2

@@ -1,6 +1,6 @@
-#include "labs/phase/sweep_controls.h"
+#include "labs/layout2/sweep_controls.h"
 
-namespace phase {
+namespace layout2 {
 
 namespace {
 const QColor kLampOn(255, 0, 0);
@@ -64,4 +64,4 @@ void SweepControls::Timer2_Timer() {
   Timer2.setEnabled(false);
 }
 
-}  // namespace phase
+}  // namespace layout2

@@ -2,7 +2,6 @@
 // timer delivers it. Run by hand from a release build: build/<dir>/benchmarks.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QCoreApplication>
 
 #include "labs/links/program.h"
@@ -73,14 +72,3 @@ void LinkStep(benchmark::State& state) {
 BENCHMARK(LinkStep);
 
 }  // namespace
-
-// The stand is a widget: the benchmarks run inside one application on the offscreen platform.
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -5,9 +5,10 @@
 //
 // Written once for every stand of this kind: the panel and its controls, the setting, the
 // voltmeter, the gain and element frames, setup and work, the tick, the plant, the model reset,
-// the oscilloscope's frame, screen, plotting and sweep controls. Each program supplies its own
-// element rule (Nelem, VozvrNE_Click), its drawing of the bench and initial state (Stend, Isx1),
-// its scales (lupa_Click, viewSwitched, timeScale) and its device pictures.
+// the oscilloscope's frame, screen, plotting and sweep controls. The loop's numbers live in its
+// model (`loop`, labs/layout2/loop_model.h). Each program supplies its element rule (plugged into
+// the model) and the element frame's "возврат" (VozvrNE_Click), its drawing of the bench and
+// initial state (Stend, Isx1), its scales (lupa_Click, viewSwitched, timeScale) and its lists.
 //
 // Coordinates are the stand's units: the client area of 9480 x 6795 twips is 5000 x 5000 units,
 // 1.896 twips a unit across and 1.359 down.
@@ -19,10 +20,12 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "labs/phase/sweep_controls.h"
+#include "labs/layout2/loop_model.h"
+#include "labs/layout2/setpoint_slider.h"
+#include "labs/layout2/sweep_controls.h"
 #include "shell/screens.h"
 
-namespace phase {
+namespace layout2 {
 
 // The pictures of the bench, each at its designed size in pixels (twips / 15).
 struct StandPictures {
@@ -44,17 +47,17 @@ struct PanelDesign {
   QStringList gainItems;     // ListKU
   QStringList elementItems;  // ListNE
   forms::Twips elementList{120, 240, 615, 1035};  // ListNE's place inside FrNE
-  StandPictures pictures;
+  StandPictures pictures;    // the bench's (labs/layout2/bench_pictures.h), or a program's own
 };
 
-class PhaseStand : public shell::VirtStend, public SweepControls {
+class LoopStand : public shell::VirtStend, public SetpointSlider, public SweepControls {
  public:
-  PhaseStand(shell::Course& course, const forms::ScreenDesign& design, const PanelDesign& panel);
+  LoopStand(shell::Course& course, const forms::ScreenDesign& design, const PanelDesign& panel);
 
   // ---- What each program supplies ----
-  // Stend (draw the bench and reset it) comes from VirtStend.
+  // Stend (draw the bench and reset it) comes from VirtStend; the element rule is plugged into
+  // `loop` by the program's stand.
   virtual void Isx1() = 0;           // the initial state
-  virtual void Nelem() = 0;          // the element's output for the present state, then Voltm
   virtual void VozvrNE_Click() = 0;  // the element frame's "возврат"
   virtual void lupa_Click() = 0;     // the scale button
   // The time view's vertical scale, screen units per volt (the 10 V bar and the plot).
@@ -65,15 +68,14 @@ class PhaseStand : public shell::VirtStend, public SweepControls {
   // ---- The shared stand ----
   void Sbros() override;   // leaving by an arrow: the model timer off
   void Rabota() override;  // one tick: beam, element, plant, plot
-  virtual void Obekt();    // one plant step (not in description view)
+  void Nelem();            // the element's output for the present state, then Voltm
+  void Obekt();            // one plant step (not in description view)
   virtual void Vivod();    // the tick's plot in the current view
   virtual void Oscil();    // oscilloscope frame, screen, ground, lamps and button looks
   virtual void Oshist();   // the screen cleared: blue, grid, the 10 V bar; NTakt = 0
-  virtual void Isx2();     // model reset: plant and drawn output 0, element memory kept but Epred
-  virtual void ZadNapr();  // the setting from the slider and the sign
+  virtual void Isx2();     // model reset: plant and drawn output 0, the element's output kept
+  void ZadNapr() override;  // the setting from the slider and the sign
   virtual void Voltm();    // the element's output on the voltmeter
-  void Slider1_Click();
-  void Slider1_KeyUp(int keyCode, int shift);
   void KN_Click();
   void UstKU_Click();
   void UstNE_Click();
@@ -96,7 +98,6 @@ class PhaseStand : public shell::VirtStend, public SweepControls {
   forms::PictureBox* Info2;
   forms::PictureBox* Info;
   forms::Button* VibReg;
-  forms::Slider* Slider1;
   forms::Image* lupa;
   forms::Image* VK_Raz;
   forms::Image* KN_mi;
@@ -110,18 +111,12 @@ class PhaseStand : public shell::VirtStend, public SweepControls {
   forms::Image* Osc;
 
   // ---- Members ----
+  // The loop: setting Zad, gain Ku, element output Une, plant Proizv and Vyh, Kob and Tob.
+  LoopModel loop;
   std::int16_t XPr = 0, YPr = 0;   // wiring cursor
   std::int16_t RabRezh = 0;        // work mode ("Работа")
   std::int16_t NTakt = 0;          // ticks since the last time mark
-  float Ku = 0;                    // amplifier gain
-  std::int16_t TipNE = 0;          // element type
-  float Zad = 0;                   // the setting x, volts
-  float Une = 0;                   // element output u (the relays' state)
-  float Epred = 0;                 // element input at the previous evaluation (backlash)
-  float Vyh = 0;                   // plant output x
-  float Proizv = 0;                // plant inner state, dx/dt
   float PredVyh = 0;               // output last drawn in the time view
-  float Kob = 0, Tob = 0;          // plant gain and time constant
   std::int16_t XInd = 0, YInd = 0;    // setting display box
   std::int16_t XKu = 0, YKu = 0;      // printed gain
   std::int16_t XTip = 0, YTip = 0;    // printed element type
@@ -174,4 +169,4 @@ class PhaseStand : public shell::VirtStend, public SweepControls {
   forms::Timer& modelTimer() override { return Timer1; }
 };
 
-}  // namespace phase
+}  // namespace layout2
