@@ -89,6 +89,13 @@ void Canvas::line(double x1, double y1, double x2, double y2, const QColor& colo
   CurrentY = y2;
 }
 
+void Canvas::polyline(const QPolygonF& points, const QColor& color) {
+  for (qsizetype i = 1; i < points.size(); ++i) {
+    if (i == 1) line(points[0].x(), points[0].y(), points[1].x(), points[1].y(), color);
+    else lineTo(points[i].x(), points[i].y(), color);
+  }
+}
+
 void Canvas::box(double x1, double y1, double x2, double y2, const QColor& color) {
   if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
   if (drawingVisible()) {

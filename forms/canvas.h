@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPolygonF>
 #include <QRect>
 #include <QString>
 #include <vector>
@@ -69,6 +70,8 @@ class Canvas {
   void line(double x1, double y1, double x2, double y2, const QColor& color);
   void lineTo(double x2, double y2) { lineTo(x2, y2, ForeColor); }
   void lineTo(double x2, double y2, const QColor& color) { line(CurrentX, CurrentY, x2, y2, color); }
+  // Lines from point to point, as a line to the second point and lineTo each further one.
+  void polyline(const QPolygonF& points, const QColor& color);
   void box(double x1, double y1, double x2, double y2) { box(x1, y1, x2, y2, ForeColor); }
   void box(double x1, double y1, double x2, double y2, const QColor& color);
   void fillBox(double x1, double y1, double x2, double y2) { fillBox(x1, y1, x2, y2, ForeColor); }

@@ -12,8 +12,8 @@ namespace korvath::pictures {
 
 namespace {
 
-const QColor kRed(255, 0, 0);
-const QColor kBlue(0, 0, 255);
+const QColor kTitleGround(255, 0, 0);
+const QColor kTitleText(0, 0, 255);
 const QColor kField(255, 255, 215);
 const QColor kWire(150, 75, 0);
 
@@ -21,13 +21,9 @@ using shell::drawing::sans;
 using shell::drawing::serif;
 using shell::drawing::text;
 
-void arrowHead(QPainter& p, QPointF tip, QPointF dir, const QColor& colour, double length = 10) {
-  const QPointF n(-dir.y(), dir.x());
-  p.save();
-  p.setPen(Qt::NoPen);
-  p.setBrush(colour);
-  p.drawPolygon(QPolygonF({tip, tip - dir * length + n * length / 2, tip - dir * length - n * length / 2}));
-  p.restore();
+// The diagrams' arrowheads: 10 pixels long and as wide.
+void arrowHead(QPainter& p, QPointF tip, QPointF dir, const QColor& colour) {
+  shell::drawing::arrowHead(p, tip, dir, colour, 10, 5);
 }
 
 // A block of the diagram with its letter.
@@ -84,7 +80,7 @@ void emblem(QPainter& p, QPointF c, double r) {
   p.drawLine(sum + QPointF(-6, 6), sum + QPointF(6, -6));
   p.setBrush(Qt::NoBrush);
   block(p, regulator, QColor(255, 255, 0), QStringLiteral("Р"));
-  machine(p, motor, mr, kRed, QStringLiteral("М"));
+  machine(p, motor, mr, QColor(255, 0, 0), QStringLiteral("М"));
   machine(p, tacho, tr, QColor(0, 200, 0), QStringLiteral("ТГ"));
   text(p, QRectF(c.x() - r + 10, y - 30, 40, 20), Qt::AlignCenter, QStringLiteral("ω₀"), serif(14, true, true),
        Qt::black);
@@ -117,7 +113,7 @@ void stepResponse(QPainter& p, const QRect& box) {
        serif(16, true, true), Qt::black);
 
   const double steady = origin.y() - unit;
-  p.setPen(QPen(kBlue, 1, Qt::DashLine));
+  p.setPen(QPen(QColor(0, 0, 255), 1, Qt::DashLine));
   p.drawLine(QPointF(origin.x(), steady), QPointF(origin.x() + width, steady));
 
   QPainterPath curve(origin);
@@ -127,7 +123,7 @@ void stepResponse(QPainter& p, const QRect& box) {
     curve.lineTo(origin.x() + width * i / 400, origin.y() - unit * w);
   }
   p.setRenderHint(QPainter::Antialiasing, true);
-  p.setPen(QPen(kRed, 3));
+  p.setPen(QPen(QColor(255, 0, 0), 3));
   p.drawPath(curve);
   p.setRenderHint(QPainter::Antialiasing, false);
 }
@@ -135,7 +131,7 @@ void stepResponse(QPainter& p, const QRect& box) {
 }  // namespace
 
 QImage title() {
-  QImage image = shell::drawing::blank(kTitleSize, kRed);
+  QImage image = shell::drawing::blank(kTitleSize, kTitleGround);
   QPainter p(&image);
   p.setRenderHint(QPainter::TextAntialiasing, true);
 
@@ -149,11 +145,11 @@ QImage title() {
   text(p, QRect(names.left(), names.top(), names.width(), 26), Qt::AlignCenter,
        QStringLiteral("ЛАБОРАТОРНЫЙ  ПРАКТИКУМ"), serif(16, true), Qt::black);
   text(p, QRect(names.left(), names.top() + 30, names.width(), 54), Qt::AlignCenter, QStringLiteral("АВТОМАТИКА"),
-       serif(36, true, true), kBlue);
+       serif(36, true, true), kTitleText);
   text(p, QRect(names.left(), names.top() + 80, names.width(), 30), Qt::AlignCenter, QStringLiteral("и"),
-       serif(22, true, true), kBlue);
+       serif(22, true, true), kTitleText);
   text(p, QRect(names.left(), names.top() + 108, names.width(), 54), Qt::AlignCenter,
-       QStringLiteral("ЭЛЕКТРОПРИВОД"), serif(36, true, true), kBlue);
+       QStringLiteral("ЭЛЕКТРОПРИВОД"), serif(36, true, true), kTitleText);
   shell::drawTitleRules(p, names.left() + 30, names.top() + 170, names.width() - 60);
 
   stepResponse(p, QRect(380, 300, 370, 190));
@@ -169,10 +165,10 @@ QImage icon() {
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing, true);
   p.setPen(Qt::NoPen);
-  p.setBrush(kRed);
+  p.setBrush(QColor(255, 0, 0));
   p.drawRoundedRect(QRectF(0.5, 0.5, 31, 31), 4, 4);
   shell::drawEmblemDisc(p, QRectF(3, 3, 26, 26), 0);
-  p.setBrush(kRed);
+  p.setBrush(QColor(255, 0, 0));
   p.setPen(QPen(Qt::black, 1.5));
   p.drawEllipse(QPointF(16, 12), 5.5, 5.5);
   p.setPen(QPen(kWire, 2));

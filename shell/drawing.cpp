@@ -1,6 +1,7 @@
 #include "shell/drawing.h"
 
 #include <QPolygonF>
+#include <algorithm>
 #include <cmath>
 
 #include "forms/fonts.h"
@@ -104,6 +105,48 @@ QImage panel(QSize size, const QColor& face) {
   QPainter p(&image);
   raised(p, image.rect(), face, 2);
   return image;
+}
+
+void sunken(QPainter& p, const QRect& inner, const QColor& fill, const QColor& frame) {
+  const QRect f = inner.adjusted(-2, -2, 2, 2);
+  p.setPen(frame);
+  p.drawLine(f.topLeft(), f.topRight());
+  p.drawLine(f.topLeft(), f.bottomLeft());
+  p.setPen(Qt::white);
+  p.drawLine(f.bottomLeft(), f.bottomRight());
+  p.drawLine(f.topRight(), f.bottomRight());
+  p.fillRect(inner.adjusted(-1, -1, 1, 1), frame.darker(150));
+  p.fillRect(inner, fill);
+}
+
+void post(QPainter& p, QPoint centre, const QColor& ring, int radius) {
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setPen(Qt::black);
+  p.setBrush(ring);
+  p.drawEllipse(QPointF(centre), radius + 0.5, radius + 0.5);
+  p.setBrush(QColor(32, 32, 32));
+  p.drawEllipse(QPointF(centre), 1, 1);
+  p.setBrush(Qt::NoBrush);
+  p.setRenderHint(QPainter::Antialiasing, false);
+}
+
+namespace {
+const QColor kLead(48, 48, 48);
+}  // namespace
+
+void leadAcross(QPainter& p, int x1, int x2, int row) {
+  p.fillRect(QRect(QPoint(std::min(x1, x2), row - 1), QPoint(std::max(x1, x2), row + 1)), kLead);
+}
+
+void leadDown(QPainter& p, int column, int y1, int y2) {
+  p.fillRect(QRect(QPoint(column - 1, std::min(y1, y2)), QPoint(column + 1, std::max(y1, y2))), kLead);
+}
+
+void clamp(QPainter& p, const QRect& r) {
+  p.setPen(Qt::black);
+  p.setBrush(QColor(210, 165, 50));
+  p.drawRect(r);
+  p.setBrush(Qt::NoBrush);
 }
 
 void bevel(QPainter& p, const QRect& r) {

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QList>
 #include <QPainter>
+#include <QPoint>
 #include <QPen>
 #include <QPointF>
 #include <QRect>
@@ -59,6 +60,24 @@ void text(QPainter& p, const QRectF& r, int flags, const QString& s, const QFont
 void raised(QPainter& p, const QRect& r, const QColor& face, int edge = 1);
 // A device front: a picture of `size`, a raised panel of `face` with an edge 2 pixels wide.
 QImage panel(QSize size, const QColor& face);
+
+// ---- Device fronts ----
+
+// Rings of the terminal posts: a signal's and the ground's.
+inline const QColor kSignalRing(220, 0, 0);
+inline const QColor kGroundRing(40, 40, 40);
+
+// A window set into a panel: a `frame` edge, dark above and left and white below and right,
+// around `inner`, which is filled.
+void sunken(QPainter& p, const QRect& inner, const QColor& fill, const QColor& frame = QColor(64, 64, 64));
+// A terminal post: a ring of `ring` around a dark screw head.
+void post(QPainter& p, QPoint centre, const QColor& ring, int radius = 3);
+// A lead 3 pixels thick from a post to the picture's edge: across along `row`, or down along
+// `column`.
+void leadAcross(QPainter& p, int x1, int x2, int row);
+void leadDown(QPainter& p, int column, int y1, int y2);
+// A brass clamp: a bar holding several wires.
+void clamp(QPainter& p, const QRect& r);
 
 // The raised edge of a command button around `r`: white above and left, black below and right,
 // with a grey shadow inside the dark edge.

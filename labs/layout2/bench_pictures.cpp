@@ -40,50 +40,13 @@ using shell::drawing::sans;
 using shell::drawing::serif;
 using shell::drawing::text;
 
-// A window set into a panel: a dark frame around `inner`, which is filled.
-void sunken(QPainter& p, const QRect& inner, const QColor& fill, const QColor& frame = QColor(64, 64, 64)) {
-  const QRect f = inner.adjusted(-2, -2, 2, 2);
-  p.setPen(frame);
-  p.drawLine(f.topLeft(), f.topRight());
-  p.drawLine(f.topLeft(), f.bottomLeft());
-  p.setPen(Qt::white);
-  p.drawLine(f.bottomLeft(), f.bottomRight());
-  p.drawLine(f.topRight(), f.bottomRight());
-  p.fillRect(inner.adjusted(-1, -1, 1, 1), frame.darker(150));
-  p.fillRect(inner, fill);
-}
-
-const QColor kSignalRing(220, 0, 0);
-const QColor kGroundRing(40, 40, 40);
-const QColor kLead(48, 48, 48);
-
-// A terminal post: a coloured ring around a dark screw head.
-void post(QPainter& p, QPoint centre, const QColor& ring, int radius = 3) {
-  p.setRenderHint(QPainter::Antialiasing, true);
-  p.setPen(Qt::black);
-  p.setBrush(ring);
-  p.drawEllipse(QPointF(centre), radius + 0.5, radius + 0.5);
-  p.setBrush(QColor(32, 32, 32));
-  p.drawEllipse(QPointF(centre), 1, 1);
-  p.setBrush(Qt::NoBrush);
-  p.setRenderHint(QPainter::Antialiasing, false);
-}
-
-// A lead 3 pixels thick from a post to the picture's edge.
-void leadAcross(QPainter& p, int x1, int x2, int row) {
-  p.fillRect(QRect(QPoint(std::min(x1, x2), row - 1), QPoint(std::max(x1, x2), row + 1)), kLead);
-}
-void leadDown(QPainter& p, int column, int y1, int y2) {
-  p.fillRect(QRect(QPoint(column - 1, std::min(y1, y2)), QPoint(column + 1, std::max(y1, y2))), kLead);
-}
-
-// A brass clamp: a bar holding several wires, with a screw.
-void clamp(QPainter& p, const QRect& r) {
-  p.setPen(Qt::black);
-  p.setBrush(QColor(210, 165, 50));
-  p.drawRect(r);
-  p.setBrush(Qt::NoBrush);
-}
+using shell::drawing::clamp;
+using shell::drawing::kGroundRing;
+using shell::drawing::kSignalRing;
+using shell::drawing::leadAcross;
+using shell::drawing::leadDown;
+using shell::drawing::post;
+using shell::drawing::sunken;
 
 // A block of the bench: a raised panel with a darker border inside its edge and, when the block
 // prints it there, its name at the top, `nameHeight` pixels high.

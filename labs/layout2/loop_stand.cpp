@@ -94,14 +94,6 @@ double LoopStand::topOf(const forms::Control& c) { return single(c.Top()); }
 double LoopStand::widthOf(const forms::Control& c) { return single(c.Width()); }
 double LoopStand::heightOf(const forms::Control& c) { return single(c.Height()); }
 
-void LoopStand::polyline(std::initializer_list<QPointF> points, const QColor& color) {
-  const QPointF* previous = nullptr;
-  for (const QPointF& p : points) {
-    if (previous) line(previous->x(), previous->y(), p.x(), p.y(), color);
-    previous = &p;
-  }
-}
-
 void LoopStand::groundSymbol(std::int16_t gx, std::int16_t gy, double stem) {
   XZaz = gx;
   YZaz = gy;

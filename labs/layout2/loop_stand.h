@@ -143,7 +143,6 @@ class LoopStand : public shell::VirtStend, public SetpointSlider, public SweepCo
   static double heightOf(const forms::Control& c);
 
   // Drawing helpers of the bench (current line width, in the stand's units).
-  void polyline(std::initializer_list<QPointF> points, const QColor& color);
   // A ground symbol: a stem of length L down from (gx, gy), then a bar 100 wide.
   void groundSymbol(std::int16_t gx, std::int16_t gy, double stem);
   // Ground under a device: at (right edge - inset, bottom edge), stem 100.

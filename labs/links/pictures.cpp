@@ -40,44 +40,15 @@ using shell::drawing::sans;
 using shell::drawing::serif;
 using shell::drawing::text;
 
-// A window set into the panel: dark frame around `inner`, which is filled with `fill`.
-void sunken(QPainter& p, const QRect& inner, const QColor& fill) {
-  const QRect frame = inner.adjusted(-2, -2, 2, 2);
-  p.setPen(QColor(64, 64, 64));
-  p.drawLine(frame.topLeft(), frame.topRight());
-  p.drawLine(frame.topLeft(), frame.bottomLeft());
-  p.setPen(Qt::black);
-  p.drawLine(frame.topLeft() + QPoint(1, 1), frame.topRight() + QPoint(-1, 1));
-  p.drawLine(frame.topLeft() + QPoint(1, 1), frame.bottomLeft() + QPoint(1, -1));
-  p.setPen(Qt::white);
-  p.drawLine(frame.bottomLeft(), frame.bottomRight());
-  p.drawLine(frame.topRight(), frame.bottomRight());
-  p.setPen(QColor(192, 192, 192));  // so that a white window still shows its lower edges
-  p.drawLine(frame.bottomLeft() + QPoint(1, -1), frame.bottomRight() + QPoint(-1, -1));
-  p.drawLine(frame.topRight() + QPoint(-1, 1), frame.bottomRight() + QPoint(-1, -1));
-  p.fillRect(inner, fill);
-}
+using shell::drawing::clamp;
+using shell::drawing::kGroundRing;
+using shell::drawing::kSignalRing;
+using shell::drawing::leadAcross;
+using shell::drawing::leadDown;
+using shell::drawing::sunken;
 
-// A terminal post: a coloured ring around a dark screw hole.
-void post(QPainter& p, QPoint centre, const QColor& ring) {
-  p.setPen(Qt::black);
-  p.setBrush(ring);
-  p.drawEllipse(centre, 4, 4);
-  p.setBrush(QColor(32, 32, 32));
-  p.drawEllipse(centre, 1, 1);
-  p.setBrush(Qt::NoBrush);
-}
-
-// A lead from a post to the picture's edge, 3 pixels thick around `row` (or `column`).
-void leadAcross(QPainter& p, int x1, int x2, int row) {
-  p.fillRect(QRect(QPoint(std::min(x1, x2), row - 1), QPoint(std::max(x1, x2), row + 1)), QColor(48, 48, 48));
-}
-void leadDown(QPainter& p, int column, int y1, int y2) {
-  p.fillRect(QRect(QPoint(column - 1, y1), QPoint(column + 1, y2)), QColor(48, 48, 48));
-}
-
-const QColor kSignalRing(220, 0, 0);
-const QColor kGroundRing(40, 40, 40);
+// The stand's posts, 4 pixels in radius.
+void post(QPainter& p, QPoint centre, const QColor& ring) { shell::drawing::post(p, centre, ring, 4); }
 
 }  // namespace
 
@@ -219,10 +190,7 @@ QImage iszv() {
   // Input: one clamp with two leads, for the oscilloscope's probe and the generator's wire.
   leadAcross(p, kIszvProbe.x(), 4, kIszvProbe.y());
   leadAcross(p, kIszvInput.x(), 4, kIszvInput.y());
-  p.setPen(Qt::black);
-  p.setBrush(QColor(208, 160, 48));
-  p.drawRect(QRect(QPoint(4, kIszvProbe.y() - 4), QPoint(12, kIszvInput.y() + 4)));
-  p.setBrush(Qt::NoBrush);
+  clamp(p, QRect(QPoint(4, kIszvProbe.y() - 4), QPoint(12, kIszvInput.y() + 4)));
   post(p, QPoint(8, (kIszvProbe.y() + kIszvInput.y()) / 2), kSignalRing);
   leadAcross(p, kIszvGroundIn.x(), 8, kIszvGroundIn.y());
   post(p, QPoint(9, kIszvGroundIn.y()), kGroundRing);

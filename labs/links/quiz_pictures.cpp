@@ -9,6 +9,7 @@
 #include "forms/formula.h"
 #include "labs/links/formulas.h"
 #include "shell/drawing.h"
+#include "shell/plane.h"
 
 namespace quorrel::pictures {
 
@@ -17,11 +18,14 @@ namespace {
 using std::numbers::pi;
 namespace ql = links::quizlabel;
 
-const QColor kRed(255, 0, 0);
-const QColor kBlue(0, 0, 255);
-const QColor kGreen(0, 150, 0);
-const QColor kBrown(128, 64, 0);
-const QColor kGrey(192, 192, 192);
+// The pictures' palette, by role.
+const QColor kResponse(255, 0, 0);           // the link's response and its name
+const QColor kInput(0, 0, 255);              // the input signal and its name
+const QColor kConstruction(0, 0, 255);       // tangents, periods and their marks
+const QColor kFrame(0, 150, 0);              // the frame of the impulse response on its grid
+const QColor kLevel(0, 150, 0);              // the steady level
+const QColor kExplanationAxes(128, 64, 0);   // axes and names of the explanations' graphs
+const QColor kGrid(192, 192, 192);
 
 // Type sizes of the labels, pixels to the em.
 constexpr double kAnswerEm = 13;
@@ -33,14 +37,8 @@ using shell::drawing::label;
 // A pair of axes crossing at `origin`: the time axis from `left` to its arrow at `right`, the
 // value axis up to its arrow at `top`. Lines fall on whole pixels.
 void axes(QPainter& p, QPoint origin, int left, int right, int top, const QColor& colour) {
-  p.setRenderHint(QPainter::Antialiasing, false);
-  p.setPen(QPen(colour, 1));
-  p.drawLine(left, origin.y(), right - 3, origin.y());
-  p.drawLine(origin.x(), origin.y(), origin.x(), top + 3);
-  const QPointF o(origin.x() + 0.5, origin.y() + 0.5);
-  const QPointF timeEnd(right, o.y()), valueEnd(o.x(), top);
-  arrowHead(p, timeEnd, timeEnd - o, colour, 7, 2.5);
-  arrowHead(p, valueEnd, valueEnd - o, colour, 7, 2.5);
+  shell::plane::pixelAxes(p, origin, {double(left), double(right), double(origin.y()), double(top)}, colour, 7, 2.5,
+                          3);
 }
 
 // A double arrow along a vertical stretch (a dimension line).
@@ -89,11 +87,12 @@ struct AnswerLook {
   const char* axis;  // the value axis' name
 };
 
-const QColor kCyan(128, 255, 255), kYellow(255, 255, 128), kLilac(192, 192, 255);
+// Each question's answers on a ground of their own.
+const QColor kImpulseAnswers(128, 255, 255), kStepAnswers(255, 255, 128), kSecondStepAnswers(192, 192, 255);
 const std::array<AnswerLook, kAnswerPictures> kAnswerLooks{{
-    {kCyan, ql::kW}, {kCyan, ql::kW}, {kCyan, ql::kW}, {kCyan, ql::kW},
-    {kYellow, ql::kH}, {kYellow, ql::kH}, {kYellow, ql::kH}, {kYellow, ql::kH},
-    {kLilac, ql::kH}, {kLilac, ql::kH}, {kLilac, ql::kH}, {kLilac, ql::kH},
+    {kImpulseAnswers, ql::kW}, {kImpulseAnswers, ql::kW}, {kImpulseAnswers, ql::kW}, {kImpulseAnswers, ql::kW},
+    {kStepAnswers, ql::kH}, {kStepAnswers, ql::kH}, {kStepAnswers, ql::kH}, {kStepAnswers, ql::kH},
+    {kSecondStepAnswers, ql::kH}, {kSecondStepAnswers, ql::kH}, {kSecondStepAnswers, ql::kH}, {kSecondStepAnswers, ql::kH},
 }};
 
 // The value axis' column, and the pixels of time from it to the curve's end (the curve covers
@@ -158,15 +157,15 @@ QImage stepResponseOnGrid() {
   QImage image = shell::drawing::blank(explanationSize(1), Qt::white);
   QPainter p(&image);
   const QPoint o(28, 116);
-  grid(p, o, image.size(), 20, QPen(kGrey, 1));
+  grid(p, o, image.size(), 20, QPen(kGrid, 1));
   axes(p, o, o.x(), 246, 3, Qt::black);
   const QPointF of(o);
   const double step = 36, level = 64;
-  curve(p, QPolygonF{{of.x() + 1.5, of.y()}, {of.x() + 1.5, of.y() - step}, {238, of.y() - step}}, kBlue);
-  curve(p, sampled(of, 0, 208, [&](double t) { return oscillatory(t, level, 0.25, 80); }), kRed);
+  curve(p, QPolygonF{{of.x() + 1.5, of.y()}, {of.x() + 1.5, of.y() - step}, {238, of.y() - step}}, kInput);
+  curve(p, sampled(of, 0, 208, [&](double t) { return oscillatory(t, level, 0.25, 80); }), kResponse);
   const double em = kExplanationEm;
-  label(p, ql::kStep, {240, of.y() - step + 3}, Qt::AlignRight | Qt::AlignTop, em, kBlue);
-  label(p, ql::kH, {240, of.y() - level - 6}, Qt::AlignRight | Qt::AlignBottom, em, kRed);
+  label(p, ql::kStep, {240, of.y() - step + 3}, Qt::AlignRight | Qt::AlignTop, em, kInput);
+  label(p, ql::kH, {240, of.y() - level - 6}, Qt::AlignRight | Qt::AlignBottom, em, kResponse);
   timeAxisMarks(p, of, 246, 2);
   return image;
 }
@@ -178,19 +177,19 @@ QImage impulseResponseOnGrid() {
   QPainter p(&image);
   const QPoint o(30, 116);
   grid(p, o, size, 22, QPen(Qt::black, 1, Qt::DotLine));
-  p.fillRect(QRect(0, 0, size.width(), 2), kGreen);
-  p.fillRect(QRect(0, size.height() - 2, size.width(), 2), kGreen);
-  p.fillRect(QRect(0, 0, 2, size.height()), kGreen);
-  p.fillRect(QRect(size.width() - 2, 0, 2, size.height()), kGreen);
+  p.fillRect(QRect(0, 0, size.width(), 2), kFrame);
+  p.fillRect(QRect(0, size.height() - 2, size.width(), 2), kFrame);
+  p.fillRect(QRect(0, 0, 2, size.height()), kFrame);
+  p.fillRect(QRect(size.width() - 2, 0, 2, size.height()), kFrame);
   axes(p, o, 4, 232, 6, Qt::black);
   const QPointF of(o);
   const double x0 = of.x() + 2;
-  curve(p, QPolygonF{{x0, of.y()}, {x0, 16}}, kBlue);
-  arrowHead(p, {x0, 8}, {0, 8 - of.y()}, kBlue, 9, 3.5);
-  curve(p, sampled(QPointF(x0, of.y()), 0, 194, [](double t) { return 70 * std::exp(-t / 36); }), kRed);
+  curve(p, QPolygonF{{x0, of.y()}, {x0, 16}}, kInput);
+  arrowHead(p, {x0, 8}, {0, 8 - of.y()}, kInput, 9, 3.5);
+  curve(p, sampled(QPointF(x0, of.y()), 0, 194, [](double t) { return 70 * std::exp(-t / 36); }), kResponse);
   const double em = kExplanationEm;
-  label(p, ql::kDelta, {x0 + 6, 6}, Qt::AlignLeft | Qt::AlignTop, em, kBlue);
-  label(p, ql::kW, {x0 + 22, of.y() - 72}, Qt::AlignLeft | Qt::AlignBottom, em, kRed);
+  label(p, ql::kDelta, {x0 + 6, 6}, Qt::AlignLeft | Qt::AlignTop, em, kInput);
+  label(p, ql::kW, {x0 + 22, of.y() - 72}, Qt::AlignLeft | Qt::AlignBottom, em, kResponse);
   timeAxisMarks(p, of, 232, 2);
   return image;
 }
@@ -203,19 +202,19 @@ QImage aperiodicResponse() {
   const QPoint o(40, 146);
   const QPointF of(o);
   const double k = 96, T = 44;
-  axes(p, o, 18, 240, 6, kBrown);
-  p.setPen(QPen(kGreen, 1, Qt::DashLine));
+  axes(p, o, 18, 240, 6, kExplanationAxes);
+  p.setPen(QPen(kLevel, 1, Qt::DashLine));
   p.drawLine(QPointF(18, of.y() - k), QPointF(232, of.y() - k));
-  p.setPen(QPen(kBlue, 1, Qt::DotLine));
+  p.setPen(QPen(kConstruction, 1, Qt::DotLine));
   p.drawLine(QPointF(of.x() + T, of.y() - k), QPointF(of.x() + T, of.y()));
-  curve(p, QPolygonF{of, {of.x() + T, of.y() - k}}, kBlue, 1.5);
-  curve(p, sampled(of, 0, 190, [&](double t) { return k * (1 - std::exp(-t / T)); }), kRed);
+  curve(p, QPolygonF{of, {of.x() + T, of.y() - k}}, kConstruction, 1.5);
+  curve(p, sampled(of, 0, 190, [&](double t) { return k * (1 - std::exp(-t / T)); }), kResponse);
   doubleArrow(p, 24, of.y() - k, of.y(), Qt::black);
   const double em = kExplanationEm;
   label(p, ql::kK, {20, of.y() - k / 2}, Qt::AlignRight | Qt::AlignVCenter, em);
-  label(p, ql::kTimeConstant, {of.x() + T, of.y() + 3}, Qt::AlignHCenter | Qt::AlignTop, em, kBlue);
-  label(p, ql::kH, {of.x() + 6, 3}, Qt::AlignLeft | Qt::AlignTop, em, kBrown);
-  timeAxisMarks(p, of, 240, 3, kBrown);
+  label(p, ql::kTimeConstant, {of.x() + T, of.y() + 3}, Qt::AlignHCenter | Qt::AlignTop, em, kConstruction);
+  label(p, ql::kH, {of.x() + 6, 3}, Qt::AlignLeft | Qt::AlignTop, em, kExplanationAxes);
+  timeAxisMarks(p, of, 240, 3, kExplanationAxes);
   const links::FormulaPicture& f = links::kQuizAperiodic;
   forms::paintFormula(p, f.resource, QRectF((245 - f.width) / 2.0, 200 - f.height - 3, f.width, f.height));
   return image;
@@ -229,26 +228,26 @@ QImage conservativeResponse() {
   const QPoint o(40, 196);
   const QPointF of(o);
   const double k = 68, halfPeriod = 44;
-  axes(p, o, 18, 240, 6, kBrown);
+  axes(p, o, 18, 240, 6, kExplanationAxes);
   p.setRenderHint(QPainter::Antialiasing, false);
-  p.setPen(QPen(kGreen, 1));
+  p.setPen(QPen(kLevel, 1));
   p.drawLine(QPointF(18, of.y() - k), QPointF(232, of.y() - k));
   for (int n = 1; n <= 4; ++n) {
     const double x = of.x() + n * halfPeriod;
     if (n % 2 == 1) {  // up to the crest the half period ends at
-      p.setPen(QPen(kBlue, 1, Qt::DotLine));
+      p.setPen(QPen(kConstruction, 1, Qt::DotLine));
       p.drawLine(QPointF(x, of.y() - 2 * k), QPointF(x, of.y()));
     }
-    p.fillRect(QRectF(x - 1, of.y() - 4, 2, 9), kBlue);
+    p.fillRect(QRectF(x - 1, of.y() - 4, 2, 9), kConstruction);
     label(p, ql::kHalfPeriods[n - 1], {x, of.y() + 6}, Qt::AlignHCenter | Qt::AlignTop, kExplanationEm - 1,
-          kBlue);
+          kConstruction);
   }
-  curve(p, sampled(of, 0, 190, [&](double t) { return k * (1 - std::cos(pi * t / halfPeriod)); }), kRed);
+  curve(p, sampled(of, 0, 190, [&](double t) { return k * (1 - std::cos(pi * t / halfPeriod)); }), kResponse);
   doubleArrow(p, 24, of.y() - k, of.y(), Qt::black);
   const double em = kExplanationEm;
   label(p, ql::kK, {20, of.y() - k / 2}, Qt::AlignRight | Qt::AlignVCenter, em);
-  label(p, ql::kH, {of.x() + 6, 3}, Qt::AlignLeft | Qt::AlignTop, em, kBrown);
-  label(p, ql::kT, {240, of.y() - 3}, Qt::AlignRight | Qt::AlignBottom, em, kBrown);
+  label(p, ql::kH, {of.x() + 6, 3}, Qt::AlignLeft | Qt::AlignTop, em, kExplanationAxes);
+  label(p, ql::kT, {240, of.y() - 3}, Qt::AlignRight | Qt::AlignBottom, em, kExplanationAxes);
   label(p, ql::kZero, {of.x() - 3, of.y() + 3}, Qt::AlignRight | Qt::AlignTop, em);
   const links::FormulaPicture& f = links::kQuizConservative;
   forms::paintFormula(p, f.resource, QRectF((245 - f.width) / 2.0, 270 - f.height - 6, f.width, f.height));
@@ -271,7 +270,7 @@ QImage answerPicture(int i) {
   QPainter p(&image);
   const QPoint o = answerOrigin(i);
   axes(p, o, o.x(), 194, 3, Qt::black);
-  curve(p, answerCurve(i), kRed);
+  curve(p, answerCurve(i), kResponse);
   label(p, look.axis, {o.x() - 3.0, 1}, Qt::AlignRight | Qt::AlignTop, kAnswerEm);
   label(p, ql::kZero, {o.x() - 3.0, o.y() + 1.0}, Qt::AlignRight | Qt::AlignTop, kAnswerEm);
   label(p, ql::kT, {189, o.y() + 3.0}, Qt::AlignRight | Qt::AlignTop, kAnswerEm);

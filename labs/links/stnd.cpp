@@ -108,9 +108,7 @@ void Stnd::wiring() {
     return toInt16(double(single(c->Top())) + single(c->Height()) + offset);
   };
   auto polyline = [this](std::initializer_list<QPoint> points, const QColor& colour) {
-    auto p = points.begin();
-    line(p->x(), p->y(), (p + 1)->x(), (p + 1)->y(), colour);
-    for (p += 2; p != points.end(); ++p) lineTo(p->x(), p->y(), colour);
+    Canvas::polyline(QPolygon(points), colour);
   };
   const QColor blue(0, 0, 255), red(255, 0, 0), black(0, 0, 0);
 

@@ -10,19 +10,21 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <vector>
 
 #include "forms/fonts.h"
 #include "forms/formula.h"
 #include "labs/links/formulas.h"
 #include "shell/drawing.h"
+#include "shell/plane.h"
 
 namespace quorrel::theory {
 
 namespace {
 
 const QColor kInk(0, 0, 0);
-const QColor kBlue(0, 0, 220);     // construction lines
-const QColor kGreen(0, 144, 0);    // levels and asymptotes
+const QColor kConstruction(0, 0, 220);     // construction lines
+const QColor kLevel(0, 144, 0);    // levels and asymptotes
 const QColor kTitle(0, 0, 156);    // link names in the tables
 
 constexpr double kPi = std::numbers::pi;
@@ -72,14 +74,13 @@ double centredFormula(QPainter& p, const links::FormulaPicture& f, double width,
 
 // ---- Plots ----
 
-// A graph area: times t0..t1 across and values y0..y1 up, mapped onto a pixel box.
+// A graph area: times t0..t1 across and values y0..y1 up, laid onto a pixel box.
 struct Plot {
   QRectF box;
   double t0, t1, y0, y1;
 
-  QPointF at(double t, double y) const {
-    return {box.left() + (t - t0) / (t1 - t0) * box.width(), box.bottom() - (y - y0) / (y1 - y0) * box.height()};
-  }
+  shell::plane::Plane plane() const { return shell::plane::Plane::onto(box, t0, t1, y0, y1); }
+  QPointF at(double t, double y) const { return plane().at(t, y); }
   double x(double t) const { return at(t, 0).x(); }
   double y(double v) const { return at(0, v).y(); }
 };
@@ -89,24 +90,21 @@ struct Plot {
 void axes(QPainter& p, const Plot& g, const QString& function) {
   const QPointF origin = g.at(0, 0);
   const QPointF right(g.box.right() + 8, origin.y()), top(origin.x(), g.box.top() - 6);
-  arrow(p, QPointF(g.box.left() - 2, origin.y()), right, kAxisColor, 1.5, kHeadHalfWidth);
-  arrow(p, QPointF(origin.x(), g.box.bottom() + 2), top, kAxisColor, 1.5, kHeadHalfWidth);
+  shell::plane::axes(p, origin, {g.box.left() - 2, right.x(), g.box.bottom() + 2, top.y()}, kAxisColor, 1.5,
+                     kHeadHalfWidth);
   mark(p, "t", right + QPointF(-3, 3), Qt::AlignRight | Qt::AlignTop, kAxisColor);
   mark(p, function, top + QPointF(5, -2), Qt::AlignLeft | Qt::AlignTop, kAxisColor);
 }
 
 // The curve y(t) for t from `from` to the right end of the plot.
 void curve(QPainter& p, const Plot& g, const std::function<double(double)>& y, double from = 0) {
-  QPainterPath path;
+  std::vector<QPointF> points;
   const int steps = 240;
   for (int i = 0; i <= steps; ++i) {
     const double t = from + (g.t1 - from) * i / steps;
-    const QPointF point = g.at(t, y(t));
-    if (i == 0) path.moveTo(point); else path.lineTo(point);
+    points.emplace_back(t, y(t));
   }
-  p.setPen(pen(kCurveColor, 2));
-  p.setBrush(Qt::NoBrush);
-  p.drawPath(path);
+  shell::plane::polyline(p, g.plane(), points, kCurveColor, 2);
 }
 
 void segment(QPainter& p, const Plot& g, double ta, double ya, double tb, double yb, const QColor& color,
@@ -177,8 +175,8 @@ void nameCell(QPainter& p, int row, QSize cell) {
 // Tangent construction of a first-order exponential: from (0, start) to (T, end) in blue, with
 // the time constant marked where it meets its target level.
 void tangentToT(QPainter& p, const Plot& g, double start, double end, double T) {
-  segment(p, g, 0, start, T, end, kBlue, Qt::SolidLine, 1.2);
-  if (end != 0) segment(p, g, T, end, T, 0, kBlue, Qt::DashLine);
+  segment(p, g, 0, start, T, end, kConstruction, Qt::SolidLine, 1.2);
+  if (end != 0) segment(p, g, T, end, T, 0, kConstruction, Qt::DashLine);
   timeMark(p, g, T, "tc");
 }
 
@@ -200,7 +198,7 @@ void riseGraph(QPainter& p, QSize cell, double top, double bottom, const QString
   const double k = 1, T = 1;
   const Plot g = plotBelow(cell, top, bottom, 0, 4.5, 0, 1.35);
   axes(p, g, function);
-  segment(p, g, 0, k, g.t1, k, kGreen, Qt::DashLine);
+  segment(p, g, 0, k, g.t1, k, kLevel, Qt::DashLine);
   tangentToT(p, g, 0, k, T);
   curve(p, g, [&](double t) { return k * (1 - std::exp(-t / T)); });
   valueMark(p, g, k, "k");
@@ -249,18 +247,18 @@ void hCell(QPainter& p, int row, QSize cell) {
       const double a = T3 + T4, t0 = b - h(b) / slope;
       const Plot g = plotBelow(cell, top, bottom - 12, 0, 4, 0, 1.3);
       axes(p, g, "h");
-      segment(p, g, 0, k, g.t1, k, kGreen, Qt::DashLine);
-      segment(p, g, t0, 0, b + a, k, kBlue, Qt::SolidLine, 1.2);
-      segment(p, g, b, h(b), b, k, kBlue, Qt::DashLine);
-      segment(p, g, b, h(b), b, 0, kBlue, Qt::DashLine);
-      segment(p, g, b + a, k, b + a, 0, kBlue, Qt::DashLine);
+      segment(p, g, 0, k, g.t1, k, kLevel, Qt::DashLine);
+      segment(p, g, t0, 0, b + a, k, kConstruction, Qt::SolidLine, 1.2);
+      segment(p, g, b, h(b), b, k, kConstruction, Qt::DashLine);
+      segment(p, g, b, h(b), b, 0, kConstruction, Qt::DashLine);
+      segment(p, g, b + a, k, b + a, 0, kConstruction, Qt::DashLine);
       curve(p, g, h);
       const double yk = g.y(k) - 8;
-      dimension(p, QPointF(g.x(b), yk), QPointF(g.x(b + a), yk), kGreen);
+      dimension(p, QPointF(g.x(b), yk), QPointF(g.x(b + a), yk), kLevel);
       mark(p, "a", QPointF((g.x(b) + g.x(b + a)) / 2, yk - 1), Qt::AlignHCenter | Qt::AlignBottom);
       timeMark(p, g, b, "b");
       const double yc = g.y(0) + 17;
-      dimension(p, QPointF(g.x(0), yc), QPointF(g.x(T4), yc), kGreen);
+      dimension(p, QPointF(g.x(0), yc), QPointF(g.x(T4), yc), kLevel);
       mark(p, "c", QPointF((g.x(0) + g.x(T4)) / 2, yc + 1), Qt::AlignHCenter | Qt::AlignTop);
       valueMark(p, g, k, "k");
       break;
@@ -274,16 +272,16 @@ void hCell(QPainter& p, int row, QSize cell) {
       const double half = kPi / lambda;
       const Plot g = plotBelow(cell, top, bottom, 0, 13, 0, 1.6);
       axes(p, g, "h");
-      segment(p, g, 0, k, g.t1, k, kGreen, Qt::DashLine);
-      segment(p, g, half, h(half), half, 0, kBlue, Qt::DashLine);
-      segment(p, g, 2 * half, h(2 * half), 2 * half, 0, kBlue, Qt::DashLine);
+      segment(p, g, 0, k, g.t1, k, kLevel, Qt::DashLine);
+      segment(p, g, half, h(half), half, 0, kConstruction, Qt::DashLine);
+      segment(p, g, 2 * half, h(2 * half), 2 * half, 0, kConstruction, Qt::DashLine);
       curve(p, g, h);
-      dimension(p, g.at(half, k), g.at(half, h(half)), kBlue);
+      dimension(p, g.at(half, k), g.at(half, h(half)), kConstruction);
       mark(p, "a1", g.at(half, h(half)) + QPointF(5, -1), Qt::AlignLeft | Qt::AlignBottom);
-      dimension(p, g.at(2 * half, h(2 * half)), g.at(2 * half, k), kBlue);
+      dimension(p, g.at(2 * half, h(2 * half)), g.at(2 * half, k), kConstruction);
       mark(p, "a2", g.at(2 * half, h(2 * half)) + QPointF(4, 2), Qt::AlignLeft | Qt::AlignTop);
       const double yd = g.y(0.22);
-      dimension(p, QPointF(g.x(half), yd), QPointF(g.x(2 * half), yd), kBlue);
+      dimension(p, QPointF(g.x(half), yd), QPointF(g.x(2 * half), yd), kConstruction);
       mark(p, "pil", QPointF((g.x(half) + g.x(2 * half)) / 2, yd - 1), Qt::AlignHCenter | Qt::AlignBottom);
       valueMark(p, g, k, "k");
       break;
@@ -292,9 +290,9 @@ void hCell(QPainter& p, int row, QSize cell) {
       const double q = 1;
       const Plot g = plotBelow(cell, top, bottom, 0, 10, 0, 2.4, 36);
       axes(p, g, "h");
-      segment(p, g, 0, k, g.t1, k, kGreen, Qt::DashLine);
-      segment(p, g, 0, 2 * k, g.t1, 2 * k, kGreen, Qt::DashLine);
-      segment(p, g, kPi / q, 2 * k, kPi / q, 0, kBlue, Qt::DashLine);
+      segment(p, g, 0, k, g.t1, k, kLevel, Qt::DashLine);
+      segment(p, g, 0, 2 * k, g.t1, 2 * k, kLevel, Qt::DashLine);
+      segment(p, g, kPi / q, 2 * k, kPi / q, 0, kConstruction, Qt::DashLine);
       curve(p, g, [&](double t) { return k * (1 - std::cos(q * t)); });
       timeMark(p, g, kPi / q, "piq");
       valueMark(p, g, k, "k");
@@ -315,8 +313,8 @@ void hCell(QPainter& p, int row, QSize cell) {
     case 7: {
       const Plot g = plotBelow(cell, top, bottom, 0, 4, 0, 4.4);
       axes(p, g, "h");
-      segment(p, g, 1, 0, 1, k, kBlue, Qt::DashLine);
-      segment(p, g, 0, k, 1, k, kBlue, Qt::DashLine);
+      segment(p, g, 1, 0, 1, k, kConstruction, Qt::DashLine);
+      segment(p, g, 0, k, 1, k, kConstruction, Qt::DashLine);
       curve(p, g, [&](double t) { return k * t; });
       timeMark(p, g, 1, "1");
       valueMark(p, g, k, "k");
@@ -325,10 +323,10 @@ void hCell(QPainter& p, int row, QSize cell) {
     case 8: {
       const Plot g = plotBelow(cell, top, bottom, 0, 5, 0, 4.4);
       axes(p, g, "h");
-      segment(p, g, T, 0, g.t1, k * (g.t1 - T), kGreen, Qt::DashLine, 1.2);
+      segment(p, g, T, 0, g.t1, k * (g.t1 - T), kLevel, Qt::DashLine, 1.2);
       curve(p, g, [&](double t) { return k * (t - T * (1 - std::exp(-t / T))); });
       timeMark(p, g, T, "tc");
-      mark(p, "kts", g.at(g.t1, k * (g.t1 - T)) + QPointF(-18, 2), Qt::AlignRight | Qt::AlignTop, kGreen);
+      mark(p, "kts", g.at(g.t1, k * (g.t1 - T)) + QPointF(-18, 2), Qt::AlignRight | Qt::AlignTop, kLevel);
       break;
     }
     case 9: {
@@ -337,11 +335,11 @@ void hCell(QPainter& p, int row, QSize cell) {
       const double k1 = 1;
       const Plot g = plotBelow(cell, top, bottom, -1.6, 3.6, 0, 4.8);
       axes(p, g, "h");
-      segment(p, g, -k1 / k, 0, 0, k1, kGreen, Qt::DashLine, 1.2);
+      segment(p, g, -k1 / k, 0, 0, k1, kLevel, Qt::DashLine, 1.2);
       segment(p, g, 0, 0, 0, k1, kCurveColor, Qt::SolidLine, 2);
       curve(p, g, [&](double t) { return k * t + k1; });
       const double yd = g.y(0) + 9;
-      dimension(p, QPointF(g.x(-k1 / k), yd), QPointF(g.x(0), yd), kBlue);
+      dimension(p, QPointF(g.x(-k1 / k), yd), QPointF(g.x(0), yd), kConstruction);
       mark(p, "tc", QPointF((g.x(-k1 / k) + g.x(0)) / 2, yd + 1), Qt::AlignHCenter | Qt::AlignTop);
       valueMark(p, g, k1, "k1");
       break;
@@ -357,7 +355,7 @@ void hCell(QPainter& p, int row, QSize cell) {
   }
   if (row == 3 || row == 4) {
     const links::FormulaPicture& r = links::kTableRelations[row - 3];
-    centredFormula(p, r, cell.width(), cell.height() - r.height - 2, kBlue);
+    centredFormula(p, r, cell.width(), cell.height() - r.height - 2, kConstruction);
   }
 }
 
@@ -378,7 +376,7 @@ void wCell(QPainter& p, int row, QSize cell) {
       const auto w = [&](double t) { return k / (T3 - T4) * (std::exp(-t / T3) - std::exp(-t / T4)); };
       const Plot g = plotBelow(cell, top, bottom, 0, 4, 0, 0.65);
       axes(p, g, "w");
-      segment(p, g, b, w(b), b, 0, kBlue, Qt::DashLine);
+      segment(p, g, b, w(b), b, 0, kConstruction, Qt::DashLine);
       curve(p, g, w);
       timeMark(p, g, b, "b");
       break;
@@ -391,7 +389,7 @@ void wCell(QPainter& p, int row, QSize cell) {
       curve(p, g, [&](double t) { return k * q * q / lambda * std::exp(-gamma * t) * std::sin(lambda * t); });
       // Between these zeros the curve lies below the axis: the half period is marked above it.
       const double yd = g.y(0) - 8;
-      dimension(p, QPointF(g.x(half), yd), QPointF(g.x(2 * half), yd), kBlue);
+      dimension(p, QPointF(g.x(half), yd), QPointF(g.x(2 * half), yd), kConstruction);
       mark(p, "pil", QPointF((g.x(half) + g.x(2 * half)) / 2, yd - 1), Qt::AlignHCenter | Qt::AlignBottom);
       break;
     }
@@ -399,10 +397,10 @@ void wCell(QPainter& p, int row, QSize cell) {
       const double q = 1;
       const Plot g = plotBelow(cell, top, bottom, 0, 10, -1.25, 1.35);
       axes(p, g, "w");
-      segment(p, g, 0, k * q, kPi / (2 * q), k * q, kBlue, Qt::DashLine);
+      segment(p, g, 0, k * q, kPi / (2 * q), k * q, kConstruction, Qt::DashLine);
       curve(p, g, [&](double t) { return k * q * std::sin(q * t); });
       const double yd = g.y(0) - 9;
-      dimension(p, QPointF(g.x(kPi / q), yd), QPointF(g.x(2 * kPi / q), yd), kBlue);
+      dimension(p, QPointF(g.x(kPi / q), yd), QPointF(g.x(2 * kPi / q), yd), kConstruction);
       mark(p, "piq", QPointF((g.x(kPi / q) + g.x(2 * kPi / q)) / 2, yd - 1), Qt::AlignHCenter | Qt::AlignBottom);
       valueMark(p, g, k * q, "kq");
       break;
@@ -445,7 +443,7 @@ void wCell(QPainter& p, int row, QSize cell) {
     case 11: {
       const Plot g = plotBelow(cell, top, bottom, 0, 4.5, -1.2, 1.4, 4);
       axes(p, g, "w");
-      segment(p, g, 0, -k / (T * T), T, 0, kBlue, Qt::SolidLine, 1.2);
+      segment(p, g, 0, -k / (T * T), T, 0, kConstruction, Qt::SolidLine, 1.2);
       curve(p, g, [&](double t) { return -k / (T * T) * std::exp(-t / T); }, 0.0);
       delta(p, g, 0, 1.1, 1);
       mark(p, "k_t_delta", g.at(0, 0.7) + QPointF(8, 0), Qt::AlignLeft | Qt::AlignVCenter);
@@ -470,17 +468,17 @@ void timeConstantGraph(QPainter& p, QRectF area, bool rising) {
   axes(p, g, "h");
   const auto h = [&](double t) { return rising ? 1 - std::exp(-t / T) : std::exp(-t / T); };
   const double level = h(T);
-  if (rising) segment(p, g, 0, 1, g.t1, 1, kGreen, Qt::SolidLine, 1.5);
-  segment(p, g, 0, level, T, level, kBlue, Qt::DashLine, 1.2);
-  segment(p, g, T, level, T, 0, kBlue, Qt::DashLine, 1.2);
+  if (rising) segment(p, g, 0, 1, g.t1, 1, kLevel, Qt::SolidLine, 1.5);
+  segment(p, g, 0, level, T, level, kConstruction, Qt::DashLine, 1.2);
+  segment(p, g, T, level, T, 0, kConstruction, Qt::DashLine, 1.2);
   curve(p, g, h);
   timeMark(p, g, T, "tc");
   if (rising) {
-    valueMark(p, g, 1, "hinf", kGreen);
-    valueMark(p, g, level, "h063", kBlue);
+    valueMark(p, g, 1, "hinf", kLevel);
+    valueMark(p, g, level, "h063", kConstruction);
   } else {
     valueMark(p, g, 1, "h0");
-    valueMark(p, g, level, "h037", kBlue);
+    valueMark(p, g, level, "h037", kConstruction);
   }
 }
 
@@ -536,7 +534,7 @@ QImage pft(int i) {
 
 QImage formdel(int i) {
   const links::FormulaPicture& f = links::formdel(i);
-  const QColor ink = (i == 0 || i == 2) ? QColor(220, 0, 0) : i == 1 ? kBlue : kInk;
+  const QColor ink = (i == 0 || i == 2) ? QColor(220, 0, 0) : i == 1 ? kConstruction : kInk;
   QImage image = forms::renderFormula(f.resource, QSize(f.width, f.height), kPaper, Qt::AlignCenter, ink);
   return image.convertToFormat(QImage::Format_RGB32);
 }

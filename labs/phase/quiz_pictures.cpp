@@ -11,6 +11,7 @@
 #include "forms/formula.h"
 #include "labs/phase/formulas.h"
 #include "shell/drawing.h"
+#include "shell/plane.h"
 
 namespace derivon::pictures {
 
@@ -40,11 +41,13 @@ namespace {
 
 using std::numbers::pi;
 
-const QColor kRed(255, 0, 0);
-const QColor kBlue(0, 0, 255);
-const QColor kGreen(0, 160, 0);
-const QColor kGrey(192, 192, 192);
-const QColor kMagenta(255, 0, 255);
+// The pictures' palette, by role.
+const QColor kTrajectory(255, 0, 0);        // trajectories, the representing point
+const QColor kOutgoing(0, 0, 255);          // the saddle's outgoing separatrix, a single trajectory
+const QColor kOtherTrajectory(0, 160, 0);   // the saddle's hyperbolas, the centre's ellipses
+const QColor kAnswerGround(192, 192, 192);
+const QColor kProjection(255, 0, 255);      // the point's coordinates at t0
+const QColor kCaption(0, 0, 255);
 
 // Systems in phase variables (y = dx/dt) of x'' + a1 x' + a0 x = 0.
 constexpr LinearSystem phaseVariables(double a1, double a0) { return {0, 1, -a0, -a1}; }
@@ -96,12 +99,8 @@ void axes(QPainter& p, const PortraitLayout& l, const Look& look) {
   const int ox = int(std::floor(l.origin.x())), oy = int(std::floor(l.origin.y()));
   const QRectF r = l.axes;
   const double head = look.arrowLength + 1;
-  p.setRenderHint(QPainter::Antialiasing, false);
-  p.setPen(QPen(look.axes, 1));
-  p.drawLine(QPointF(r.left(), oy), QPointF(r.right() - head + 1, oy));
-  p.drawLine(QPointF(ox, r.bottom()), QPointF(ox, r.top() + head - 1));
-  arrowHead(p, QPointF(r.right(), oy + 0.5), QPointF(1, 0), look.axes, head, look.arrowHalfWidth + 0.5);
-  arrowHead(p, QPointF(ox + 0.5, r.top()), QPointF(0, -1), look.axes, head, look.arrowHalfWidth + 0.5);
+  shell::plane::pixelAxes(p, QPoint(ox, oy), {r.left(), r.right(), r.bottom(), r.top()}, look.axes, head,
+                          look.arrowHalfWidth + 0.5, head - 1);
   label(p, kQuizX, QPointF(r.right() - 1, oy + 2), Qt::AlignRight | Qt::AlignTop, look.em, look.axes);
   label(p, kQuizY, QPointF(ox + 3, r.top() - 1), Qt::AlignLeft | Qt::AlignTop, look.em, look.axes);
 }
@@ -166,9 +165,7 @@ void drawTrajectory(QPainter& p, const LinearSystem& s, const Trajectory& t, con
         if (left <= segment || i + 1 == run.size()) {
           const QPointF at = run[i - 1] + (segment > 0 ? d * (left / segment) : QPointF());
           // The direction of motion there, from the system itself.
-          const QPointF phase((at.x() - l.origin.x()) / l.sx, (l.origin.y() - at.y()) / l.sy);
-          const QPointF v = s.velocity(phase);
-          const QPointF pixelDirection(v.x() * l.sx, -v.y() * l.sy);
+          const QPointF pixelDirection = l.pixelDirection(s.velocity(l.unitsAt(at)));
           const double n = std::hypot(pixelDirection.x(), pixelDirection.y());
           if (n > 0) {
             arrowHead(p, at + pixelDirection / n * (look.arrowLength / 2), pixelDirection, colour, look.arrowLength,
@@ -231,17 +228,14 @@ QImage phasePlane() {
   l.axes = QRectF(6, 18, 202, 106);
   l.plot = l.axes;
   const int ox = 58, oy = 84;
-  p.setPen(QPen(green, 1));
-  p.drawLine(QPointF(l.axes.left(), oy), QPointF(l.axes.right() - 6, oy));
-  p.drawLine(QPointF(ox, l.axes.bottom()), QPointF(ox, l.axes.top() + 6));
-  arrowHead(p, QPointF(l.axes.right(), oy + 0.5), QPointF(1, 0), green, 7, 2.5);
-  arrowHead(p, QPointF(ox + 0.5, l.axes.top()), QPointF(0, -1), green, 7, 2.5);
+  shell::plane::pixelAxes(p, QPoint(ox, oy), {l.axes.left(), l.axes.right(), l.axes.bottom(), l.axes.top()}, green,
+                          7, 2.5, 6);
   label(p, kQuizX, QPointF(l.axes.right() - 1, oy + 2), Qt::AlignRight | Qt::AlignTop, 14, green);
   label(p, kQuizYDxDt, QPointF(ox - 3, l.axes.top() - 2), Qt::AlignRight | Qt::AlignTop, 12, green);
 
   // A damped motion from the vertical axis: a trajectory of a stable focus.
   const LinearSystem s = phaseVariables(0.5, 1);
-  const Trajectory t{QPointF(0, 0.95), 0, 3.3, kBlue, {0.8}};
+  const Trajectory t{QPointF(0, 0.95), 0, 3.3, kOutgoing, {0.8}};
   Look look;
   look.width = 1.6;
   look.arrowLength = 6;
@@ -251,14 +245,14 @@ QImage phasePlane() {
   // The representing point at t0 and its projections onto the axes.
   const QPointF m = l.toPixel(flow(s, t.start, 0.55));
   p.setRenderHint(QPainter::Antialiasing, false);
-  p.setPen(QPen(kMagenta, 1, Qt::DashLine));
+  p.setPen(QPen(kProjection, 1, Qt::DashLine));
   p.drawLine(QPointF(m.x(), m.y()), QPointF(m.x(), oy));
   p.drawLine(QPointF(m.x(), m.y()), QPointF(ox, m.y()));
-  label(p, kQuizXT0, QPointF(m.x(), oy + 2), Qt::AlignHCenter | Qt::AlignTop, 12, kMagenta);
-  label(p, kQuizYT0, QPointF(ox - 1, m.y()), Qt::AlignRight | Qt::AlignVCenter, 12, kMagenta);
+  label(p, kQuizXT0, QPointF(m.x(), oy + 2), Qt::AlignHCenter | Qt::AlignTop, 12, kProjection);
+  label(p, kQuizYT0, QPointF(ox - 1, m.y()), Qt::AlignRight | Qt::AlignVCenter, 12, kProjection);
   p.setRenderHint(QPainter::Antialiasing, true);
   p.setPen(Qt::NoPen);
-  p.setBrush(kRed);
+  p.setBrush(kTrajectory);
   p.drawEllipse(m, 3, 3);
 
   // The heading, and the names of the point and of the trajectory with their leaders.
@@ -330,35 +324,35 @@ std::vector<Trajectory> portraitTrajectories(Portrait portrait) {
   switch (portrait) {
     case Portrait::StableFocus:
       // Two spirals from opposite sides, winding in.
-      return trajectoriesFrom({{1.05, 0}, {-1.05, 0}}, 0, 16, kRed, {0.1, 0.45});
+      return trajectoriesFrom({{1.05, 0}, {-1.05, 0}}, 0, 16, kTrajectory, {0.1, 0.45});
     case Portrait::UnstableFocus:
-      return trajectoriesFrom({{0.04, 0}, {-0.04, 0}}, 0, 18, kRed, {0.6, 0.88});
+      return trajectoriesFrom({{0.04, 0}, {-0.04, 0}}, 0, 18, kTrajectory, {0.6, 0.88});
     case Portrait::Centre: {
       std::vector<Trajectory> all;
-      for (double r : {0.35, 0.7, 1.05}) all.push_back({{r, 0}, 0, 2 * pi + 0.02, kRed, {0.12, 0.62}});
+      for (double r : {0.35, 0.7, 1.05}) all.push_back({{r, 0}, 0, 2 * pi + 0.02, kTrajectory, {0.12, 0.62}});
       return all;
     }
     case Portrait::StableNode:
       // From outside into the origin, all but the two straight ones (on y = -3x) touching the
       // slow line y = -x there.
-      return trajectoriesFrom(fromOutside({1, -1}, {1, -3}, 2.2), 0, 12, kRed, {0.45});
+      return trajectoriesFrom(fromOutside({1, -1}, {1, -3}, 2.2), 0, 12, kTrajectory, {0.45});
     case Portrait::UnstableNode:
       // Out of the origin, leaving along the slow line y = x, the straight ones on y = 3x;
       // traced back in time from outside the plot.
-      return trajectoriesFrom(fromOutside({1, 1}, {1, 3}, 2.2), -12, 0, kRed, {0.55});
+      return trajectoriesFrom(fromOutside({1, 1}, {1, 3}, 2.2), -12, 0, kTrajectory, {0.55});
     case Portrait::Saddle: {
       const QPointF in = QPointF(1, -1) / std::sqrt(2.0), out = QPointF(1, 1) / std::sqrt(2.0);
       std::vector<Trajectory> all{
           // The separatrices: in along y = -x, out along y = x.
-          {2 * in, 0, 10, kRed, {0.5}},
-          {-2 * in, 0, 10, kRed, {0.5}},
-          {0.002 * out, 0, 10, kBlue, {0.6}},
-          {-0.002 * out, 0, 10, kBlue, {0.6}},
+          {2 * in, 0, 10, kTrajectory, {0.5}},
+          {-2 * in, 0, 10, kTrajectory, {0.5}},
+          {0.002 * out, 0, 10, kOutgoing, {0.6}},
+          {-0.002 * out, 0, 10, kOutgoing, {0.6}},
       };
       // Hyperbolas x^2 - y^2 = const in the four sectors, each drawn both ways from its vertex.
       for (double a : {1.0, -1.0})
         for (double b : {1.0, -1.0})
-          for (double c : {0.35, 0.7}) all.push_back({c * (a * in + b * out), -6, 6, kGreen, {0.5}});
+          for (double c : {0.35, 0.7}) all.push_back({c * (a * in + b * out), -6, 6, kOtherTrajectory, {0.5}});
       return all;
     }
   }
@@ -372,7 +366,7 @@ PortraitLayout portraitLayout(Portrait portrait) {
 }
 
 QImage portrait(Portrait which) {
-  QImage image = blank(kPortraitSize, kGrey);
+  QImage image = blank(kPortraitSize, kAnswerGround);
   QPainter p(&image);
   Look look;
   look.markOrigin = which == Portrait::StableNode || which == Portrait::UnstableNode || which == Portrait::Saddle;
@@ -386,13 +380,13 @@ QImage vopr(int i) {
   switch (i) {
     case 1: return phasePlane();
     case 2:
-      return explained(Portrait::StableFocus, 2, 62, 34, QStringLiteral("Особая точка - устойчивый фокус"), kBlue,
-                       kRed);
+      return explained(Portrait::StableFocus, 2, 62, 34, QStringLiteral("Особая точка - устойчивый фокус"), kCaption,
+                       kTrajectory);
     case 3:
-      return explained(Portrait::StableNode, 3, 80, 44, QStringLiteral("Особая точка - устойчивый узел"), kBlue,
-                       kRed);
+      return explained(Portrait::StableNode, 3, 80, 44, QStringLiteral("Особая точка - устойчивый узел"), kCaption,
+                       kTrajectory);
     case 4:
-      return explained(Portrait::Centre, 4, 80, 40, QStringLiteral("Особая точка - центр"), Qt::black, kGreen);
+      return explained(Portrait::Centre, 4, 80, 40, QStringLiteral("Особая точка - центр"), Qt::black, kOtherTrajectory);
     default: return {};
   }
 }

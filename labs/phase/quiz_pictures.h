@@ -13,6 +13,8 @@
 #include <QSize>
 #include <vector>
 
+#include "shell/plane.h"
+
 namespace derivon::pictures {
 
 // dx/dt = a x + b y, dy/dt = c x + d y.
@@ -38,13 +40,12 @@ struct Trajectory {
 };
 
 // How a portrait maps the phase plane onto its pixels.
-struct PortraitLayout {
+// The plane of a portrait (origin: the pixel of x = y = 0; sx, sy: pixels per unit of x and y).
+struct PortraitLayout : shell::plane::Plane {
   QSize size;
-  QPointF origin;  // the pixel of x = y = 0
-  double sx, sy;   // pixels per unit of x and of y
-  QRectF axes;     // the axes run across this rectangle; their names lie at its edges
-  QRectF plot;     // trajectories are drawn inside this rectangle only, clear of the names
-  QPointF toPixel(QPointF p) const { return {origin.x() + p.x() * sx, origin.y() - p.y() * sy}; }
+  QRectF axes;  // the axes run across this rectangle; their names lie at its edges
+  QRectF plot;  // trajectories are drawn inside this rectangle only, clear of the names
+  QPointF toPixel(QPointF p) const { return at(p); }
 };
 
 // The system a portrait shows and the trajectories drawn of it.

@@ -15,6 +15,7 @@
 #include "forms/formula.h"
 #include "labs/phase/formulas.h"
 #include "shell/drawing.h"
+#include "shell/plane.h"
 
 namespace derivon::theory {
 
@@ -25,7 +26,7 @@ constexpr double kPi = std::numbers::pi;
 const QColor kInk(0, 0, 0);
 const QColor kAxis(0, 0, 0);
 const QColor kGuide(0, 0, 200);        // dashed construction lines
-const QColor kBlue(0, 0, 220);         // trajectories of the singular lines, straight lines of Рис. 13
+const QColor kTrajectories(0, 0, 220);         // trajectories of the singular lines, straight lines of Рис. 13
 const QColor kBlock(0, 0, 160);        // blocks of рис. 1
 const QColor kLabel(0, 110, 0);        // Russian labels inside the pictures
 
@@ -39,14 +40,10 @@ using shell::drawing::smooth;
 // The arrowheads' half width on every line and trajectory of the book's pictures.
 constexpr double kHeadHalfWidth = 2.8;
 
-// A typeset formula at `em` pixels to the em, placed by `align` against `anchor`; returns where
-// it was drawn.
+// A typeset mark of the book's pictures.
 QRectF formula(QPainter& p, const char* resource, double em, QPointF anchor, Qt::Alignment align,
                const QColor& ink = kInk) {
-  const QRectF box = aligned(anchor, forms::formulaSize(QString::fromLatin1(resource), em), align);
-  const double m = forms::kFormulaMargin;
-  forms::paintFormula(p, QString::fromLatin1(resource), box.adjusted(-m, -m, m, m), Qt::AlignCenter, ink);
-  return box;
+  return shell::plane::mark(p, resource, em, anchor, align, ink);
 }
 
 // Russian words in the pictures, placed like a formula.
@@ -75,59 +72,24 @@ void figureCaption(QPainter& p, const QString& text, QPointF anchor, Qt::Alignme
 
 // ---- Planes: graph units onto pixels ----
 
-struct Plane {
-  QPointF origin;  // pixel of (0, 0)
-  double sx, sy;   // pixels per unit across and up
-
-  QPointF at(double x, double y) const { return {origin.x() + x * sx, origin.y() - y * sy}; }
-  QPointF at(QPointF v) const { return at(v.x(), v.y()); }
-};
+using shell::plane::atFraction;
+using shell::plane::Plane;
+using shell::plane::polyline;
 
 // Axes through the origin, from `left` to `right` across and `bottom` to `top` up (pixels from
 // the origin), arrowheads at the positive ends, named by two marks.
 void axes(QPainter& p, const Plane& g, double left, double right, double bottom, double top,
           const char* xName, const char* yName, double em = 12) {
   const QPointF o = g.origin;
-  arrow(p, o + QPointF(-left, 0), o + QPointF(right, 0), kAxis, 1, kHeadHalfWidth);
-  arrow(p, o + QPointF(0, bottom), o + QPointF(0, -top), kAxis, 1, kHeadHalfWidth);
+  shell::plane::axes(p, o, {o.x() - left, o.x() + right, o.y() + bottom, o.y() - top}, kAxis, 1, kHeadHalfWidth);
   formula(p, xName, em, o + QPointF(right - 1, 3), Qt::AlignRight | Qt::AlignTop);
   formula(p, yName, em, o + QPointF(4, -top - 1), Qt::AlignLeft | Qt::AlignTop);
 }
 
-// A polyline through points in plane units.
-void polyline(QPainter& p, const Plane& g, const std::vector<QPointF>& points, const QColor& color,
-              double width = 1.4) {
-  if (points.size() < 2) return;
-  QPainterPath path(g.at(points.front()));
-  for (std::size_t i = 1; i < points.size(); ++i) path.lineTo(g.at(points[i]));
-  p.setPen(pen(color, width));
-  p.setBrush(Qt::NoBrush);
-  p.drawPath(path);
-}
-
-// An arrowhead on a polyline at point i, pointing the way the points run.
+// An arrowhead of the book on a polyline at point i.
 void arrowOn(QPainter& p, const Plane& g, const std::vector<QPointF>& points, std::size_t i,
              const QColor& color) {
-  if (points.size() < 3) return;
-  i = std::clamp<std::size_t>(i, 1, points.size() - 2);
-  const QPointF dir = g.at(points[i + 1]) - g.at(points[i - 1]);
-  arrowHead(p, g.at(points[i]) + dir / std::max(1e-9, std::hypot(dir.x(), dir.y())) * 3.5, dir, color, 7, kHeadHalfWidth);
-}
-
-// The point of a polyline that lies nearest a fraction of its pixel length.
-std::size_t atFraction(const Plane& g, const std::vector<QPointF>& points, double fraction) {
-  double total = 0;
-  for (std::size_t i = 1; i < points.size(); ++i) {
-    const QPointF d = g.at(points[i]) - g.at(points[i - 1]);
-    total += std::hypot(d.x(), d.y());
-  }
-  double run = 0;
-  for (std::size_t i = 1; i < points.size(); ++i) {
-    const QPointF d = g.at(points[i]) - g.at(points[i - 1]);
-    run += std::hypot(d.x(), d.y());
-    if (run >= fraction * total) return i;
-  }
-  return points.size() - 1;
+  shell::plane::arrowOn(p, g, points, i, color, kHeadHalfWidth);
 }
 
 // ---- The characteristics ----
@@ -378,7 +340,7 @@ void characteristicFormulas(QPainter& p, int k) {
 
 // ---- Trajectories of representative systems ----
 
-using Field = std::function<QPointF(QPointF)>;
+using shell::plane::Field;
 
 // An oscillator whose damping depends on the energy: x' = y, y' = -x - g(x² + y²)·y. Where g is
 // negative the point gains energy, where positive it loses it; the circles where g = 0 are its
@@ -470,7 +432,7 @@ QSize imf2Size(int k) {
 }
 
 QImage imf2(int k) {
-  QImage image = blank(imf2Size(k), kWhite);
+  QImage image = blank(imf2Size(k), kFigureGround);
   QPainter p(&image);
   smooth(p);
   characteristicGraph(p, k);
@@ -481,7 +443,7 @@ QImage imf2(int k) {
 // ---- рис. 1: the nonlinear system ----
 
 QImage imf1() {
-  QImage image = blank(kImf1Size, kWhite);
+  QImage image = blank(kImf1Size, kFigureGround);
   QPainter p(&image);
   smooth(p);
   const double y = 36;             // the signal line
@@ -532,7 +494,7 @@ QImage imf1() {
 // ---- Рис. 12: the phase plane ----
 
 QImage ris12n() {
-  QImage image = blank(kRis12nSize, kWhite);
+  QImage image = blank(kRis12nSize, kFigureGround);
   QPainter p(&image);
   smooth(p);
   // A closed trajectory of the undamped hardening spring x'' + x + x³/2 = 0: its energy
@@ -566,7 +528,7 @@ QImage ris12n() {
   p.drawLine(at, g.at(point.x(), 0));
   p.drawLine(at, g.at(0, point.y()));
   p.setPen(Qt::NoPen);
-  p.setBrush(kBlue);
+  p.setBrush(kTrajectories);
   p.drawEllipse(at, 3.2, 3.2);
   p.setBrush(Qt::NoBrush);
   formula(p, kMarkXT0, 10, g.at(point.x(), 0) + QPointF(-2, -2), Qt::AlignRight | Qt::AlignBottom);
@@ -574,8 +536,8 @@ QImage ris12n() {
 
   // Names with their leaders.
   const QRectF pointName =
-      words(p, QStringLiteral("изображающая точка"), QPointF(112, 24), Qt::AlignLeft | Qt::AlignTop, kBlue, 8);
-  p.setPen(pen(kBlue, 0.8));
+      words(p, QStringLiteral("изображающая точка"), QPointF(112, 24), Qt::AlignLeft | Qt::AlignTop, kTrajectories, 8);
+  p.setPen(pen(kTrajectories, 0.8));
   p.drawLine(QPointF(pointName.left() + 2, pointName.center().y()), at + QPointF(3, -1));
   const QRectF curveName =
       words(p, QStringLiteral("фазовая траектория"), QPointF(100, 136), Qt::AlignLeft | Qt::AlignBottom, kCurve, 8);
@@ -600,7 +562,7 @@ QImage ris12n() {
 // ---- Рис. 13: a phase portrait ----
 
 QImage ris13n() {
-  QImage image = blank(kRis13nSize, kWhite);
+  QImage image = blank(kRis13nSize, kFigureGround);
   QPainter p(&image);
   // A stable node: x'' + 2.5x' + x = 0, roots -0.5 and -2, so every motion is
   // x = A e^(-t/2) + B e^(-2t) and runs in along the straight lines y = -x/2 and y = -2x.
@@ -621,14 +583,14 @@ QImage ris13n() {
     polyline(p, g, m, kCurve, 1.3);
     arrowOn(p, g, m, atFraction(g, m, 0.3), kCurve);
   }
-  p.setPen(pen(kBlue, 1.4));
+  p.setPen(pen(kTrajectories, 1.4));
   for (double slope : {l1, l2}) {
     const double reach = 6;
     const double dx = reach / std::hypot(1.0, slope);
     p.drawLine(g.at(-dx, -slope * dx), g.at(dx, slope * dx));
   }
   words(p, QStringLiteral("фазовый портрет"), QPointF(kRis13nSize.width() - 3, 2), Qt::AlignRight | Qt::AlignTop,
-        kLabel, 8, false, forms::kSansSerif, kWhite);
+        kLabel, 8, false, forms::kSansSerif, kFigureGround);
   figureCaption(p, QStringLiteral("Рис. 13"), QPointF(3, kRis13nSize.height() - 1), Qt::AlignLeft | Qt::AlignBottom);
   return image;
 }
@@ -654,11 +616,11 @@ QImage sedlo() {
         across.emplace_back(side * t, side * std::sqrt(c + t * t));
         along.emplace_back(side * std::sqrt(c + t * t), side * t);
       }
-      polyline(p, g, across, kBlue, 1.2);
-      polyline(p, g, along, kBlue, 1.2);
+      polyline(p, g, across, kTrajectories, 1.2);
+      polyline(p, g, along, kTrajectories, 1.2);
       const double shift = 0.05 * (l - 1);  // arrows staggered off the axes
-      arrowOn(p, g, across, atFraction(g, across, 0.5 + shift), kBlue);
-      arrowOn(p, g, along, atFraction(g, along, 0.5 + shift), kBlue);
+      arrowOn(p, g, across, atFraction(g, across, 0.5 + shift), kTrajectories);
+      arrowOn(p, g, along, atFraction(g, along, 0.5 + shift), kTrajectories);
     }
   }
   // The asymptotes over them: into the origin along y = -x, out of it along y = x.
@@ -699,27 +661,15 @@ QImage restSegment() {
       }
       x = centre - (x - centre);
     }
-    polyline(p, g, spiral, kBlue, 1.2);
-    for (double f : {0.1, 0.4, 0.75}) arrowOn(p, g, spiral, atFraction(g, spiral, f), kBlue);
+    polyline(p, g, spiral, kTrajectories, 1.2);
+    for (double f : {0.1, 0.4, 0.75}) arrowOn(p, g, spiral, atFraction(g, spiral, f), kTrajectories);
   }
   p.setPen(pen(kCurve, 3.5));
   p.drawLine(g.at(-F, 0), g.at(F, 0));
   return image;
 }
 
-// A trajectory of the field from `start` by classical Runge-Kutta steps of h, until `done`
-// holds (or the steps run out).
-std::vector<QPointF> trajectoryUntil(const Field& f, QPointF start, double h, int steps,
-                                     const std::function<bool(QPointF)>& done) {
-  std::vector<QPointF> points{start};
-  QPointF v = start;
-  for (int i = 0; i < steps && !done(v); ++i) {
-    const QPointF k1 = f(v), k2 = f(v + k1 * (h / 2)), k3 = f(v + k2 * (h / 2)), k4 = f(v + k3 * h);
-    v += (k1 + 2 * k2 + 2 * k3 + k4) * (h / 6);
-    points.push_back(v);
-  }
-  return points;
-}
+using shell::plane::trajectoryUntil;
 
 double radius(QPointF v) { return std::hypot(v.x(), v.y()); }
 
@@ -733,8 +683,8 @@ QImage limitCycles(int i) {
   beginPortrait(p, g, kLinSize);
   const auto draw = [&](const Field& f, QPointF start, const std::function<bool(QPointF)>& done, int arrows) {
     const std::vector<QPointF> points = trajectoryUntil(f, start, 0.01, 20000, done);
-    polyline(p, g, points, kBlue, 1.1);
-    for (int a = 1; a <= arrows; ++a) arrowOn(p, g, points, atFraction(g, points, double(a) / (arrows + 1)), kBlue);
+    polyline(p, g, points, kTrajectories, 1.1);
+    for (int a = 1; a <= arrows; ++a) arrowOn(p, g, points, atFraction(g, points, double(a) / (arrows + 1)), kTrajectories);
   };
   const auto near = [](double r) { return [r](QPointF v) { return std::fabs(radius(v) - r) < 0.05; }; };
   const auto within = [](double r) { return [r](QPointF v) { return radius(v) < r; }; };
@@ -801,8 +751,8 @@ QImage centreAndSaddles() {
   for (double energy : {0.37, 0.5}) {
     for (bool upper : {true, false}) {
       const std::vector<QPointF> pass = half(energy, -2.2, 2.2, upper);
-      polyline(p, g, pass, kBlue, 1.1);
-      arrowOn(p, g, pass, atFraction(g, pass, energy < 0.4 ? 0.3 : 0.7), kBlue);
+      polyline(p, g, pass, kTrajectories, 1.1);
+      arrowOn(p, g, pass, atFraction(g, pass, energy < 0.4 ? 0.3 : 0.7), kTrajectories);
     }
   }
   for (double energy : {0.12, 0.2}) {
@@ -815,8 +765,8 @@ QImage centreAndSaddles() {
         const double x2 = 1 + std::sqrt(std::max(0.0, 1 - 2 * (2 * energy - y * y)));
         turn.emplace_back(side * std::sqrt(x2), side * y);
       }
-      polyline(p, g, turn, kBlue, 1.1);
-      arrowOn(p, g, turn, atFraction(g, turn, 0.72), kBlue);
+      polyline(p, g, turn, kTrajectories, 1.1);
+      arrowOn(p, g, turn, atFraction(g, turn, 0.72), kTrajectories);
     }
   }
   // The separatrices through the saddles.

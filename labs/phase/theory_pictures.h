@@ -13,7 +13,7 @@
 namespace derivon::theory {
 
 // Grounds: the formula pictures lie on white, the saddle and the singular lines on the page.
-inline const QColor kWhite(255, 255, 255);
+inline const QColor kFigureGround(255, 255, 255);
 inline const QColor kPaper(255, 255, 192);
 // The graph of every characteristic.
 inline const QColor kCurve(220, 0, 0);

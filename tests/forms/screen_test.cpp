@@ -107,6 +107,22 @@ TEST_F(Screens, ALineShorterThanAPixelLightsItsEnd) {
   EXPECT_EQ(a->render().pixelColor(100, 50), QColor(Qt::black));
 }
 
+TEST_F(Screens, APolylineIsLinesFromPointToPointEndingAtTheLast) {
+  a->Show();
+  a->polyline({{10, 10}, {30, 10}, {30, 20}}, Qt::red);
+  const auto& ops = a->recording();
+  ASSERT_EQ(ops.size(), 2u);
+  EXPECT_EQ(ops[0].kind, forms::DrawOp::Line);
+  EXPECT_EQ(QLineF(ops[0].x1, ops[0].y1, ops[0].x2, ops[0].y2), QLineF(10, 10, 30, 10));
+  EXPECT_EQ(QLineF(ops[1].x1, ops[1].y1, ops[1].x2, ops[1].y2), QLineF(30, 10, 30, 20));
+  EXPECT_EQ(ops[1].color, QColor(Qt::red));
+  EXPECT_EQ(a->CurrentX, 30);
+  EXPECT_EQ(a->CurrentY, 20);
+  // A single point draws nothing.
+  a->polyline({{5, 5}}, Qt::red);
+  EXPECT_EQ(a->recording().size(), 2u);
+}
+
 TEST_F(Screens, LineWidthsArePixelsWhateverTheScale) {
   a->Show();
   a->DrawWidth = 3;

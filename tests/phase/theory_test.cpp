@@ -553,7 +553,7 @@ TEST(Characteristics, DrawnGraphsMatchTheirRules) {
   for (int k = 1; k <= 10; ++k) {
     const QImage image = imf2(k);
     ASSERT_EQ(image.size(), imf2Size(k));
-    EXPECT_EQ(image.pixelColor(0, 0), kWhite);
+    EXPECT_EQ(image.pixelColor(0, 0), kFigureGround);
     const auto c = parameters(k);
     const double range = graphHalfRange(k);
     int checked = 0;
