@@ -8,20 +8,13 @@
 #include "labs/links/stnd.h"
 #include "labs/links/variants.h"
 #include "labs/links/zvvibvar.h"
+#include "tests/common/student.h"
 
 namespace {
 
 // The stand at work on variant 7 with the oscillatory link on a 3 V step, running.
 quorrel::Stnd& runningStand(quorrel::Program& program) {
-  program.start();
-  program.ZvMod_.NStrL = 15;
-  quorrel::ZvVibVar& keypad = program.zvVibVar();
-  keypad.Show();
-  keypad.Nash();
-  keypad.Com[0]->click();
-  keypad.Com[7]->click();
-  keypad.vvodvar->click();
-  keypad.arrows.forward->click();
+  course_test::Student(program).standAtWork(7);
   quorrel::Stnd& stand = program.stnd();
   for (int i = 0; i < 3; ++i) stand.ustzven->click();
   stand.Slider1->setValue(30);

@@ -12,20 +12,13 @@
 #include "labs/phase/sun1st.h"
 #include "labs/phase/sun1v.h"
 #include "labs/phase/sunl1.h"
+#include "tests/common/student.h"
 
 namespace {
 
 // The stand at work on variant 7 with the relay with hysteresis at 5 V.
 derivon::Sun1st& runningStand(derivon::Program& program, bool timeView) {
-  program.start();
-  program.sun1().Cmd1->click();
-  program.Modul1_.NStrL = 18;
-  program.sunl1().arrows.forward->click();
-  derivon::Sun1v& keypad = program.sun1v();
-  keypad.Com[0]->click();
-  keypad.Com[7]->click();
-  keypad.vvodvar->click();
-  keypad.arrows.forward->click();
+  course_test::Student(program).standAtWork(7);
   derivon::Sun1st& stand = program.sun1st();
   stand.UstNE->click();
   stand.ListNE->setListIndex(1);

@@ -33,7 +33,7 @@ void pages(Album& album) {
     album.snap(window, numbered("lab", page));
     forms::Screen* top = window.top();
     if (top == &program.sun1v()) {
-      typeVariant(program.sun1v(), 7);
+      course_test::Student(program).typeVariant(7);
       album.snap(window, "keypad-variant-07");
     } else if (top == &program.sn1v()) {
       program.sn1v().otvet1->click();
@@ -55,12 +55,7 @@ void pages(Album& album) {
 
 // The stand at work for a variant: keypad, "ввод", forward.
 derivon::Sun1st& standAtWork(derivon::Program& program, int variant) {
-  program.start();
-  program.sun1().Cmd1->click();
-  program.Modul1_.NStrL = 18;
-  program.sunl1().arrows.forward->click();  // page 19: the keypad
-  typeVariant(program.sun1v(), variant);
-  program.sun1v().arrows.forward->click();
+  course_test::Student(program).standAtWork(variant);
   return program.sun1st();
 }
 

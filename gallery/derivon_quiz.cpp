@@ -14,12 +14,8 @@ namespace {
 void quiz(Album& album) {
   derivon::Program program;
   forms::Window& window = program.window();
-  program.start();
   // Straight to the first question through the lab contents.
-  program.sun1().Cmd1->click();
-  program.sunl1().arrows.forward->click();
-  program.sun1ogl().ogl->setListIndex(6);
-  program.sun1ogl().arrows.forward->click();
+  course_test::Student(program).openLabPage(program.plan().quizFirst);
 
   derivon::Sn1v& quiz = program.sn1v();
   for (int page = 22; page <= 26 && window.top() == &quiz; ++page) {

@@ -17,10 +17,7 @@ void tick(derivon::Sunt1& book, int ticks) {
 void demonstrations(Album& album) {
   derivon::Program program;
   forms::Window& window = program.window();
-  program.start();
-  program.sun1().Cmd2->click();
-  program.suntogl().List1->setListIndex(4);  // "Особые точки фазовой плоскости.", page 11
-  program.suntogl().arrows.forward->click();
+  course_test::Student(program).openTheoryPage(11);  // "Особые точки фазовой плоскости."
   derivon::Sunt1& book = program.sunt1();
   for (int page = 12; page <= 16; ++page) {
     book.arrows.forward->click();

@@ -7,6 +7,7 @@
 
 #include "forms/screen.h"
 #include "shell/screens.h"
+#include "tests/common/student.h"
 
 namespace gallery {
 
@@ -26,12 +27,5 @@ class Album {
 struct Scenes {
   Scenes(const char* program, std::function<void(Album&)> render);
 };
-
-// A two-digit variant typed on the keypad's digit keys and taken with ввод.
-inline void typeVariant(shell::VyborVar& keypad, int variant) {
-  keypad.Com[variant / 10]->click();
-  keypad.Com[variant % 10]->click();
-  keypad.vvodvar->click();
-}
 
 }  // namespace gallery

@@ -29,7 +29,7 @@ void pages(Album& album) {
     album.snap(window, QStringLiteral("lab-%1").arg(page, 2, 10, QLatin1Char('0')));
     forms::Screen* top = window.top();
     if (top == &program.zvVibVar()) {
-      typeVariant(program.zvVibVar(), 7);
+      course_test::Student(program).typeVariant(7);
       album.snap(window, "keypad-variant-07");
       program.zvVibVar().arrows.forward->click();
     } else if (top == &program.zvVopr()) {

@@ -14,12 +14,8 @@ namespace {
 void quiz(Album& album) {
   quorrel::Program program;
   forms::Window& window = program.window();
-  program.start();
   // Straight to the first question through the lab contents.
-  program.zvstend().Cmd1->click();
-  program.zvl1().arrows.forward->click();
-  program.ogl_l().ogl->setListIndex(6);
-  program.ogl_l().arrows.forward->click();
+  course_test::Student(program).openLabPage(program.plan().quizFirst);
 
   quorrel::ZvVopr& quiz = program.zvVopr();
   for (int page = 18; page <= 23 && window.top() == &quiz; ++page) {

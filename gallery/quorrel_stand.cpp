@@ -10,13 +10,7 @@ namespace {
 
 // The keypad's variant accepted, then forward to the stand at work.
 quorrel::Stnd& standAtWork(quorrel::Program& program, int variant) {
-  program.start();
-  program.ZvMod_.NStrL = 15;
-  quorrel::ZvVibVar& keypad = program.zvVibVar();
-  keypad.Show();
-  keypad.Nash();
-  typeVariant(keypad, variant);
-  keypad.arrows.forward->click();
+  course_test::Student(program).standAtWork(variant);
   return program.stnd();
 }
 

@@ -315,6 +315,7 @@ class OglavLab : public ShellScreen {
   OglavLab(Course& course, const forms::ScreenDesign& design, const ContentsDesign& contents);
   virtual void oglav();
   virtual void Com1_Click();  // open the selected chapter
+  const std::vector<Chapter>& chapterList() const { return design_.chapters; }
   virtual void Com2_Click();  // back
   virtual void Com3_Click();  // home
 
@@ -330,6 +331,7 @@ class OglavTeor : public ShellScreen {
   OglavTeor(Course& course, const forms::ScreenDesign& design, const ContentsDesign& contents);
   virtual void oglav();
   virtual void Pict1_Click();  // open the selected chapter
+  const std::vector<Chapter>& chapterList() const { return design_.chapters; }
   virtual void Pict2_Click();  // back
   virtual void Pict3_Click();  // home
 

@@ -13,6 +13,7 @@
 #include "labs/links/zvl1.h"
 #include "labs/links/zvstend.h"
 #include "labs/links/zvvibvar.h"
+#include "tests/common/student.h"
 
 namespace {
 
@@ -20,11 +21,7 @@ using quorrel::Program;
 
 // The keypad opened from the lab contents, as a student opens it.
 void openKeypad(Program& p) {
-  p.start();
-  p.zvstend().Cmd1->click();
-  p.zvl1().arrows.forward->click();
-  p.ogl_l().ogl->setListIndex(4);  // "Лабораторная  работа"
-  p.ogl_l().arrows.forward->click();
+  course_test::Student(p).openLabPage(p.plan().keypad);
   ASSERT_EQ(p.window().top(), &p.zvVibVar());
   ASSERT_EQ(p.ZvMod_.NStrL, 15);
 }

@@ -19,6 +19,7 @@
 #include "labs/links/zvl1.h"
 #include "labs/links/zvstend.h"
 #include "labs/links/zvvopr.h"
+#include "tests/common/student.h"
 
 namespace {
 
@@ -30,13 +31,8 @@ const QColor kBlue(0, 0, 255);
 
 // The quiz opened from the lab contents, then paged forward to `page`.
 void openQuiz(Program& p, int page) {
-  p.start();
-  p.zvstend().Cmd1->click();
-  p.zvl1().arrows.forward->click();
-  p.ogl_l().ogl->setListIndex(6);  // "Контрольные  вопросы"
-  p.ogl_l().arrows.forward->click();
+  course_test::Student(p).openLabPage(page);
   ASSERT_EQ(p.window().top(), &p.zvVopr());
-  while (p.ZvMod_.NStrL < page) ASSERT_TRUE(p.zvVopr().arrows.forward->click());
   ASSERT_EQ(p.ZvMod_.NStrL, page);
 }
 

@@ -19,6 +19,7 @@
 #include "labs/links/variants.h"
 #include "labs/links/zvl1.h"
 #include "labs/links/zvvibvar.h"
+#include "tests/common/student.h"
 
 namespace {
 
@@ -53,14 +54,7 @@ class StandTest : public ::testing::Test {
 
   // Lab page 16: the variant typed on the keypad and accepted, then forward.
   Stnd& atWork(int variant) {
-    p.ZvMod_.NStrL = 15;
-    quorrel::ZvVibVar& keypad = p.zvVibVar();
-    keypad.Show();
-    keypad.Nash();
-    keypad.Com[variant / 10]->click();
-    keypad.Com[variant % 10]->click();
-    keypad.vvodvar->click();
-    keypad.arrows.forward->click();
+    course_test::Student(p).standAtWork(variant);
     EXPECT_EQ(p.window().top(), &p.stnd());
     EXPECT_EQ(p.ZvMod_.NStrL, 16);
     return p.stnd();
@@ -68,9 +62,7 @@ class StandTest : public ::testing::Test {
 
   // Lab page 4: forward from manual page 3.
   Stnd& inDescription() {
-    p.ZvMod_.NStrL = 3;
-    p.zvl1().Show();
-    p.zvl1().arrows.forward->click();
+    course_test::Student(p).standDescribed();
     EXPECT_EQ(p.window().top(), &p.stnd());
     EXPECT_EQ(p.ZvMod_.NStrL, 4);
     return p.stnd();

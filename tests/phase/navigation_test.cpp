@@ -14,7 +14,7 @@ class DerivonNavigation : public Derivon {
     for (int guard = 0; guard < 40 && mod().NStrL != page; ++guard) {
       forms::Screen* screen = top();
       if (screen == &program.sun1v() && program.sun1v().Text1->text().trimmed().isEmpty())
-        typeVariant(program.sun1v(), "07");
+        student.typeDigits("07");
       click(*screen, "Pict1");
     }
     ASSERT_EQ(mod().NStrL, page);
@@ -55,7 +55,7 @@ TEST_F(DerivonNavigation, LabArrowsFollowThePagePlan) {
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << "page " << r.from << " " << r.arrow);
     walkTo(r.from);
-    if (r.from == 19 && std::string(r.arrow) == "Pict1") typeVariant(program.sun1v(), "07");
+    if (r.from == 19 && std::string(r.arrow) == "Pict1") student.typeDigits("07");
     forms::Screen* from = top();
     click(*from, r.arrow);
     forms::Screen* to = screenNamed(r.to);
@@ -178,14 +178,14 @@ TEST_F(DerivonNavigation, KeypadSetsTheElementParameters) {
   derivon::Sun1v& keypad = openKeypad();
   EXPECT_EQ(keypad.klush->text(), "00");
   for (const Row& r : rows) {
-    typeVariant(keypad, r.digits);
+    student.typeDigits(r.digits);
     EXPECT_EQ(keypad.Text1->text(), r.shown) << r.digits;
     EXPECT_EQ(mod().Zona, r.zona) << r.digits;
     EXPECT_EQ(mod().Uroven, r.uroven) << r.digits;
   }
   // Refused entries blank the result and keep the parameters.
   for (const char* refused : {"00", "51", "99"}) {
-    typeVariant(keypad, refused);
+    student.typeDigits(refused);
     EXPECT_EQ(keypad.Text1->text(), "  ") << refused;
     EXPECT_EQ(mod().NVar, 0);
     EXPECT_EQ(mod().Zona, 3);
@@ -215,7 +215,7 @@ TEST_F(DerivonNavigation, KeypadStartAndRouterOfTheSecondLayout) {
   EXPECT_TRUE(showsPageNumber(keypad, 19));
   // The router leaves the resume flag alone.
   mod().Vozvr = 5;
-  typeVariant(keypad, "07");
+  student.typeDigits("07");
   click(keypad, "Pict1");
   EXPECT_EQ(top(), &program.sun1st());
   EXPECT_EQ(mod().NVar, 7);

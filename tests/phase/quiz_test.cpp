@@ -53,12 +53,8 @@ class DerivonQuiz : public Derivon {
  protected:
   // The first question, from the lab contents; then forward to the page.
   derivon::Sn1v& openQuiz(int page = 22) {
-    click(program.sun1(), "Cmd1");
-    click(program.sunl1(), "Pict1");
-    program.sun1ogl().ogl->setListIndex(6);
-    click(program.sun1ogl(), "Pict1");
+    student.openLabPage(page);
     derivon::Sn1v& quiz = program.sn1v();
-    while (mod().NStrL < page) click(quiz, "Pict1");
     EXPECT_EQ(mod().NStrL, page);
     EXPECT_EQ(top(), &quiz);
     return quiz;
