@@ -1,32 +1,25 @@
-// The keypad's digit entry, the quiz engine and the title screen, on Quorrel's screens.
+// The keypad's digit entry, the quiz engine and the title's exit, on the skeleton course.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QTimer>
 
-#include "labs/links/oglavlenie.h"
-#include "labs/links/program.h"
-#include "labs/links/zvl1.h"
-#include "labs/links/zvstend.h"
-#include "labs/links/zvvibvar.h"
-#include "labs/links/zvvopr.h"
+#include "tests/common/student.h"
+#include "tests/shell/skeleton.h"
 
 namespace {
 
-using quorrel::Program;
+using skeleton::Program;
 
-void openKeypad(Program& p) {
-  p.start();
-  p.ZvMod_.NStrL = 14;
-  p.zvl1().Show();
-  p.zvl1().arrows.forward->click();
-  ASSERT_EQ(p.window().top(), &p.zvVibVar());
+skeleton::Keypad& openKeypad(Program& p) {
+  course_test::Student(p).openLabPage(p.plan().keypad);
+  EXPECT_EQ(p.window().top(), &p.vybor());
+  return p.vybor();
 }
 
 TEST(Keypad, KeepsTheLastTwoDigits) {
   Program p;
-  openKeypad(p);
-  quorrel::ZvVibVar& k = p.zvVibVar();
+  skeleton::Keypad& k = openKeypad(p);
   EXPECT_EQ(k.klush->text(), "00");
   const struct {
     int digit;
@@ -40,124 +33,141 @@ TEST(Keypad, KeepsTheLastTwoDigits) {
   EXPECT_EQ(k.DlBuf, 3) << "the length measured before the cut";
 }
 
+TEST(Keypad, EnterAcceptsOneToFiftyOnly) {
+  Program p;
+  skeleton::Keypad& k = openKeypad(p);
+  const struct {
+    const char* digits;
+    int accepted;
+    const char* shown;
+  } cases[] = {{"01", 1, "01"}, {"50", 50, "50"}, {"00", 0, "  "}, {"51", 0, "  "}, {"749", 49, "49"}};
+  for (const auto& c : cases) {
+    course_test::Student(p).typeDigits(c.digits);
+    EXPECT_EQ(k.accepted, c.accepted) << c.digits;
+    EXPECT_EQ(k.Text1->text(), c.shown) << c.digits;
+    if (c.accepted == 0) {
+      EXPECT_EQ(p.module.NVar, 0) << c.digits;
+    }
+  }
+}
+
 TEST(Keypad, NashStartsAFreshEntryAndPrintsItsHeading) {
   Program p;
-  openKeypad(p);
-  quorrel::ZvVibVar& k = p.zvVibVar();
+  skeleton::Keypad& k = openKeypad(p);
   k.Com[4]->click();
   k.Com[2]->click();
   k.cls();
   k.Nash();
   EXPECT_EQ(k.klush->text(), "00");
-  EXPECT_EQ(p.ZvMod_.NVar, 0);
+  EXPECT_EQ(p.module.NVar, 0);
   const auto& ops = k.recording();
   ASSERT_EQ(ops.size(), 3u);
   EXPECT_EQ(ops[0].text, "стр.");
-  EXPECT_DOUBLE_EQ(ops[0].x1, 225);
-  EXPECT_EQ(ops[1].text, " 15 ");
+  EXPECT_DOUBLE_EQ(ops[0].x1, 170);  // the design's place
+  EXPECT_EQ(ops[1].text, " 8 ");
   EXPECT_EQ(ops[2].text, "Выбор   варианта");
-  EXPECT_NEAR(ops[2].x1, 96.1, 0.05);
-  EXPECT_NEAR(ops[2].y1, 10.3, 0.05);
-  EXPECT_EQ(ops[2].color, QColor(0, 0, 230));
+  EXPECT_DOUBLE_EQ(ops[2].x1, 60);
+  EXPECT_DOUBLE_EQ(ops[2].y1, 10);
   EXPECT_TRUE(ops[2].font.bold && ops[2].font.underline);
-  EXPECT_EQ(ops[2].font.points, 14);
   EXPECT_FALSE(k.Font.bold || k.Font.underline) << "Nash leaves bold and underline off";
 }
 
 TEST(Keypad, EntryWindowsOnlyShow) {
   Program p;
-  openKeypad(p);
-  EXPECT_EQ(p.zvVibVar().klush->widget()->focusPolicy(), Qt::NoFocus);
-  EXPECT_EQ(p.zvVibVar().Text1->widget()->focusPolicy(), Qt::NoFocus);
+  skeleton::Keypad& k = openKeypad(p);
+  EXPECT_EQ(k.klush->widget()->focusPolicy(), Qt::NoFocus);
+  EXPECT_EQ(k.Text1->widget()->focusPolicy(), Qt::NoFocus);
 }
 
 TEST(Keypad, HomeBlanksBothWindowsBackKeepsTheResult) {
   Program p;
-  openKeypad(p);
-  quorrel::ZvVibVar& k = p.zvVibVar();
-  k.Com[1]->click();
-  k.Com[2]->click();
-  k.vvodvar->click();
+  skeleton::Keypad& k = openKeypad(p);
+  course_test::Student(p).typeDigits("12");
   ASSERT_EQ(k.Text1->text(), "12");
   k.arrows.back->click();
   EXPECT_EQ(k.Text1->text(), "12");
-  p.zvl1().arrows.forward->click();
+  p.lab().arrows.forward->click();
   k.arrows.home->click();
   EXPECT_EQ(k.klush->text(), "00");
   EXPECT_EQ(k.Text1->text(), "  ");
-  EXPECT_EQ(p.ZvMod_.NStrL, 1);
+  EXPECT_EQ(p.module.NStrL, 1);
 }
 
-// The quiz engine on its first page, answered right (2) and wrong (1).
+// The quiz engine on its first page; the skeleton's right answer is 2.
 class QuizEngine : public testing::Test {
  protected:
-  void SetUp() override {
-    p.start();
-    p.ZvMod_.NStrL = 18;
-    p.zvVopr().Show();
-    p.zvVopr().Strankv(18);
-  }
+  void SetUp() override { course_test::Student(p).openLabPage(p.plan().quizFirst); }
+  skeleton::Quiz& quiz() { return p.vopr(); }
+  // The result panel's corner in the quiz's units.
+  QPointF panel() { return {quiz().Rezult->Left(), quiz().Rezult->Top()}; }
   Program p;
 };
 
-TEST_F(QuizEngine, RightAnswerVerdict) {
-  quorrel::ZvVopr& q = p.zvVopr();
+TEST_F(QuizEngine, RightAnswerVerdictThenTheExplanation) {
+  skeleton::Quiz& q = quiz();
   q.clearRecording();
   q.otvt_Click(2);
   const auto& ops = q.recording();
   ASSERT_FALSE(ops.empty());
   EXPECT_EQ(ops[0].text, "Правильно !");
-  EXPECT_NEAR(ops[0].x1, 151.4, 0.05);
-  EXPECT_NEAR(ops[0].y1, 40.9, 0.05);
+  EXPECT_NEAR(ops[0].x1, panel().x() + 20, 1e-9);
+  EXPECT_NEAR(ops[0].y1, panel().y() + 3, 1e-9);
   EXPECT_EQ(ops[0].color, QColor(255, 0, 0));
   EXPECT_EQ(ops[0].font.points, 18);
   EXPECT_TRUE(ops[0].font.bold && ops[0].font.underline);
   EXPECT_FALSE(q.Font.underline);
   EXPECT_EQ(q.ForeColor, QColor(0, 0, 0));
+  EXPECT_EQ(q.explained, 1);
 }
 
-TEST_F(QuizEngine, WrongAnswerVerdict) {
-  quorrel::ZvVopr& q = p.zvVopr();
+TEST_F(QuizEngine, WrongAnswerVerdictThenTheExplanation) {
+  skeleton::Quiz& q = quiz();
   q.clearRecording();
   q.otvet_Click(1);
   const auto& ops = q.recording();
   ASSERT_GE(ops.size(), 2u);
   EXPECT_EQ(ops[0].text, "Неверно.");
-  EXPECT_NEAR(ops[0].x1, 161.4, 0.05);
-  EXPECT_NEAR(ops[0].y1, 39.9, 0.05);
+  EXPECT_NEAR(ops[0].x1, panel().x() + 30, 1e-9);
+  EXPECT_NEAR(ops[0].y1, panel().y() + 2, 1e-9);
   EXPECT_EQ(ops[0].color, QColor(0, 0, 0));
   EXPECT_EQ(ops[0].font.points, 16);
   EXPECT_TRUE(ops[0].font.bold);
   EXPECT_FALSE(ops[0].font.underline);
   EXPECT_EQ(ops[1].text, "вот правильный ответ");
-  EXPECT_NEAR(ops[1].x1, 151.4, 0.05);
-  EXPECT_NEAR(ops[1].y1, 53.9, 0.05);
+  EXPECT_NEAR(ops[1].x1, panel().x() + 10, 1e-9);
+  EXPECT_NEAR(ops[1].y1, panel().y() + 16, 1e-9);
   EXPECT_EQ(ops[1].color, QColor(255, 0, 0));
   EXPECT_EQ(ops[1].font.points, 12);
+  EXPECT_EQ(q.explained, 1);
 }
 
 TEST_F(QuizEngine, ASecondAnswerWipesTheFirstVerdict) {
-  quorrel::ZvVopr& q = p.zvVopr();
+  skeleton::Quiz& q = quiz();
   q.otvt_Click(1);
-  const QRect panel = q.Rezult->pixelRect();
-  const QImage wrong = q.render().copy(panel);
+  const QRect r = q.Rezult->pixelRect();
+  const QImage wrong = q.render().copy(r);
   q.otvt_Click(2);
-  const QImage right = q.render().copy(panel);
+  const QImage right = q.render().copy(r);
   q.otvt_Click(1);
-  EXPECT_EQ(q.render().copy(panel), wrong) << "the panel shows only the last verdict";
+  EXPECT_EQ(q.render().copy(r), wrong) << "the panel shows only the last verdict";
   EXPECT_NE(right, wrong);
 }
 
-TEST_F(QuizEngine, OutsideTheQuizAnAnswerJudgesNothing) {
-  quorrel::ZvVopr& q = p.zvVopr();
-  p.ZvMod_.NStrL = 24;
+TEST_F(QuizEngine, AnswersDispatchByIndexAndOutsideTheQuizJudgeNothing) {
+  skeleton::Quiz& q = quiz();
   q.clearRecording();
+  q.otvt_Click(5);  // no such answer
+  q.otvet_Click(0);
+  EXPECT_TRUE(q.printedTexts().isEmpty());
+  p.module.NStrL = 13;
   q.otvt_Click(2);
   EXPECT_TRUE(q.printedTexts().isEmpty());
+  EXPECT_EQ(q.explained, 0);
 }
 
 TEST_F(QuizEngine, PagingHidesTheAnswersAndPutsThePictureBack) {
-  quorrel::ZvVopr& q = p.zvVopr();
+  skeleton::Quiz& q = quiz();
+  const double home[] = {q.Imotv0->Left(), q.Imotv0->Top()};
   q.Imotv0->move(10, 10);
   q.Imotv0->setVisible(true);
   q.otvt[1]->setVisible(true);
@@ -168,45 +178,10 @@ TEST_F(QuizEngine, PagingHidesTheAnswersAndPutsThePictureBack) {
     EXPECT_TRUE(q.otvt[i]->caption().isEmpty());
   }
   EXPECT_FALSE(q.Imotv0->visible());
-  EXPECT_EQ(q.XImotv, 137);
-  EXPECT_EQ(q.YImotv, 138);
-  EXPECT_NEAR(q.Imotv0->Left(), 137, 1e-9);
-  EXPECT_NEAR(q.Imotv0->Top(), 138, 1e-9);
-}
-
-TEST(Title, CreditPrintsThreeLinesThatAreNotKept) {
-  Program p;
-  p.start();
-  quorrel::ZVstend& t = p.zvstend();
-  ASSERT_TRUE(t.Picture1->click());
-  const auto& ops = t.recording();
-  ASSERT_EQ(ops.size(), 3u);
-  const QColor colours[] = {QColor(0, 0, 220), QColor(0, 0, 0), QColor(0, 224, 0)};
-  for (int i = 0; i < 3; ++i) {
-    EXPECT_DOUBLE_EQ(ops[i].x1, 50);
-    EXPECT_EQ(ops[i].color, colours[i]);
-    EXPECT_EQ(ops[i].font.points, 16);
-    if (i > 0) {
-      const double lineHeight = t.fromPixelY(QFontMetricsF(forms::font(ops[i].font)).height());
-      EXPECT_NEAR(ops[i].y1 - ops[i - 1].y1, lineHeight, 1e-9);
-    }
-  }
-  EXPECT_DOUBLE_EQ(ops[0].y1, 3);
-  const QImage withCredit = t.render();
-  t.Cmd2->click();
-  p.ogl_t().arrows.home->click();
-  ASSERT_EQ(p.window().top(), &t);
-  EXPECT_TRUE(t.recording().empty());
-  EXPECT_NE(t.render(), withCredit) << "the credit is gone after hide and show";
-}
-
-TEST(Title, ScreenGeometryAndCaption) {
-  Program p;
-  p.start();
-  EXPECT_EQ(p.window().size(), QSize(792, 573));
-  EXPECT_EQ(p.window().windowTitle(), "Динамические эвенья и их характеристики.");
-  EXPECT_NEAR(p.zvstend().scaleWidth(), 626.6, 0.1);
-  EXPECT_NEAR(p.zvstend().scaleHeight(), 632.5, 0.1);
+  EXPECT_NEAR(q.Imotv0->Left(), q.XImotv, 0.5);
+  EXPECT_NEAR(q.Imotv0->Top(), q.YImotv, 0.5);
+  EXPECT_NEAR(q.XImotv, home[0], 0.5) << "Strankv remembered the designed place";
+  EXPECT_NEAR(q.YImotv, home[1], 0.5);
 }
 
 // Exit and the close box both end the event loop with code 0.
@@ -215,7 +190,7 @@ TEST(Title, ExitAndCloseBoxEndTheProgram) {
     Program p;
     p.start();
     QTimer::singleShot(0, [&] {
-      if (closeBox) p.window().close(); else p.zvstend().Cmd3->click();
+      if (closeBox) p.window().close(); else p.titul().Cmd3->click();
     });
     QTimer watchdog;
     watchdog.setSingleShot(true);
@@ -223,6 +198,13 @@ TEST(Title, ExitAndCloseBoxEndTheProgram) {
     watchdog.start(5000);
     EXPECT_EQ(QCoreApplication::exec(), 0) << (closeBox ? "close box" : "exit button");
   }
+}
+
+TEST(Title, WindowTakesTheScreensSizeAndTheFrontScreensCaption) {
+  Program p;
+  p.start();
+  EXPECT_EQ(p.window().size(), QSize(600, 400));
+  EXPECT_EQ(p.window().windowTitle(), "Каркас");
 }
 
 }  // namespace

@@ -1,0 +1,224 @@
+// A skeleton course for the shell's own tests: one screen of each role on the shell's base
+// screens, each with its design given here and the least content that shows what the shell did
+// (a page prints "страница N", the stand counts its ticks, the quiz's right answer is fixed).
+//
+// Its page plan is short: 1 manual, 2 contents, 3 manual, 4 stand (description), 5..7 manual,
+// 8 keypad, 9 stand at work, 10 report, 11..12 quiz; theory pages 2..5.
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "forms/numbers.h"
+#include "forms/screen.h"
+#include "shell/course.h"
+#include "shell/screens.h"
+
+namespace skeleton {
+
+class Program;
+
+inline forms::ScreenDesign design(const QString& name, const QColor& back) {
+  forms::ScreenDesign d;
+  d.name = name;
+  d.widthTwips = 9000;  // 600 x 400 pixels
+  d.heightTwips = 6000;
+  d.scale = {45, 30};  // 200 x 200 units
+  d.backColor = back;
+  d.caption = QStringLiteral("Каркас");
+  return d;
+}
+
+inline shell::ArrowsDesign arrowRow(const QString& prefix) { return shell::bottomArrows(prefix, 0, 615, false, 5400); }
+
+class Title : public shell::TitulList {
+ public:
+  explicit Title(shell::Course& c)
+      : shell::TitulList(c, design("Title", Qt::red),
+                         shell::TitleDesign{{1500, 3000, 1935, 495},
+                                            {5000, 3000, 1935, 495},
+                                            {3300, 4200, 1935, 375},
+                                            QStringLiteral("Выход")}) {}
+};
+
+// Pages print their number and "страница N" so a test sees which page was drawn.
+class Manual : public shell::LabStran {
+ public:
+  explicit Manual(shell::Course& c) : shell::LabStran(c, design("Manual", Qt::white), arrowRow("Com")) {}
+  void Stranl(shell::Page page) override {
+    shell::printPageNumber(*this, 170, page, true);
+    textAt(10, 20, QStringLiteral("страница %1").arg(page));
+  }
+  void Skrit() override { ++skrit; }
+  int skrit = 0;
+};
+
+class Theory : public shell::TeorStran {
+ public:
+  explicit Theory(shell::Course& c) : shell::TeorStran(c, design("Theory", Qt::white), arrowRow("Pict")) {}
+  void Stran(shell::Page page) override {
+    shell::printPageNumber(*this, 170, page, false);
+    textAt(10, 20, QStringLiteral("теория %1").arg(page));
+  }
+  void Ohist() override { ++ohist; }
+  int ohist = 0;
+};
+
+inline shell::ContentsDesign contents(std::vector<shell::Chapter> chapters, const QString& arrowPrefix) {
+  shell::ContentsDesign c;
+  c.list = {600, 600, 6000, 2400};
+  c.listFont = forms::FontSpec{forms::kSansSerif, 12, true};
+  c.chapters = std::move(chapters);
+  c.arrows = arrowRow(arrowPrefix);
+  c.pageNumberX = 170;
+  c.pageNumberBold = true;
+  return c;
+}
+
+class LabContents : public shell::OglavLab {
+ public:
+  explicit LabContents(shell::Course& c)
+      : shell::OglavLab(c, design("LabContents", Qt::white),
+                        contents({{QStringLiteral("Описание"), 3},
+                                  {QStringLiteral("Порядок"), 5},
+                                  {QStringLiteral("Лабораторная  работа"), 8},
+                                  {QStringLiteral("Отчет"), 10},
+                                  {QStringLiteral("Вопросы"), 11}},
+                                 QStringLiteral("Com"))) {}
+};
+
+class TheoryContents : public shell::OglavTeor {
+ public:
+  explicit TheoryContents(shell::Course& c)
+      : shell::OglavTeor(c, design("TheoryContents", Qt::white),
+                         contents({{QStringLiteral("Начало"), 2}, {QStringLiteral("Конец"), 4}}, QStringLiteral("Pict"))) {}
+};
+
+// The stand counts what the shell asks of it.
+class Stand : public shell::VirtStend {
+ public:
+  explicit Stand(shell::Course& c) : shell::VirtStend(c, design("Stand", Qt::white), arrowRow("Com")) {}
+  void Stend() override {
+    ++stend;
+    Timer1.setEnabled(false);
+  }
+  void Sbros() override {
+    ++sbros;
+    Timer1.setEnabled(false);
+  }
+  void Rabota() override { ++rabota; }
+  int stend = 0, sbros = 0, rabota = 0;
+};
+
+inline shell::KeypadDesign keypadDesign() {
+  shell::KeypadDesign k;
+  k.panel = {3000, 900, 3495, 4095};
+  k.entry = {3480, 1140, 735, 495};
+  k.result = {5160, 1140, 735, 495};
+  k.label1 = {3120, 1740, 1455, 495};
+  k.label2 = {4920, 1740, 1335, 255};
+  k.columns = {3720, 4440, 5160};
+  k.rows = {2580, 3180, 3780, 4380};
+  k.key = {0, 0, 615, 495};
+  k.enter = {4440, 4380, 1335, 495};
+  k.label3 = {120, 900, 2655, 2655};
+  k.label4 = {6600, 900, 2295, 2655};
+  k.label3Text = QStringLiteral("Наберите номер.");
+  k.label4Text = QStringLiteral("Нажмите ввод.");
+  k.keyFont = forms::FontSpec{forms::kSansSerif, 12, true};
+  k.boxFont = forms::FontSpec{forms::kSansSerif, 13.5, true};
+  k.noteFont = forms::FontSpec{forms::kSansSerif, 9.75};
+  k.arrows = arrowRow("Comm");
+  k.pageNumberX = 170;
+  k.headingAbovePanel = false;
+  k.headingX = 60;
+  k.headingY = 10;
+  return k;
+}
+
+class Keypad : public shell::VyborVar {
+ public:
+  explicit Keypad(shell::Course& c) : shell::VyborVar(c, design("Keypad", Qt::white), keypadDesign()) {}
+  void vvodvar_Click() override { accepted = acceptVariant(); }
+  int accepted = 0;
+};
+
+inline shell::QuizDesign quizDesign() {
+  shell::QuizDesign q;
+  q.frame = {120, 1200, 4500, 3900};
+  q.answerTops = {240, 1140, 2040, 2940};
+  q.answer = {120, 0, 4200, 855};
+  q.result = {4800, 1200, 4000, 3900};
+  q.explanationPicture = {5400, 3600, 1500, 600};
+  q.arrows = arrowRow("Com");
+  q.rightX = 20;
+  q.rightY = 3;
+  q.wrongX = 30;
+  q.wrongY = 2;
+  q.hintX = 10;
+  q.hintY = 16;
+  q.textAnswersInFrame = true;
+  return q;
+}
+
+// The right answer of every page is 2.
+class Quiz : public shell::KontrVopr {
+ public:
+  explicit Quiz(shell::Course& c) : shell::KontrVopr(c, design("Quiz", Qt::white), quizDesign()) {}
+  void Strankv(shell::Page page) override {
+    rememberImotv();
+    shell::printPageNumber(*this, 170, page, true);
+    for (int k = 1; k <= 4; ++k) {
+      otvt[k]->setCaption(QStringLiteral("ответ %1").arg(k));
+      otvt[k]->setVisible(true);
+      otvt[k]->setEnabled(true);
+    }
+  }
+  void otveti() override { ++explained; }
+  int rightAnswer(shell::Page) const override { return 2; }
+  int explained = 0;
+};
+
+class Program : public shell::Course {
+ public:
+  Program() : window_(std::make_unique<forms::Window>()) {
+    plan_.contents = 2;
+    plan_.standDescription = 4;
+    plan_.keypad = 8;
+    plan_.standWork = 9;
+    plan_.report = 10;
+    plan_.quizFirst = 11;
+    plan_.quizLast = 12;
+    plan_.theoryFirst = 2;
+    plan_.theoryLast = 5;
+  }
+
+  shell::Module& mod() override { return module; }
+  const shell::PagePlan& plan() const override { return plan_; }
+  forms::Window& window() override { return *window_; }
+
+  Title& titul() override { return title_.get(*this); }
+  Manual& lab() override { return manual_.get(*this); }
+  Theory& teor() override { return theory_.get(*this); }
+  LabContents& oglLab() override { return labContents_.get(*this); }
+  TheoryContents& oglTeor() override { return theoryContents_.get(*this); }
+  Stand& stend() override { return stand_.get(*this); }
+  Keypad& vybor() override { return keypad_.get(*this); }
+  Quiz& vopr() override { return quiz_.get(*this); }
+
+  shell::Module module;
+
+ private:
+  shell::PagePlan plan_;
+  std::unique_ptr<forms::Window> window_;
+  forms::Lazy<Title> title_;
+  forms::Lazy<Manual> manual_;
+  forms::Lazy<Theory> theory_;
+  forms::Lazy<LabContents> labContents_;
+  forms::Lazy<TheoryContents> theoryContents_;
+  forms::Lazy<Stand> stand_;
+  forms::Lazy<Keypad> keypad_;
+  forms::Lazy<Quiz> quiz_;
+};
+
+}  // namespace skeleton
