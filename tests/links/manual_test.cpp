@@ -68,51 +68,7 @@ class Manual : public testing::Test {
   quorrel::Program program;
 };
 
-// Every page's pictures, whether it is opened directly or reached with the arrows.
-const std::map<int, std::set<std::string>> kPicturesOfPage = {
-    {1, {}},
-    {3, {}},
-    {5, {"Zveno", "PF(0)", "PF(1)", "PF(2)"}},
-    {6, {"PF(3)"}},
-    {7, {"Gener", "r_KL"}},
-    {8, {"Oscl"}},
-    {9, {}},
-    {10, {}},
-    {11, {}},
-    {12, {}},
-    {13, {}},
-    {14, {}},
-    {17, {}},
-};
-
-TEST_F(Manual, EachPageShowsItsOwnPicturesOnly) {
-  for (const int page : kManualPages) {
-    SCOPED_TRACE(page);
-    open(page);
-    EXPECT_EQ(visiblePictures(), kPicturesOfPage.at(page));
-  }
-}
-
-TEST_F(Manual, ArrowsHideThePicturesOfThePageLeft) {
-  open(5);
-  for (int page = 6; page <= 14; ++page) {
-    ASSERT_TRUE(manual().arrows.forward->click());
-    ASSERT_EQ(program.ZvMod_.NStrL, page);
-    SCOPED_TRACE(page);
-    EXPECT_EQ(visiblePictures(), kPicturesOfPage.at(page));
-  }
-  for (int page = 13; page >= 5; --page) {
-    ASSERT_TRUE(manual().arrows.back->click());
-    ASSERT_EQ(program.ZvMod_.NStrL, page);
-    SCOPED_TRACE(page);
-    EXPECT_EQ(visiblePictures(), kPicturesOfPage.at(page));
-  }
-  // Home from the oscilloscope's page leaves no picture behind on the manual.
-  open(8);
-  ASSERT_TRUE(manual().arrows.home->click());
-  EXPECT_TRUE(visiblePictures().empty());
-  EXPECT_EQ(program.window().top(), &program.zvstend());
-}
+// Which pictures each page shows, and that the arrows hide them: tests/links/contracts_test.cpp.
 
 TEST_F(Manual, PicturesBesideRunOnTextStartExactlyWhereTheTextEnds) {
   struct Case {

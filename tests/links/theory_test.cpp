@@ -90,46 +90,7 @@ std::vector<float> demonstrationCurve(int page, int curve) {
 
 // ---- Pictures ----
 
-TEST_F(TheoryBook, EachPageShowsItsOwnPicturesAndNoneAfterLeaving) {
-  const std::map<int, QSet<QString>> expected = {
-      {2, nameSet({"pft(0)", "pft(1)"})},
-      {3, nameSet({"pft(2)", "pft(3)", "pft(4)", "pft(5)"})},
-      {4, nameSet({"pft(6)", "pft(7)", "pft(8)"})},
-      {5, nameSet({"pft(9)", "pft(10)"})},
-      {6, {}},
-      {7, nameSet({"Com1", "Com2"})},
-      {8, {}},
-      {9, nameSet({"formdel(0)", "formdel(1)"})},
-      {10, nameSet({"Com1", "Com2"})},
-      {11, nameSet({"formdel(3)", "formdel(4)"})},
-      {12, nameSet({"formdel(5)", "formdel(6)", "formdel(7)"})},
-      {13, {}},
-      {14, {}},
-      {15, {}},
-      {27, nameSet({"txar12"})},
-      {28, {}},
-  };
-  open(2);
-  for (int page = 2; page <= 28; ++page) {
-    ASSERT_EQ(p.ZvMod_.NStrT, page);
-    QSet<QString> want;
-    if (page >= 16 && page <= 26) {
-      const int row = page - 15;
-      for (int e = 0; e < 3; ++e) want << QStringLiteral("txar%1(%2)").arg(row).arg(e);
-    } else {
-      want = expected.at(page);
-    }
-    EXPECT_EQ(listed(visiblePictures()), listed(want)) << "page " << page;
-    book().arrows.forward->click();
-  }
-  EXPECT_EQ(p.window().top(), &p.zvstend());
-  EXPECT_EQ(listed(visiblePictures()), "");
-
-  // Back from page 3 hides page 3's pictures before page 2 shows its own.
-  open(3);
-  book().arrows.back->click();
-  EXPECT_EQ(listed(visiblePictures()), listed(expected.at(2)));
-}
+// Which pictures each page shows, and that leaving hides them: tests/links/contracts_test.cpp.
 
 TEST_F(TheoryBook, PicturesHaveTheirDesignSizes) {
   open(2);

@@ -69,51 +69,9 @@ class Manual : public Derivon {
   std::optional<DrawOp> printed(const QString& text) { return course_test::printed(manual(), text); }
 };
 
-const std::map<int, std::set<std::string>> kPicturesOfPage = {
-    {1, {}},  {3, {}},  {5, {}},  {6, {}},
-    {7, {"r_KL", "r_KN"}},
-    {8, {"r_Kraz", "regos", "r_kpu", "r_lup"}},
-    {9, {}},  {10, {}}, {11, {}},
-    {12, {"virag2"}},
-    {13, {"zn1"}},
-    {14, {}}, {15, {}}, {16, {}}, {17, {}}, {18, {}},
-    {21, {"zn1"}},
-};
+// Which pictures each page shows, and that the arrows hide them: tests/phase/contracts_test.cpp.
 
-TEST_F(Manual, EachPageShowsItsOwnPicturesOnly) {
-  for (const int page : kManualPages) {
-    SCOPED_TRACE(page);
-    open(page);
-    EXPECT_EQ(visiblePictures(), kPicturesOfPage.at(page));
-  }
-}
-
-TEST_F(Manual, ArrowsHideThePicturesOfThePageLeft) {
-  open(5);
-  for (int page = 6; page <= 18; ++page) {
-    click(manual(), "Pict1");
-    ASSERT_EQ(mod().NStrL, page);
-    SCOPED_TRACE(page);
-    EXPECT_EQ(visiblePictures(), kPicturesOfPage.at(page));
-  }
-  for (int page = 17; page >= 5; --page) {
-    click(manual(), "Pict2");
-    ASSERT_EQ(mod().NStrL, page);
-    SCOPED_TRACE(page);
-    EXPECT_EQ(visiblePictures(), kPicturesOfPage.at(page));
-  }
-  // Leaving the manual by any arrow leaves no picture on it.
-  open(8);
-  click(manual(), "Pict3");
-  EXPECT_TRUE(visiblePictures().empty());
-  EXPECT_EQ(top(), &program.sun1());
-
-  open(18);
-  click(manual(), "Pict1");  // the keypad
-  EXPECT_EQ(top(), &program.sun1v());
-  EXPECT_TRUE(visiblePictures().empty());
-
-  // Hiding twice changes nothing.
+TEST_F(Manual, HidingThePicturesTwiceChangesNothing) {
   open(7);
   manual().Skrit();
   EXPECT_TRUE(visiblePictures().empty());

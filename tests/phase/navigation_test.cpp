@@ -33,49 +33,7 @@ class DerivonNavigation : public Derivon {
   }
 };
 
-TEST_F(DerivonNavigation, LabArrowsFollowThePagePlan) {
-  struct Row {
-    int from;
-    const char* arrow;
-    const char* to;
-    int page;
-  };
-  const Row rows[] = {
-      {1, "Pict1", "Sun1ogl", 2},  {1, "Pict2", "Sun1", 0},     {1, "Pict3", "Sun1", 1},
-      {2, "Pict1", "Sunl1", 3},    {2, "Pict2", "Sunl1", 1},    {2, "Pict3", "Sun1", 1},
-      {3, "Pict1", "Sun1st", 4},   {3, "Pict2", "Sun1ogl", 2},  {4, "Pict1", "Sunl1", 5},
-      {4, "Pict2", "Sunl1", 3},    {4, "Pict3", "Sun1", 1},     {5, "Pict2", "Sun1st", 4},
-      {6, "Pict2", "Sunl1", 5},    {12, "Pict1", "Sunl1", 13},  {12, "Pict3", "Sun1", 1},
-      {18, "Pict1", "Sun1v", 19},  {19, "Pict2", "Sunl1", 18},  {19, "Pict3", "Sun1", 1},
-      {19, "Pict1", "Sun1st", 20}, {20, "Pict1", "Sunl1", 21},  {20, "Pict2", "Sun1v", 19},
-      {20, "Pict3", "Sun1", 1},    {21, "Pict1", "Sn1v", 22},   {21, "Pict2", "Sun1v", 19},
-      {22, "Pict1", "Sn1v", 23},   {22, "Pict2", "Sunl1", 21},  {26, "Pict1", "Sun1", 27},
-      {24, "Pict3", "Sun1", 1},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(testing::Message() << "page " << r.from << " " << r.arrow);
-    walkTo(r.from);
-    if (r.from == 19 && std::string(r.arrow) == "Pict1") student.typeDigits("07");
-    forms::Screen* from = top();
-    click(*from, r.arrow);
-    forms::Screen* to = screenNamed(r.to);
-    EXPECT_EQ(top(), to) << qPrintable(top()->name());
-    EXPECT_EQ(mod().NStrL, r.page);
-    if (to != &program.sun1() && to != &program.sun1st()) {
-      EXPECT_TRUE(showsPageNumber(*to, r.page));
-    }
-    // The screen left is hidden, except the stand behind the keypad.
-    const bool standBehindKeypad = r.from == 20 && to == &program.sun1v();
-    if (from != to) {
-      EXPECT_EQ(from->shown(), standBehindKeypad);
-    }
-    // Home from the quiz also leaves the theory side at page 1.
-    if (r.from >= 22 && std::string(r.arrow) == "Pict3") {
-      EXPECT_EQ(mod().NStrT, 1);
-    }
-    while (top() != &program.sun1()) click(*top(), "Pict3");  // home for the next walk
-  }
-}
+// Where every arrow of every lab page leads: tests/phase/contracts_test.cpp.
 
 TEST_F(DerivonNavigation, LabContentsOpensEachChapter) {
   struct Row {

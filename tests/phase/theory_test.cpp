@@ -66,55 +66,7 @@ class TheoryBook : public derivon_test::Derivon {
 
 // ---- Pictures ----
 
-TEST_F(TheoryBook, EachPageShowsItsOwnPicturesAndNoneAfterLeaving) {
-  const std::map<int, QSet<QString>> expected = {
-      {2, nameSet({"Imf1"})},
-      {3, nameSet({"Imf2(1)", "Imf2(2)"})},
-      {4, nameSet({"Imf2(3)", "Imf2(4)"})},
-      {5, nameSet({"Imf2(5)", "Imf2(6)"})},
-      {6, nameSet({"Imf2(7)", "Imf2(8)"})},
-      {7, nameSet({"Imf2(9)", "Imf2(10)"})},
-      {8, {}},
-      {9, nameSet({"Ris12n", "Ris13n"})},
-      {10, {}},
-      {11, {}},
-      {12, kDemonstration},
-      {13, kDemonstration},
-      {14, kDemonstration},
-      {15, kDemonstration},
-      {16, kDemonstration},
-      {17, nameSet({"sedlo"})},
-      {18, nameSet({"Lin(0)"})},
-      {19, nameSet({"Lin(1)"})},
-      {20, nameSet({"Lin(2)"})},
-      {21, nameSet({"Lin(3)"})},
-      {22, nameSet({"Lin(4)"})},
-  };
-  open(2);
-  for (int page = 2; page <= 22; ++page) {
-    ASSERT_EQ(mod().NStrT, page);
-    EXPECT_EQ(listed(visiblePictures()), listed(expected.at(page))) << "page " << page;
-    EXPECT_TRUE(derivon_test::showsPageNumber(book(), page)) << page;
-    click(book(), "Pict1");
-  }
-  EXPECT_EQ(top(), &program.sun1());
-  EXPECT_EQ(listed(visiblePictures()), "");
-
-  // Paging back hides the page left before the next one shows its own; so do home and back
-  // out of the book.
-  for (int page = 3; page <= 22; ++page) {
-    open(page);
-    click(book(), "Pict2");
-    EXPECT_EQ(listed(visiblePictures()), listed(expected.at(page - 1))) << "back from " << page;
-  }
-  open(17);
-  click(book(), "Pict3");
-  EXPECT_EQ(listed(visiblePictures()), "");
-  open(2);
-  click(book(), "Pict2");
-  EXPECT_EQ(top(), &program.suntogl());
-  EXPECT_EQ(listed(visiblePictures()), "");
-}
+// Which pictures each page shows, and that leaving hides them: tests/phase/contracts_test.cpp.
 
 TEST_F(TheoryBook, PicturesHaveTheirDesignSizes) {
   open(2);

@@ -1,0 +1,194 @@
+// What every laboratory's manual, theory book and page arrows must do, as suites parameterised by
+// one table a laboratory. A laboratory's test folder includes this header in one file and
+// instantiates the suites with its table (tests/<lab>/contracts_test.cpp):
+//
+//   INSTANTIATE_TEST_SUITE_P(Quorrel, LabContract, testing::Values(quorrelTable()), tableName);
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "forms/numbers.h"
+#include "shell/course.h"
+#include "shell/screens.h"
+#include "tests/common/page_checks.h"
+#include "tests/common/student.h"
+
+namespace course_test {
+
+struct LabTable {
+  std::string name;                                    // the program, for the tests' names
+  std::function<std::unique_ptr<shell::Course>()> make;  // a fresh program
+  QStringList manualPictures;                          // every picture of the manual
+  std::map<int, QSet<QString>> manualPages;            // each manual page and the pictures it shows
+  QStringList theoryPictures;                          // every picture and demonstration control
+  std::map<int, QSet<QString>> theoryPages;            // each theory page and what it shows
+};
+
+inline std::string tableName(const testing::TestParamInfo<LabTable>& info) { return info.param.name; }
+
+class LabContract : public testing::TestWithParam<LabTable> {
+ protected:
+  void SetUp() override {
+    forms::setDecimalSeparator(QLatin1Char('.'));
+    course = GetParam().make();
+    student = std::make_unique<Student>(*course);
+    course->start();
+  }
+  void TearDown() override { forms::setDecimalSeparator(QChar()); }
+
+  shell::Module& mod() { return course->mod(); }
+  const shell::PagePlan& plan() { return course->plan(); }
+  forms::Screen* top() { return course->window().top(); }
+
+  std::string manualShows() { return listed(visibleControls(course->lab(), GetParam().manualPictures)); }
+  std::string theoryShows() { return listed(visibleControls(course->teor(), GetParam().theoryPictures)); }
+  std::string manualPage(int page) { return listed(GetParam().manualPages.at(page)); }
+  std::string theoryPage(int page) { return listed(GetParam().theoryPages.at(page)); }
+
+  // "стр. N" as the page frame prints it.
+  static bool showsPageNumber(const forms::Screen& screen, int page) {
+    const QStringList texts = screen.printedTexts();
+    for (int i = 0; i + 1 < texts.size(); ++i)
+      if (texts[i] == QStringLiteral("стр.") && texts[i + 1] == forms::plainNumber(page)) return true;
+    return false;
+  }
+
+  // The screen that serves a lab page by the page plan (the title for 0 and past the quiz).
+  forms::Screen* servedBy(int page) {
+    if (page < 1 || page > plan().quizLast) return &course->titul();
+    if (page == plan().contents) return &course->oglLab();
+    if (page == plan().standDescription || page == plan().standWork) return &course->stend();
+    if (page == plan().keypad) return &course->vybor();
+    if (plan().isQuizPage(page)) return &course->vopr();
+    return &course->lab();
+  }
+
+  std::unique_ptr<shell::Course> course;
+  std::unique_ptr<Student> student;
+};
+
+// Every manual page shows its own pictures and its number, whether it is opened from the
+// contents or reached with the arrows, and the arrows hide the pictures of the page left.
+TEST_P(LabContract, ManualPagesShowTheirOwnPicturesAndNumber) {
+  for (const auto& [page, shown] : GetParam().manualPages) {
+    SCOPED_TRACE(page);
+    student->openLabPage(page);
+    ASSERT_EQ(top(), &course->lab());
+    EXPECT_EQ(manualShows(), listed(shown));
+    EXPECT_TRUE(showsPageNumber(course->lab(), page));
+  }
+  // Forward from the first page after the stand's description to the keypad, then back.
+  const int first = plan().standDescription + 1;
+  student->openLabPage(first);
+  for (int page = first + 1; page < plan().keypad; ++page) {
+    ASSERT_TRUE(course->lab().arrows.forward->click());
+    ASSERT_EQ(mod().NStrL, page);
+    EXPECT_EQ(manualShows(), manualPage(page)) << "forward to " << page;
+  }
+  for (int page = plan().keypad - 2; page >= first; --page) {
+    ASSERT_TRUE(course->lab().arrows.back->click());
+    ASSERT_EQ(mod().NStrL, page);
+    EXPECT_EQ(manualShows(), manualPage(page)) << "back to " << page;
+  }
+  // Leaving the manual by any arrow leaves no picture on it.
+  for (const auto& [page, shown] : GetParam().manualPages) {
+    if (shown.isEmpty() || page < first) continue;
+    student->openLabPage(page);
+    ASSERT_TRUE(course->lab().arrows.home->click());
+    EXPECT_EQ(top(), &course->titul());
+    EXPECT_EQ(manualShows(), "") << "home from " << page;
+  }
+  student->openLabPage(plan().keypad - 1);
+  ASSERT_TRUE(course->lab().arrows.forward->click());
+  EXPECT_EQ(top(), &course->vybor());
+  EXPECT_EQ(manualShows(), "");
+}
+
+// Every theory page shows its own pictures and demonstration controls and its number; paging
+// back hides the page left first; leaving the book leaves nothing shown on it.
+TEST_P(LabContract, TheoryPagesShowTheirOwnPicturesAndNumber) {
+  student->openTheoryPage(plan().theoryFirst);
+  for (int page = plan().theoryFirst; page <= plan().theoryLast; ++page) {
+    ASSERT_EQ(mod().NStrT, page);
+    ASSERT_EQ(top(), &course->teor());
+    EXPECT_EQ(theoryShows(), theoryPage(page)) << "page " << page;
+    EXPECT_TRUE(showsPageNumber(course->teor(), page)) << page;
+    course->teor().arrows.forward->click();
+  }
+  EXPECT_EQ(top(), &course->titul());
+  EXPECT_EQ(theoryShows(), "");
+
+  for (int page = plan().theoryFirst + 1; page <= plan().theoryLast; ++page) {
+    student->openTheoryPage(page);
+    course->teor().arrows.back->click();
+    EXPECT_EQ(theoryShows(), theoryPage(page - 1)) << "back from " << page;
+  }
+  for (const auto& [page, shown] : GetParam().theoryPages) {
+    if (shown.isEmpty()) continue;
+    student->openTheoryPage(page);
+    course->teor().arrows.home->click();
+    EXPECT_EQ(top(), &course->titul());
+    EXPECT_EQ(theoryShows(), "") << "home from " << page;
+  }
+  student->openTheoryPage(plan().theoryFirst);
+  course->teor().arrows.back->click();
+  EXPECT_EQ(top(), &course->oglTeor());
+  EXPECT_EQ(theoryShows(), "");
+}
+
+// From every lab page each arrow leads where the page plan says: forward to the next page (from
+// the keypad only with a variant taken), back to the one before (from the stand at work and the
+// report: the keypad), home to the title at page 1. The screen left is hidden, except the stand
+// behind the keypad; the screen reached draws its page once.
+TEST_P(LabContract, LabArrowsFollowThePagePlan) {
+  for (int from = 1; from <= plan().quizLast; ++from) {
+    for (const char* arrow : {"forward", "back", "home"}) {
+      SCOPED_TRACE(testing::Message() << "page " << from << " " << arrow);
+      student->openLabPage(from, 7);
+      ASSERT_EQ(mod().NStrL, from);
+      forms::Screen* left = top();
+      const std::string a = arrow;
+      int page = 1;
+      if (a == "forward") {
+        if (from == plan().keypad) student->typeVariant(7);
+        ASSERT_TRUE(student->forward());
+        page = from + 1;
+      } else {
+        const bool toKeypad = from == plan().standWork || from == plan().report;
+        page = a == "back" ? (toKeypad ? plan().keypad : from - 1) : 1;
+        shell::Arrows* arrows = nullptr;
+        if (auto* s = dynamic_cast<shell::LabStran*>(left)) arrows = &s->arrows;
+        if (auto* s = dynamic_cast<shell::OglavLab*>(left)) arrows = &s->arrows;
+        if (auto* s = dynamic_cast<shell::VyborVar*>(left)) arrows = &s->arrows;
+        if (auto* s = dynamic_cast<shell::VirtStend*>(left)) arrows = &s->arrows;
+        if (auto* s = dynamic_cast<shell::KontrVopr*>(left)) arrows = &s->arrows;
+        ASSERT_NE(arrows, nullptr);
+        ASSERT_TRUE((a == "back" ? arrows->back : arrows->home)->click());
+      }
+      EXPECT_EQ(mod().NStrL, page);
+      forms::Screen* reached = a == "home" ? &course->titul() : servedBy(page);
+      EXPECT_EQ(top(), reached) << qPrintable(top()->name());
+      if (reached != &course->titul() && reached != &course->stend()) {
+        EXPECT_TRUE(showsPageNumber(*reached, page));
+      }
+      const bool standBehindKeypad = from == plan().standWork && reached == &course->vybor();
+      if (left != reached) {
+        EXPECT_EQ(left->shown(), standBehindKeypad);
+      }
+      if (a == "home" && plan().isQuizPage(from)) {
+        EXPECT_EQ(mod().NStrT, 1) << "home from the quiz starts the theory side anew too";
+      }
+      course->stend().Timer1.setEnabled(false);
+    }
+  }
+}
+
+}  // namespace course_test
