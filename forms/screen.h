@@ -82,6 +82,14 @@ class Screen : public QWidget, public Canvas {
 
  private:
   friend class Window;
+  // The toolkit's own showing and hiding would bypass the window's stack of screens: a screen is
+  // shown and hidden with Show and Hide only.
+  using QWidget::close;
+  using QWidget::hide;
+  using QWidget::setHidden;
+  using QWidget::setVisible;
+  using QWidget::show;
+
   void adopt(std::unique_ptr<Control> control);
 
   Window& window_;

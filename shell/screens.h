@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "forms/screen.h"
-#include "shell/arrows_set.h"
+#include "shell/page_frame.h"
 #include "shell/course.h"
 
 namespace shell {

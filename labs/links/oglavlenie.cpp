@@ -1,7 +1,7 @@
 #include "labs/links/oglavlenie.h"
 
 #include "labs/links/program.h"
-#include "shell/arrows_set.h"
+#include "shell/page_frame.h"
 
 namespace quorrel {
 

@@ -10,7 +10,7 @@
 #include "labs/links/formulas.h"
 #include "labs/links/pictures.h"
 #include "labs/links/program.h"
-#include "shell/arrows_set.h"
+#include "shell/page_frame.h"
 
 namespace quorrel {
 

@@ -3,7 +3,7 @@
 #include "forms/numeric.h"
 #include "labs/links/manual_pictures.h"
 #include "labs/links/program.h"
-#include "shell/arrows_set.h"
+#include "shell/page_frame.h"
 
 namespace quorrel {
 

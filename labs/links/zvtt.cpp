@@ -6,7 +6,7 @@
 #include "forms/numeric.h"
 #include "labs/links/program.h"
 #include "labs/links/theory_pictures.h"
-#include "shell/arrows_set.h"
+#include "shell/page_frame.h"
 
 namespace quorrel {
 

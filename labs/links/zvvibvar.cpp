@@ -2,7 +2,7 @@
 
 #include "labs/links/program.h"
 #include "labs/links/variants.h"
-#include "shell/arrows_set.h"
+#include "shell/page_frame.h"
 
 namespace quorrel {
 

@@ -7,7 +7,7 @@
 #include "labs/phase/program.h"
 #include "labs/layout2/screens.h"
 #include "labs/phase/theory_pictures.h"
-#include "shell/arrows_set.h"
+#include "shell/page_frame.h"
 
 namespace derivon {
 

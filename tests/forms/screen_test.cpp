@@ -64,6 +64,15 @@ TEST_F(Screens, DrawingIsNotKeptWhenHiddenOrCovered) {
   EXPECT_EQ(a->render(), blank);
 }
 
+// Only Show and Hide change what a screen shows: the toolkit's show and hide are out of reach.
+template <class S>
+constexpr bool kToolkitShows = requires(S& s) { s.show(); } || requires(S& s) { s.hide(); } ||
+                               requires(S& s) { s.setVisible(true); };
+template <class S>
+constexpr bool kScreenShows = requires(S& s) { s.Show(); } && requires(S& s) { s.Hide(); };
+static_assert(!kToolkitShows<forms::Screen>);
+static_assert(kScreenShows<forms::Screen>);
+
 TEST_F(Screens, ShowBringsToFrontAndTheWindowFollowsTheFrontScreen) {
   a->Show();
   b->Show();

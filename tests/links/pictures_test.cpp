@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "labs/links/pictures.h"
-#include "shell/arrows.h"
+#include "shell/arrow_pictures.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
-// The three arrows of a page screen (forward, back, home): graphical command buttons in the
-// first screen layout, picture boxes on the theory screens and in the second layout.
+// The frame of every page screen: its three arrows (forward, back, home; graphical command
+// buttons in the first screen layout, picture boxes on the theory screens and in the second
+// layout) and its page number.
 #pragma once
 
 #include <functional>

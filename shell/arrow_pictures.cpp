@@ -1,4 +1,4 @@
-#include "shell/arrows.h"
+#include "shell/arrow_pictures.h"
 
 #include <QPainter>
 #include <QPolygon>

@@ -1,7 +1,7 @@
-#include "shell/arrows_set.h"
+#include "shell/page_frame.h"
 
 #include "forms/numbers.h"
-#include "shell/arrows.h"
+#include "shell/arrow_pictures.h"
 
 namespace shell {
 
