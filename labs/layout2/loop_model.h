@@ -38,7 +38,9 @@ struct LoopModel;
 
 // A program's element: how it turns the loop's present state (setting, plant output and
 // derivative, gain, its own last output) into its new output. A rule keeps whatever else it
-// needs between evaluations (its type, its parameters, an earlier input) as its own members.
+// needs as its own members: its type, its parameters, an earlier input; a relay with a local
+// feedback of the plant's derivative keeps the feedback's coefficient and switch (and reads the
+// stand's mode through a reference) and takes Proizv from the loop.
 class ElementRule {
  public:
   virtual ~ElementRule() = default;
