@@ -408,7 +408,7 @@ KontrVopr::KontrVopr(Course& course, const forms::ScreenDesign& design, const Qu
     : ShellScreen(course, design), design_(quiz) {
   Varotv = add<forms::Frame>("Varotv", quiz.frame, QStringLiteral("Варианты ответов"),
                              forms::FontSpec{forms::kSansSerif, 13.5, true, true});
-  Varotv->setColors(QColor(0, 128, 0), QColor(192, 255, 255));
+  Varotv->setColors(QColor(0, 128, 0), quiz.frameBack);
   forms::Frame* inFrame = quiz.textAnswersInFrame ? Varotv : nullptr;
   for (int i = 1; i <= 4; ++i) {
     forms::Twips place = quiz.answer;
@@ -425,7 +425,7 @@ KontrVopr::KontrVopr(Course& course, const forms::ScreenDesign& design, const Qu
   Rezult = add<forms::Shape>("Rezult", quiz.result, forms::Shape::RoundedRectangle);
   Rezult->fillColor = QColor(255, 255, 192);
   Rezult->borderColor = QColor(0, 0, 255);
-  Rezult->borderWidth = 3;
+  Rezult->borderWidth = quiz.resultBorderWidth;
   Rezult->refresh();
   Imotv0 = add<forms::Image>("Imotv(0)", quiz.explanationPicture.left, quiz.explanationPicture.top);
   Imotv0->setVisible(false);

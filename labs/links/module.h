@@ -3,6 +3,7 @@
 
 #include "labs/links/model.h"
 #include "shell/course.h"
+#include "shell/layout1.h"
 
 namespace quorrel {
 
@@ -21,15 +22,10 @@ inline const QString kCaption = QStringLiteral("Динамические зве�
 constexpr forms::Scale kPageScale{47.39998, 33.97502};
 const QColor kPageBack(255, 255, 192);
 
-// A screen of the program, the client area of them all.
+// A screen of the program, in the first layout.
 inline forms::ScreenDesign screen(const QString& name, forms::Scale scale, const QColor& back,
                                   const QString& caption = kCaption) {
-  forms::ScreenDesign d;
-  d.name = name;
-  d.scale = scale;
-  d.backColor = back;
-  d.caption = caption;
-  return d;
+  return shell::layout1::screenDesign(name, scale, back, caption);
 }
 
 // A screen of pages: the books, the contents, the keypad and the quiz.

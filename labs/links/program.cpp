@@ -7,13 +7,14 @@
 #include "labs/links/zvtt.h"
 #include "labs/links/zvvibvar.h"
 #include "labs/links/zvvopr.h"
+#include "shell/layout1.h"
 
 namespace quorrel {
 
 Program::Program() : window_(std::make_unique<forms::Window>()) {
   // Lab side: 1 manual, 2 contents, 3 manual, 4 stand (description), 5..14 manual, 15 keypad,
   // 16 stand at work, 17 report, 18..23 quiz; theory pages 2..28.
-  plan_ = shell::PagePlan{};
+  plan_ = shell::layout1::pagePlan(23, 28);
 }
 
 Program::~Program() = default;

@@ -10,7 +10,7 @@
 #include "labs/links/formulas.h"
 #include "labs/links/pictures.h"
 #include "labs/links/program.h"
-#include "shell/arrows_set.h"
+#include "shell/layout1.h"
 
 namespace quorrel {
 
@@ -49,7 +49,7 @@ constexpr double kPfTop = 5280;
 
 Stnd::Stnd(Program& program)
     : shell::VirtStend(program, design::screen("Stnd", {1.896, 1.359}, QColor(255, 255, 255)),
-                       shell::bottomArrows("Com", 120, 734)),
+                       shell::layout1::bottomArrows("Com", 120, 734)),
       program_(program) {
   // The devices, under everything the stand draws; the formula pictures over the link block.
   Osc = add<forms::Image>("Osc", 5640, 240, pictures::osc());

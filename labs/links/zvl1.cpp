@@ -4,6 +4,7 @@
 #include "labs/links/manual_pictures.h"
 #include "labs/links/program.h"
 #include "shell/arrows_set.h"
+#include "shell/layout1.h"
 
 namespace quorrel {
 
@@ -22,7 +23,7 @@ const QColor kTeal(0, 160, 160);
 }  // namespace
 
 Zvl1::Zvl1(Program& program)
-    : shell::LabStran(program, design::pageScreen("Zvl1"), shell::bottomArrows("Com", 120, 720)), program_(program) {
+    : shell::LabStran(program, design::pageScreen("Zvl1"), shell::layout1::bottomArrows("Com", 120, 720)), program_(program) {
   Zveno = hiddenPicture("Zveno", manual_pictures::zveno());
   Gener = hiddenPicture("Gener", manual_pictures::gener());
   Oscl = hiddenPicture("Oscl", manual_pictures::oscl());

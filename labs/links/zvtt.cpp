@@ -7,6 +7,7 @@
 #include "labs/links/program.h"
 #include "labs/links/theory_pictures.h"
 #include "shell/arrows_set.h"
+#include "shell/layout1.h"
 
 namespace quorrel {
 
@@ -60,7 +61,7 @@ struct Zvtt::Demonstration {
 };
 
 Zvtt::Zvtt(Program& program)
-    : shell::TeorStran(program, design::pageScreen("Zvtt"), shell::bottomArrows("Pict", 120, 735, true)),
+    : shell::TeorStran(program, design::pageScreen("Zvtt"), shell::layout1::bottomArrows("Pict", 120, 735, true)),
       program_(program) {
   const auto picture = [this](const QString& name, const QImage& image) {
     return hiddenPicture(name, image, kParkedTwips, kParkedTwips);

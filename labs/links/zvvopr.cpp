@@ -3,17 +3,13 @@
 #include "forms/numeric.h"
 #include "labs/links/program.h"
 #include "labs/links/quiz_pictures.h"
-#include "shell/arrows_set.h"
+#include "shell/layout1.h"
 
 namespace quorrel {
 
 namespace {
 
-shell::QuizDesign quizDesign() {
-  shell::QuizDesign q;
-  q.arrows = shell::bottomArrows("Com", 120, 720);
-  return q;
-}
+shell::QuizDesign quizDesign() { return shell::layout1::quizDesign(shell::layout1::bottomArrows("Com", 120, 720)); }
 
 constexpr int kFirstPage = 18;
 

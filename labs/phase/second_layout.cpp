@@ -39,9 +39,12 @@ shell::KeypadDesign keypadDesign(const KeypadPage& page) {
 shell::QuizDesign quizDesign(const shell::ArrowsDesign& arrows) {
   shell::QuizDesign q;
   q.frame = {120, 1200, 4935, 4994};
+  q.frameBack = QColor(255, 224, 192);
   q.answerTops = {360, 1520, 2670, 3830};
   q.answer = {120, 0, 4695, 1095};
+  q.textAnswersInFrame = true;
   q.result = {5160, 1440, 4215, 4575};
+  q.resultBorderWidth = 1;
   q.explanationPicture = {5640, 4080, 3210, 1890};
   q.arrows = arrows;
   q.rightX = 25;
@@ -138,9 +141,6 @@ void ElementKeypad::vvodvar_Click() {
 
 Quiz::Quiz(shell::Course& course, const forms::ScreenDesign& design, const shell::ArrowsDesign& arrows)
     : shell::KontrVopr(course, design, quizDesign(arrows)) {
-  Varotv->setColors(QColor(0, 128, 0), QColor(255, 224, 192));
-  Rezult->borderWidth = 1;
-  Rezult->refresh();
   // The text answers stand in the places of the shell's answer buttons.
   std::array<forms::Button*, 4> buttons{};
   for (int k = 1; k <= 4; ++k) {
