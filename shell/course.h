@@ -60,14 +60,14 @@ class Course {
   virtual forms::Window& window() = 0;
 
   // Each accessor creates its screen (hidden, running its load) the first time.
-  virtual TitulList& titul() = 0;
-  virtual LabStran& lab() = 0;
-  virtual TeorStran& teor() = 0;
-  virtual OglavLab& oglLab() = 0;
-  virtual OglavTeor& oglTeor() = 0;
-  virtual VirtStend& stend() = 0;
-  virtual VyborVar& vybor() = 0;
-  virtual KontrVopr& vopr() = 0;
+  virtual TitulList& title() = 0;
+  virtual LabStran& manual() = 0;
+  virtual TeorStran& theoryBook() = 0;
+  virtual OglavLab& labContents() = 0;
+  virtual OglavTeor& theoryContents() = 0;
+  virtual VirtStend& stand() = 0;
+  virtual VyborVar& keypad() = 0;
+  virtual KontrVopr& quiz() = 0;
 
   // Shows the title screen: the start of the program.
   void start();

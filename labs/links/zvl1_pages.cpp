@@ -6,20 +6,6 @@
 
 namespace quorrel {
 
-namespace {
-
-// The manual's colours.
-const QColor kBlack(0, 0, 0);
-const QColor kGreen190(0, 190, 0), kGreen180(0, 180, 0), kGreen176(0, 176, 0), kGreen160(0, 160, 0),
-    kGreen150(0, 150, 0), kGreen144(0, 144, 0);
-const QColor kRed220(220, 0, 0), kRed208(208, 0, 0), kRed192(192, 0, 0), kRed160(160, 0, 0);
-const QColor kDarkRed(176, 0, 0);
-const QColor kBlue220(0, 0, 220), kBlue208(0, 0, 208), kBlue180(0, 0, 180), kBlue176(0, 0, 176);
-const QColor kPurple200(200, 0, 200), kPurple220(220, 0, 200), kPurple160(160, 0, 160);
-const QColor kTeal(0, 160, 160);
-
-}  // namespace
-
 const shell::PageTable<Zvl1>& Zvl1::pages() {
   static const shell::PageTable<Zvl1> table{
       {1, &Zvl1::page1},   {3, &Zvl1::page3},   {5, &Zvl1::page5},   {6, &Zvl1::page6},   {7, &Zvl1::page7},
@@ -43,11 +29,11 @@ double Zvl1::pictureWithColumn(forms::Image* picture, double left, double gap) {
 
 // The title page of the work and its aims.
 void Zvl1::page1() {
-  heading(kGreen190, 20, 58, 8, " Лабораторная  работа");
+  heading(QColor(0, 190, 0), 20, 58, 8, " Лабораторная  работа");
   print(QString());
 
   setItalic(false);
-  ForeColor = kRed220;
+  ForeColor = QColor(220, 0, 0);
   setFontSize(24);
   CurrentX = 63;
   CurrentY = 32;
@@ -56,37 +42,37 @@ void Zvl1::page1() {
   print("ДИНАМИЧЕСКИХ  ЗВЕНЬЕВ");
   print("");
 
-  ForeColor = kBlue220;
+  ForeColor = QColor(0, 0, 220);
   setFontSize(18);
   CurrentX = 33;
   print("ОПРЕДЕЛЕНИЕ  ПАРАМЕТРОВ  ЗВЕНЬЕВ");
   CurrentX = 35;
   print("ПО  ВРЕМЕННЫМ  ХАРАКТЕРИСТИКАМ");
 
-  ForeColor = kGreen180;
+  ForeColor = QColor(0, 180, 0);
   setUnderline(false);
   CurrentX = 5;
   CurrentY = 125;
   printOn("Цель  работы:   ");
 
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
   setFontSize(16);
   CurrentX = 65;
   CurrentY = 127;
   print("углубить и расширить знания");
   linesAt(68, {"по следующим разделам курса", "теории автоматического управления:"});
 
-  ForeColor = kBlue220;
+  ForeColor = QColor(0, 0, 220);
   linesAt(65, {"1) понятия переходной и импульсной", "    переходной функций;", "2) динамические звенья и их",
                "    временные характеристики."});
-  regular(kBlack, 16);
+  regular(QColor(0, 0, 0), 16);
 }
 
 // What the stand contains; the next page shows it.
 void Zvl1::page3() {
-  heading(kPurple200, 20, 2, 10, "1.  Описание виртуального лабораторного стенда.");
+  heading(QColor(200, 0, 200), 20, 2, 10, "1.  Описание виртуального лабораторного стенда.");
   print(QString());
-  regular(kBlack, 16);
+  regular(QColor(0, 0, 0), 16);
   CurrentX = 10;
   lines({"Общий вид виртуального лабораторного стенда показан",
          " на следующей странице. В состав стенда входят:",
@@ -95,34 +81,34 @@ void Zvl1::page3() {
          "    - двухлучевой осциллограф;",
          "    - кнопки управления режимами работы стенда."});
 
-  ForeColor = kGreen150;
+  ForeColor = QColor(0, 150, 0);
   setItalic(true);
   setUnderline(true);
   CurrentX = 2;
   CurrentY = 175;
   print("На следующей станице только изображение виртуального лабораторного стенда.");
-  regular(kBlack, 16);
+  regular(QColor(0, 0, 0), 16);
 }
 
 // The link under study and the first six links of the list.
 void Zvl1::page5() {
-  heading(kRed220, 20, 2, 1, "Исследуемое звено.");
+  heading(QColor(220, 0, 0), 20, 2, 1, "Исследуемое звено.");
   print(QString());
-  regular(kBlack, 20);
+  regular(QColor(0, 0, 0), 20);
   const double x1 = pictureWithColumn(Zveno, 10, 10);
   setFontSize(14);
   linesAt(x1, {"Исследуемое звено представляет собой", "устройство с изменяемой передаточной",
                "функцией. Нужное звено устанавливается"});
   CurrentX = x1;
   printOn("нажатием  клавиши ");
-  runEnd(kBlue220, "   < Установка звена >.");
+  runEnd(QColor(0, 0, 220), "   < Установка звена >.");
 
-  ForeColor = kDarkRed;
+  ForeColor = QColor(176, 0, 0);
   print("");
   CurrentX = x1;
   print("Могут быть установлены следующие звенья:");
 
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
   print("");
   lines({" 1. безынерционное звено   W(p) = K;", "", " 2. апериодическое звено первого порядка  W(p) = K/(1+Tp);",
          ""});
@@ -140,7 +126,7 @@ void Zvl1::page5() {
 
 // The rest of the list.
 void Zvl1::page6() {
-  regular(kBlack, 14);
+  regular(QColor(0, 0, 0), 14);
   lines({" 7. интегрирующее звено с замедлением   W(p) = K/p(1 + Tp) ;", "",
          " 8.  изодромное    W(p) = K(1 + Tp)/p ;", "",
          "  9.   идеальное  дифференцирующее  звено    W(p) = Kp ;", "",
@@ -149,17 +135,17 @@ void Zvl1::page6() {
   placeHere(PF[3]);
   print("");
 
-  ForeColor = kBlue176;
+  ForeColor = QColor(0, 0, 176);
   lines({"", " Значения параметров звеньев - коэффициентов передачи и постоянных времени,",
          " устанавливаются в зависимости от выбранного варианта лабораторной работы."});
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
 }
 
 // The signal generator.
 void Zvl1::page7() {
-  heading(kRed220, 20, 2, 1, "Генератор пробных сигналов.");
+  heading(QColor(220, 0, 0), 20, 2, 1, "Генератор пробных сигналов.");
   print(QString());
-  regular(kBlack, 20);
+  regular(QColor(0, 0, 0), 20);
   const double x1 = pictureWithColumn(Gener, 10, 10);
   setFontSize(14);
   linesAt(x1, {"Генератор формирует напряжение, которое", "подается на вход исследуемого звена.",
@@ -182,9 +168,9 @@ void Zvl1::page7() {
 
 // The oscilloscope.
 void Zvl1::page8() {
-  heading(kRed220, 18, 2, 2, "Осциллограф.");
+  heading(QColor(220, 0, 0), 18, 2, 2, "Осциллограф.");
   print(QString());
-  regular(kBlack, 18);
+  regular(QColor(0, 0, 0), 18);
   const double x1 = pictureWithColumn(Oscl, 2, 5);
   setFontSize(14);
   linesAt(x1, {"Осциллограф служит для наблюдения", "временных характеристик звеньев.",
@@ -196,25 +182,25 @@ void Zvl1::page8() {
 
   print(" Нулевой уровень напряжения отмечает линия, которую рисует светло-зеленый луч.");
   printOn(" Развертка осциллографа  включается  в  режиме  ");
-  run(kBlue176, "[ Работа ] ");
-  runEnd(kBlack, " при нажатии кнопки ");
-  runEnd(kRed160, " < Пуск. >");
-  ForeColor = kBlack;
+  run(QColor(0, 0, 176), "[ Работа ] ");
+  runEnd(QColor(0, 0, 0), " при нажатии кнопки ");
+  runEnd(QColor(160, 0, 0), " < Пуск. >");
+  ForeColor = QColor(0, 0, 0);
   lines({" Вдоль нижнего края экрана желтым лучом наносятся отметки времени.",
          " Интервал  между  метками  равен  одной  секунде.",
          " Выключение развертки осциллографа происходит при нажатии на кнопку  "});
-  run(kGreen160, "  < Останов >");
-  run(kBlack, " или  на кнопку   ");
-  runEnd(kGreen160, "< Исходное положение >.");
+  run(QColor(0, 160, 0), "  < Останов >");
+  run(QColor(0, 0, 0), " или  на кнопку   ");
+  runEnd(QColor(0, 160, 0), "< Исходное положение >.");
 
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
   CurrentX = 51;
   print(" Коэффициенты  усиления  первого  и  второго  входов  одинаковы.");
 }
 
 // The two modes; the initial position.
 void Zvl1::page9() {
-  regular(kBlack, 14);
+  regular(QColor(0, 0, 0), 14);
   lines({"  Лабораторный стенд может находиться в одном из двух режимов:",
          "    - исходное положение;",
          "    - работа.",
@@ -225,9 +211,9 @@ void Zvl1::page9() {
          ""});
 
   setUnderline(true);
-  run(kBlack, " Режим  ");
-  runEnd(kBlue208, " \" Исходное положение \".");
-  ForeColor = kBlack;
+  run(QColor(0, 0, 0), " Режим  ");
+  runEnd(QColor(0, 0, 208), " \" Исходное положение \".");
+  ForeColor = QColor(0, 0, 0);
   print("");
   setUnderline(false);
 
@@ -239,53 +225,53 @@ void Zvl1::page9() {
 
 // The work mode.
 void Zvl1::page10() {
-  const QString pusk = QStringLiteral("\"Пуск\"");
-  const QString ostanov = QStringLiteral("\"Останов\"");
-  regular(kBlack, 14);
+  const QString startButton = QStringLiteral("\"Пуск\"");
+  const QString stopButton = QStringLiteral("\"Останов\"");
+  regular(QColor(0, 0, 0), 14);
   setUnderline(true);
-  run(kBlack, " Режим  ");
-  runEnd(kGreen176, " \"Работа\".");
-  ForeColor = kBlack;
+  run(QColor(0, 0, 0), " Режим  ");
+  runEnd(QColor(0, 176, 0), " \"Работа\".");
+  ForeColor = QColor(0, 0, 0);
   print("");
   setUnderline(false);
 
   print("  В этом режиме производится исследование звеньев.");
-  run(kBlack, "  При нажатии кнопки ");
-  run(kPurple160, pusk);
-  runEnd(kBlack, " на вход звена подается ступенчатое или");
+  run(QColor(0, 0, 0), "  При нажатии кнопки ");
+  run(QColor(160, 0, 160), startButton);
+  runEnd(QColor(0, 0, 0), " на вход звена подается ступенчатое или");
   lines({" импульсное напряжение генератора и одновременно включается развертка",
          " осциллографа."});
-  run(kBlack, "  Кнопка ");
-  run(kPurple160, pusk);
-  runEnd(kBlack, " нажимается щелчком левой кнопки мыши по ее изображению.");
-  run(kBlack, " Перед нажатием кнопки ");
-  run(kPurple160, pusk);
-  runEnd(kBlack, " стенд должен быть переведен в режим работы.");
-  run(kBlack, "  Кнопка ");
-  run(kRed208, ostanov);
-  runEnd(kBlack, " служит для остановки процесса в нужный момент");
-  run(kBlack, " времени: при нажатии кнопки ");
-  run(kRed208, ostanov);
-  runEnd(kBlack, " развертка осциллографа");
+  run(QColor(0, 0, 0), "  Кнопка ");
+  run(QColor(160, 0, 160), startButton);
+  runEnd(QColor(0, 0, 0), " нажимается щелчком левой кнопки мыши по ее изображению.");
+  run(QColor(0, 0, 0), " Перед нажатием кнопки ");
+  run(QColor(160, 0, 160), startButton);
+  runEnd(QColor(0, 0, 0), " стенд должен быть переведен в режим работы.");
+  run(QColor(0, 0, 0), "  Кнопка ");
+  run(QColor(208, 0, 0), stopButton);
+  runEnd(QColor(0, 0, 0), " служит для остановки процесса в нужный момент");
+  run(QColor(0, 0, 0), " времени: при нажатии кнопки ");
+  run(QColor(208, 0, 0), stopButton);
+  runEnd(QColor(0, 0, 0), " развертка осциллографа");
   print(" выключается, а полученные кривые остаются на экране.");
-  run(kBlack, "  Кнопка ");
-  run(kRed208, ostanov);
-  runEnd(kBlack, " нажимается так же, щелчком мыши по ее изображению.");
+  run(QColor(0, 0, 0), "  Кнопка ");
+  run(QColor(208, 0, 0), stopButton);
+  runEnd(QColor(0, 0, 0), " нажимается так же, щелчком мыши по ее изображению.");
   lines({" После остановки процесс можно продолжить с того же места, повторно",
          " запустив его."});
 
-  ForeColor = kTeal;
+  ForeColor = QColor(0, 160, 160);
   lines({"", "  Стенд позволяет исследовать звенья при 50 различных сочетаниях их",
          " параметров. Каждое сочетание составляет один из вариантов лабораторной",
          " работы, пронумерованных от 1 до 50; номер варианта выбирается перед",
          " началом исследования."});
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
 }
 
 // The task.
 void Zvl1::page11() {
-  heading(kPurple220, 18, 2, 5, "2.   ЗАДАНИЕ.");
-  regular(kBlack, 14);
+  heading(QColor(220, 0, 200), 18, 2, 5, "2.   ЗАДАНИЕ.");
+  regular(QColor(0, 0, 0), 14);
   lines({"",
          " 1. Исследовать звенья при ступенчатом входном воздействии: получить",
          "     кривые переходных процессов на выходе звеньев.",
@@ -308,21 +294,21 @@ void Zvl1::page11() {
 
 // Preparation.
 void Zvl1::page12() {
-  heading(kPurple200, 18, 2, 7, "3.  Подготовка  к  выполнению  лабораторной");
+  heading(QColor(200, 0, 200), 18, 2, 7, "3.  Подготовка  к  выполнению  лабораторной");
   CurrentX = 50;
   print("работы.");
   print("");
 
-  regular(kBlack, 14);
-  ForeColor = kBlue208;
+  regular(QColor(0, 0, 0), 14);
+  ForeColor = QColor(0, 0, 208);
   CurrentX = 5;
   lines({"Перед выполнением работы необходимо изучить следующие разделы",
          " курса «Теория автоматического управления»:"});
-  ForeColor = kRed208;
+  ForeColor = QColor(208, 0, 0);
   lines({"    - переходная и импульсная переходная функции;",
          "    - динамические звенья и их характеристики."});
 
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
   lines({"",
          " 1. Записать передаточные функции интегрирующего, апериодического,",
          "     колебательного, консервативного, безынерционного, изодромного,",
@@ -337,68 +323,68 @@ void Zvl1::page12() {
 
 // The procedure, the first point of the task.
 void Zvl1::page13() {
-  heading(kPurple200, 18, 2, 7, "4.  Порядок  выполнения  лабораторной  работы.");
+  heading(QColor(200, 0, 200), 18, 2, 7, "4.  Порядок  выполнения  лабораторной  работы.");
   print(QString());
-  regular(kBlack, 14);
+  regular(QColor(0, 0, 0), 14);
   CurrentX = 2;
   print(" Когда стенд открывается после выбора варианта, он находится в режиме");
-  run(kBlack, " ");
-  run(kBlue176, "[ Исходное  положение ].");
-  runEnd(kBlack, " Первым исследуется безынерционное звено: его");
+  run(QColor(0, 0, 0), " ");
+  run(QColor(0, 0, 176), "[ Исходное  положение ].");
+  runEnd(QColor(0, 0, 0), " Первым исследуется безынерционное звено: его");
   lines({" передаточная функция W(p) = K показана в окне исследуемого звена.",
          " Генератор установлен на ступенчатое воздействие, напряжение на его",
          " выходе равно нулю.",
          ""});
 
-  ForeColor = kGreen144;
+  ForeColor = QColor(0, 144, 0);
   setUnderline(true);
   print(" Выполнение  первого  пункта  задания.");
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
   setUnderline(false);
   print("");
 
-  const QString rabota = QStringLiteral("\" Работа \"");
-  const QString pusk = QStringLiteral("\" Пуск \"");
-  const QString ostanov = QStringLiteral("\" Останов \"");
-  run(kBlack, "  В режиме ");
-  run(kBlue176, "[ Исходное  положение ]");
-  runEnd(kBlack, " движком генератора установить величину");
-  run(kBlack, " ступенчатого напряжения. Щелчком по кнопке ");
-  runEnd(kRed192, rabota);
-  run(kBlack, " перевести стенд в режим ");
-  runEnd(kBlue176, "[ Работа ].");
-  run(kBlack, "  Нажать кнопку ");
-  run(kRed192, pusk);
-  runEnd(kBlack, " и наблюдать на экране осциллографа переходный");
+  const QString workButton = QStringLiteral("\" Работа \"");
+  const QString startButton = QStringLiteral("\" Пуск \"");
+  const QString stopButton = QStringLiteral("\" Останов \"");
+  run(QColor(0, 0, 0), "  В режиме ");
+  run(QColor(0, 0, 176), "[ Исходное  положение ]");
+  runEnd(QColor(0, 0, 0), " движком генератора установить величину");
+  run(QColor(0, 0, 0), " ступенчатого напряжения. Щелчком по кнопке ");
+  runEnd(QColor(192, 0, 0), workButton);
+  run(QColor(0, 0, 0), " перевести стенд в режим ");
+  runEnd(QColor(0, 0, 176), "[ Работа ].");
+  run(QColor(0, 0, 0), "  Нажать кнопку ");
+  run(QColor(192, 0, 0), startButton);
+  runEnd(QColor(0, 0, 0), " и наблюдать на экране осциллографа переходный");
   print(" процесс на выходе звена. Кривая не должна доходить до верхнего края");
-  run(kBlack, " экрана; иначе следует перевести стенд в режим");
-  runEnd(kBlue176, " [ Исходное  положение ]");
-  ForeColor = kBlack;
+  run(QColor(0, 0, 0), " экрана; иначе следует перевести стенд в режим");
+  runEnd(QColor(0, 0, 176), " [ Исходное  положение ]");
+  ForeColor = QColor(0, 0, 0);
   lines({" и, уменьшив входное напряжение, повторить опыт.",
          "  Полученную кривую зарисовать или скопировать вместе с отметками",
          " времени и линией нулевого уровня."});
-  run(kBlack, "  Щелчком по кнопке ");
-  run(kRed192, ostanov);
-  runEnd(kBlack, " развертку можно выключить в нужный момент");
-  run(kBlack, " времени, чтобы рассмотреть кривую; повторное нажатие кнопки ");
-  runEnd(kRed192, pusk);
-  runEnd(kBlack, " продолжает процесс.");
+  run(QColor(0, 0, 0), "  Щелчком по кнопке ");
+  run(QColor(192, 0, 0), stopButton);
+  runEnd(QColor(0, 0, 0), " развертку можно выключить в нужный момент");
+  run(QColor(0, 0, 0), " времени, чтобы рассмотреть кривую; повторное нажатие кнопки ");
+  runEnd(QColor(192, 0, 0), startButton);
+  runEnd(QColor(0, 0, 0), " продолжает процесс.");
 }
 
 // The procedure, the other points of the task.
 void Zvl1::page14() {
-  regular(kBlack, 14);
+  regular(QColor(0, 0, 0), 14);
   CurrentX = 2;
   CurrentY = 7;
   printOn(" Закончив  исследование  звена,  переводят  стенд  в режим ");
-  runEnd(kBlue176, "[Исходное  положение].");
-  runEnd(kBlack, " Устанавливают  следующее  звено  и  повторяют  исследование.");
+  runEnd(QColor(0, 0, 176), "[Исходное  положение].");
+  runEnd(QColor(0, 0, 0), " Устанавливают  следующее  звено  и  повторяют  исследование.");
   print("");
 
-  ForeColor = kGreen144;
+  ForeColor = QColor(0, 144, 0);
   setUnderline(true);
   print(" Выполнение  второго,  третьего  и  четвертого  пунктов  задания.");
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
   setUnderline(false);
   print("");
   lines({"  По полученным кривым построить переходные характеристики звеньев h(t).",
@@ -409,38 +395,38 @@ void Zvl1::page14() {
          " импульсные переходные характеристики звеньев w(t) = dh(t)/dt.",
          ""});
 
-  ForeColor = kGreen144;
+  ForeColor = QColor(0, 144, 0);
   setUnderline(true);
   print(" Выполнение  пятого  пункта  задания.");
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
   setUnderline(false);
   print("");
-  run(kBlack, "  В режиме ");
-  run(kBlue176, "[Исходное положение]");
-  runEnd(kBlack, " включить на генераторе кнопку");
-  run(kBlack, " ");
-  run(kRed192, "\"импульсное воздействие\"");
-  runEnd(kBlack, " - кнопку рядом с изображением импульса.");
+  run(QColor(0, 0, 0), "  В режиме ");
+  run(QColor(0, 0, 176), "[Исходное положение]");
+  runEnd(QColor(0, 0, 0), " включить на генераторе кнопку");
+  run(QColor(0, 0, 0), " ");
+  run(QColor(192, 0, 0), "\"импульсное воздействие\"");
+  runEnd(QColor(0, 0, 0), " - кнопку рядом с изображением импульса.");
   lines({"  Далее действовать так же, как при ступенчатом воздействии:",
          " наблюдать процессы на выходе звеньев, зарисовывать или копировать",
          " полученные кривые.",
          ""});
 
-  ForeColor = kPurple160;
+  ForeColor = QColor(160, 0, 160);
   print(" В выводах следует объяснить, чем отличаются импульсные переходные");
   linesAt(55, {"характеристики звеньев от их реакций", "на импульсное входное воздействие."});
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
 }
 
 // The contents of the report.
 void Zvl1::page17() {
-  heading(kPurple200, 18, 2, 7, "5.  Содержание   отчета");
+  heading(QColor(200, 0, 200), 18, 2, 7, "5.  Содержание   отчета");
   print(QString());
-  regular(kBlack, 16);
-  ForeColor = kBlue180;
+  regular(QColor(0, 0, 0), 16);
+  ForeColor = QColor(0, 0, 180);
   CurrentX = 2;
   print(" Отчет  должен  содержать :");
-  regular(kBlack, 14);
+  regular(QColor(0, 0, 0), 14);
   lines({"",
          " 1. Записи и рисунки, выполненные при подготовке к работе.",
          " 2. Кривые переходных процессов в звеньях при ступенчатом воздействии.",

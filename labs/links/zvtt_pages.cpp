@@ -12,22 +12,6 @@ namespace quorrel {
 
 namespace {
 
-// The colours of the pages.
-const QColor kBlack(0, 0, 0);
-const QColor kBlue(0, 0, 220);
-const QColor kDarkBlue(0, 0, 156);
-const QColor kNavy(0, 0, 128);
-const QColor kRed(220, 0, 0);
-const QColor kBrightRed(255, 0, 0);
-const QColor kMaroon(128, 0, 0);
-const QColor kDarkRed(156, 0, 0);
-const QColor kGreen(0, 128, 0);
-const QColor kGreen144(0, 144, 0);
-const QColor kGreen156(0, 156, 0);
-const QColor kGreen170(0, 170, 0);
-const QColor kPurple(128, 0, 128);
-const QColor kPurple156(156, 0, 156);
-const QColor kGrey(128, 128, 128);
 
 // The tables of time characteristics: second title line and body height by table row 1..11.
 struct TableRow {
@@ -59,10 +43,10 @@ const shell::PageTable<Zvtt>& Zvtt::pages() {
 // ---- Pages 2 to 5: the typical links ----
 
 void Zvtt::linksHeading(double top) {
-  typeStyle(20, true, true, false, kBrightRed);
+  typeStyle(20, true, true, false, QColor(255, 0, 0));
   textAt(Otstup, top, "  Типовые звенья:");
   YTek = forms::toInt16(CurrentY);
-  regular(kBlue, 20);
+  regular(QColor(0, 0, 220), 20);
 }
 
 void Zvtt::linkName(double gap, std::initializer_list<std::pair<double, QString>> lines, bool runOn) {
@@ -81,11 +65,11 @@ void Zvtt::linkPicture(forms::Image* picture, double x, double rise) {
 }
 
 void Zvtt::page2() {
-  heading(kGreen, 20, Otstup, 8, " ТИПОВЫЕ    ЗВЕНЬЯ  ");
+  heading(QColor(0, 128, 0), 20, Otstup, 8, " ТИПОВЫЕ    ЗВЕНЬЯ  ");
   CurrentX = Otstup - 20;
   print(" АВТОМАТИЧЕСКИХ  СИСТЕМ. ");
 
-  regular(kBlack, 16);
+  regular(QColor(0, 0, 0), 16);
   print(QString());
   lines({"Несмотря на многообразие технических средств автоматики, большинство звеньев",
          "структурных схем систем автоматического управления можно свести к небольшому",
@@ -134,12 +118,12 @@ void Zvtt::page5() {
 
   setFontSize(16);
   CurrentX = 7;
-  run(kBlack, "Типовые звенья можно отнести к трем группам: ");
-  run(kRed, " позиционные, ");
-  runEnd(kBlue, " интегрирующие,");
-  runEnd(kGreen144, " дифференцирующие.");
+  run(QColor(0, 0, 0), "Типовые звенья можно отнести к трем группам: ");
+  run(QColor(220, 0, 0), " позиционные, ");
+  runEnd(QColor(0, 0, 220), " интегрирующие,");
+  runEnd(QColor(0, 144, 0), " дифференцирующие.");
 
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
   CurrentX = 7;
   lines({"В позиционных звеньях в установившемся режиме выходная величина",
          "пропорциональна входной; коэффициент пропорциональности K называют",
@@ -158,41 +142,41 @@ void Zvtt::page5() {
 // ---- Pages 6 to 9: time characteristics and the delta function ----
 
 void Zvtt::page6() {
-  heading(kGreen, 20, 40, 7, "  ВРЕМЕННЫЕ  ХАРАКТЕРИСТИКИ. ");
+  heading(QColor(0, 128, 0), 20, 40, 7, "  ВРЕМЕННЫЕ  ХАРАКТЕРИСТИКИ. ");
 
   setBold(false);
   setItalic(false);
-  ForeColor = kRed;
+  ForeColor = QColor(220, 0, 0);
   CurrentX = 5;
   print(QString());
   print("Переходная функция.");
 
-  regular(kBlack, 18);
+  regular(QColor(0, 0, 0), 18);
   CurrentX = 5;
   print(QStringLiteral(" "));
   lines({"   Переходной функцией называется функция, описывающая изменение",
          "выходной величины звена или системы автоматического управления,"});
   printOn("когда на вход звена или системы подается");
-  runEnd(kPurple, " единичное  ступенчатое");
+  runEnd(QColor(128, 0, 128), " единичное  ступенчатое");
   printOn(" воздействие  ");
-  runEnd(kDarkBlue, " при  нулевых  начальных  условиях.");
+  runEnd(QColor(0, 0, 156), " при  нулевых  начальных  условиях.");
 
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
   print(QString());
   printOn("Переходную функцию обозначают  ");
-  runEnd(kBlue, "h(t).");
-  ForeColor = kBlack;
+  runEnd(QColor(0, 0, 220), "h(t).");
+  ForeColor = QColor(0, 0, 0);
   print(QString());
 
   print("График зависимости переходной");
   printOn(" функции  ");
-  run(kBlue, "h(t)  ");
-  run(kBlack, "от  времени   ");
-  run(kBlue, " t   ");
-  run(kBlack, " называют ");
-  runEnd(kRed, "  переходной");
+  run(QColor(0, 0, 220), "h(t)  ");
+  run(QColor(0, 0, 0), "от  времени   ");
+  run(QColor(0, 0, 220), " t   ");
+  run(QColor(0, 0, 0), " называют ");
+  runEnd(QColor(220, 0, 0), "  переходной");
   print("  характеристикой.");
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
 }
 
 void Zvtt::page7() {
@@ -203,13 +187,13 @@ void Zvtt::page7() {
                      .subject = "переходная характеристика",
                      .is = " - это переходный"});
   printOn("процесс на выходе звена или системы, вызванный");
-  runEnd(kRed, " единичным ступенчатым");
+  runEnd(QColor(220, 0, 0), " единичным ступенчатым");
   print(" воздействием на входе.");
 }
 
 void Zvtt::page8() {
   setUnderline(true);
-  ForeColor = kRed;
+  ForeColor = QColor(220, 0, 0);
   setFontSize(20);
   CurrentX = 5;
   print(QString());
@@ -220,36 +204,36 @@ void Zvtt::page8() {
   CurrentX = 5;
   print(QStringLiteral(" "));
   printOn("   Импульсной переходной ");
-  runEnd(kBlue, "или весовой функцией (функцией веса)");
+  runEnd(QColor(0, 0, 220), "или весовой функцией (функцией веса)");
   print("называется функция, описывающая реакцию звена или системы");
   printOn("на входное");
-  runEnd(kPurple, " единичное  импульсное  воздействие");
-  runEnd(kGreen156, " при  нулевых  начальных  условиях.");
+  runEnd(QColor(128, 0, 128), " единичное  импульсное  воздействие");
+  runEnd(QColor(0, 156, 0), " при  нулевых  начальных  условиях.");
 
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
   print(QString());
   printOn("Импульсную переходную функцию обозначают  ");
-  runEnd(kBlue, "w(t).");
-  ForeColor = kBlack;
+  runEnd(QColor(0, 0, 220), "w(t).");
+  ForeColor = QColor(0, 0, 0);
   print(QString());
 
   print("График зависимости импульсной переходной функции");
-  run(kBlue, "w(t)  ");
-  run(kBlack, "от  времени ");
-  run(kBlue, "  t   ");
-  runEnd(kBlack, "называют");
-  runEnd(kRed, "импульсной переходной характеристикой.");
+  run(QColor(0, 0, 220), "w(t)  ");
+  run(QColor(0, 0, 0), "от  времени ");
+  run(QColor(0, 0, 220), "  t   ");
+  runEnd(QColor(0, 0, 0), "называют");
+  runEnd(QColor(220, 0, 0), "импульсной переходной характеристикой.");
 
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
   print(QString());
   print("Переходную и импульсную переходную характеристики называют");
-  runEnd(kPurple156, " временными  характеристиками.");
-  ForeColor = kBlack;
+  runEnd(QColor(156, 0, 156), " временными  характеристиками.");
+  ForeColor = QColor(0, 0, 0);
 }
 
 void Zvtt::deltaAxes() {
   DrawWidth = 2;
-  ForeColor = kGrey;
+  ForeColor = QColor(128, 128, 128);
   arrowLine(XOs, YOs, XOs + 80, YOs, 3, 3);
   arrowLine(XOs, YOs, XOs, YOs - 50, 4, 2);
   setFontSize(14);
@@ -260,7 +244,7 @@ void Zvtt::deltaAxes() {
 void Zvtt::page9() {
   setBold(false);
   setItalic(false);
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
   setFontSize(18);
   setUnderline(true);
   CurrentX = 15;
@@ -271,15 +255,15 @@ void Zvtt::page9() {
   setUnderline(false);
   CurrentX = 15;
   print("Такое  единичное  импульсное  воздействие  называют ");
-  runEnd(kDarkRed, " дельта-функцией.");
-  ForeColor = kBlack;
+  runEnd(QColor(156, 0, 0), " дельта-функцией.");
+  ForeColor = QColor(0, 0, 0);
   CurrentX = 15;
   lines({"Дельта-функция является производной от единичной", "ступенчатой функции 1(t)."});
 
   XOs = 150;
   YOs = forms::toInt16(CurrentY + 50);
 
-  ForeColor = kDarkBlue;
+  ForeColor = QColor(0, 0, 156);
   setFontSize(14);
   lines({"Дельта-функция равна нулю при всех значениях", "времени, кроме t = 0, где она обращается",
          "в бесконечность. Основное свойство", "дельта-функции состоит в том, что интеграл",
@@ -293,7 +277,7 @@ void Zvtt::page9() {
 
   // The unit step.
   deltaAxes();
-  ForeColor = kBlue;
+  ForeColor = QColor(0, 0, 220);
   line(XOs, YOs, XOs, YOs - 30);
   lineTo(XOs + 70, YOs - 30);
   textAt(XOs + 35, YOs - 25, QStringLiteral("1(t)"));
@@ -304,7 +288,7 @@ void Zvtt::page9() {
   XOs = 150;
   YOs = YOs + 70;
   deltaAxes();
-  ForeColor = kRed;
+  ForeColor = QColor(220, 0, 0);
   line(XOs, YOs, XOs, YOs - 15);
   lineTo(XOs - 10, YOs - 15);
   lineTo(XOs + 10, YOs - 20);
@@ -327,48 +311,48 @@ void Zvtt::page10() {
                      .subject = "импульсная  переходная  характеристика",
                      .is = "  -  это"});
   print("переходный процесс на выходе звена или системы, вызванный подачей на вход");
-  runEnd(kRed, " воздействия вида дельта-функции.");
-  ForeColor = kPurple;
+  runEnd(QColor(220, 0, 0), " воздействия вида дельта-функции.");
+  ForeColor = QColor(128, 0, 128);
   CurrentX = 51;
   print("В реальных условиях воспроизвести дельта-функцию невозможно.");
 }
 
 void Zvtt::page11() {
-  heading(kGreen, 20, Otstup - 30, 8, " ВРЕМЕННЫЕ  ХАРАКТЕРИСТИКИ  ");
+  heading(QColor(0, 128, 0), 20, Otstup - 30, 8, " ВРЕМЕННЫЕ  ХАРАКТЕРИСТИКИ  ");
   linesAt({{Otstup + 30, " и "}, {Otstup - 20, " ПЕРЕДАТОЧНАЯ  ФУНКЦИЯ. "}});
 
-  regular(kBlack, 16);
+  regular(QColor(0, 0, 0), 16);
   print(QString());
   print(QString());
   lines({"   Переходная, импульсная переходная и передаточная функции связаны между",
          "собой, и каждая из них полностью характеризует динамические свойства системы",
          "(звена) при нулевых начальных условиях."});
-  ForeColor = kRed;
+  ForeColor = QColor(220, 0, 0);
   print("   Импульсная переходная функция равна  производной от переходной функции.");
 
   double top = CurrentY + 5;
   place(formdel[3], CurrentX + 80, top);
   CurrentX = 10;
   CurrentY = top + formdel[3]->Height() + 5;
-  ForeColor = kBlue;
+  ForeColor = QColor(0, 0, 220);
   lines({"Следовательно, импульсную переходную (весовую) функцию можно получить",
          "дифференцированием переходной функции по времени."});
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
   CurrentX = 10;
   lines({"Передаточная функция звена или системы связана с импульсной переходной",
          "функцией прямым преобразованием Лапласа."});
-  ForeColor = kRed;
+  ForeColor = QColor(220, 0, 0);
   CurrentX = 10;
   lines({"Передаточная функция является изображением по Лапласу импульсной",
          "переходной функции и связана с ней интегральным преобразованием:"});
   top = CurrentY + 5;
   place(formdel[4], CurrentX + 80, top);
-  ForeColor = kBlue;
+  ForeColor = QColor(0, 0, 220);
 }
 
 void Zvtt::page12() {
   setFontSize(16);
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
   CurrentX = 10;
   lines({"Переходная функция, в свою очередь, связана с передаточной функцией",
          "интегральным преобразованием Карсона, т. е. имеет место преобразование"});
@@ -376,7 +360,7 @@ void Zvtt::page12() {
   place(formdel[5], 80, top);
   CurrentX = 10;
   CurrentY = top + formdel[5]->Height() + 5;
-  ForeColor = kBlue;
+  ForeColor = QColor(0, 0, 220);
   lines({"Импульсная переходная и переходная функции связаны с передаточной",
          "функцией обратным преобразованием Лапласа:"});
   top = CurrentY + 10;
@@ -386,54 +370,54 @@ void Zvtt::page12() {
 
   CurrentX = 10;
   CurrentY = top + formdel[7]->Height() + 15;
-  ForeColor = kBlue;
+  ForeColor = QColor(0, 0, 220);
   print("Переходная,   импульсная  переходная   и   передаточная   функции определяются");
   printOn(" только ");
-  ForeColor = kRed;
+  ForeColor = QColor(220, 0, 0);
   print("   динамическими   свойствами   звена   или   системы   и   не   зависят   от");
   print("  внешних  воздействий.");
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
 }
 
 void Zvtt::page13() {
   setFontSize(16);
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
   CurrentX = 10;
   lines({"Элементы, различные по физической природе, конструкции и мощности,",
          "но описываемые линейными дифференциальными уравнениями одного и того же"});
   printOn("вида, являются");
-  ForeColor = kRed;
+  ForeColor = QColor(220, 0, 0);
   print("  одинаковыми динамическими звеньями.");
 
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
   print(QString());
   lines({"Каждое динамическое звено имеет только одну входную и только одну", "выходную величину."});
 
   print(QString());
   print("Выходная величина динамического звена не оказывает обратного воздействия");
   printOn("на само звено, т. е.");
-  ForeColor = kGreen156;
+  ForeColor = QColor(0, 156, 0);
   print("  динамические  звенья  обладают  свойством");
   print("  однонаправленности.");
 
   print(QString());
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
   CurrentX = 10;
   lines({"Любую линейную систему автоматического управления можно представить",
          "в виде соединения простейших типовых динамических звеньев."});
 
   print(QString());
-  ForeColor = kBlue;
+  ForeColor = QColor(0, 0, 220);
   CurrentX = 10;
   lines({"Типовым  динамическим  звеном  называется  звено,  переходный  процесс  в",
          "  котором описывается дифференциальным уравнением не выше второго порядка."});
 }
 
 void Zvtt::sectionTitle(const QString& first, const QString& second) {
-  heading(kPurple156, 20, Otstup - 30, CurrentY, first);
+  heading(QColor(156, 0, 156), 20, Otstup - 30, CurrentY, first);
   CurrentX = Otstup - 10;
   print(second);
-  regular(kBlack, 16);
+  regular(QColor(0, 0, 0), 16);
   print(QString());
   CurrentX = 10;
 }
@@ -444,14 +428,14 @@ void Zvtt::page14() {
          "экспериментально или расчетным путем."});
   print(QString());
 
-  ForeColor = kGreen;
+  ForeColor = QColor(0, 128, 0);
   setBold(true);
   setItalic(true);
   print(" Рассчет  переходной  характеристики  звена  или  системы. ");
   setBold(false);
   setItalic(false);
 
-  ForeColor = kNavy;
+  ForeColor = QColor(0, 0, 128);
   CurrentX = 10;
   print(QString());
   lines({"Для расчета переходной характеристики нужно знать передаточную функцию",
@@ -468,7 +452,7 @@ void Zvtt::page14() {
   lines({"  -  Моделирование  САР  по дифференциальному уравнению;", "  -  Моделирование по структурной схеме САР."});
 
   print(QString());
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
   print("При расчете переходной характеристики входное воздействие принимается");
   printOn("  равным единице.");
   ForeColor = QColor(0, 64, 0);
@@ -490,14 +474,14 @@ void Zvtt::transientAxes(double height, double nameDx, double nameDy, const QStr
 }
 
 void Zvtt::page15() {
-  ForeColor = kGreen;
+  ForeColor = QColor(0, 128, 0);
   setBold(true);
   setItalic(true);
   lines({" Экспериментальное получение переходной  характеристики", "  звена  или  системы."});
   setBold(false);
   setItalic(false);
 
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
   CurrentX = 10;
   print(QString());
   lines({"Для экспериментального получения переходной характеристики на вход",
@@ -505,20 +489,19 @@ void Zvtt::page15() {
          "изменение выходной величины с помощью осциллографа или самописца.",
          "Ступенчатое воздействие может иметь любую величину; его можно",
          "представить как произведение"});
-  const QColor blue208(0, 0, 208);
   printOn("  коэффициента  N  на  единичную ступенчатую функцию  т. е.   ");
-  ForeColor = blue208;
+  ForeColor = QColor(0, 0, 208);
   print(" Хвх(t)  =  N * 1(t).");
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
   printOn("  Величина коэффициента  N  находится просто из соотношения   ");
-  ForeColor = kGreen;
+  ForeColor = QColor(0, 128, 0);
   print(" N  =  Xвх(t) / 1(t).");
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
   printOn("  Выходную величину в этом случае можно представить как   ");
-  ForeColor = blue208;
+  ForeColor = QColor(0, 0, 208);
   print(" Xвых(t)  =  N * h(t).");
 
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
   lines({"Чтобы получить переходную характеристику, все ординаты переходного",
          "процесса на выходе, полученного при входном воздействии"});
   printOn("   Хвх(t), следует разделить на величину N,");
@@ -526,7 +509,7 @@ void Zvtt::page15() {
   YBlok = forms::toInt16(CurrentY);
   print(QString());
   printOn("  т. е.  ");
-  ForeColor = blue208;
+  ForeColor = QColor(0, 0, 208);
   print("  h(t)  =  Хвых(t) / N.");
 
   print(QString());
@@ -534,14 +517,13 @@ void Zvtt::page15() {
   lines({"Можно не перестраивать график, а просто", "провести ось h(t) левее оси выходной",
          "величины графика переходного процесса."});
 
-  const QColor stepBlue(0, 0, 192), curveRed(192, 0, 0);
   // Input: the step N * 1(t) with its height dimensioned.
   XOs = XBlok + 45;
   YOs = YBlok + 40;
   setFontSize(10);
   setBold(true);
   transientAxes(35, -15, -35, "Хвх(t)");
-  ForeColor = stepBlue;
+  ForeColor = QColor(0, 0, 192);
   line(XOs, YOs, XOs, YOs - 26);
   lineTo(XOs + 68, YOs - 26);
   DrawWidth = 1;
@@ -558,7 +540,7 @@ void Zvtt::page15() {
   XOs = XBlok + 45;
   YOs = YBlok + 90;
   transientAxes(40, 3, -43, "Хвых(t)");
-  ForeColor = curveRed;
+  ForeColor = QColor(192, 0, 0);
   arrowLine(XOs - 8, YOs, XOs - 8, YOs - 40, 5, 2);
   textAt(XOs - 18, YOs - 43, QStringLiteral("h(t)"));
   textAt(XOs - 11, YOs + 1, QStringLiteral("0"));
@@ -582,9 +564,9 @@ void Zvtt::page15() {
 // ---- Pages 16 to 28 ----
 
 void Zvtt::tableRow(double top, double height) {
-  box(Otstup - 68, top, Otstup + 178, top + height, kBlack);
-  line(Otstup + 14, top, Otstup + 14, top + height, kBlack);
-  line(Otstup + 96, top, Otstup + 96, top + height, kBlack);
+  box(Otstup - 68, top, Otstup + 178, top + height, QColor(0, 0, 0));
+  line(Otstup + 14, top, Otstup + 14, top + height, QColor(0, 0, 0));
+  line(Otstup + 96, top, Otstup + 96, top + height, QColor(0, 0, 0));
 }
 
 void Zvtt::Tabl1() {
@@ -593,7 +575,7 @@ void Zvtt::Tabl1() {
   CurrentX = Otstup - 5;
   print(PodZag);
 
-  regular(kGreen, 14);
+  regular(QColor(0, 128, 0), 14);
   // Header row and body row, three columns 82 units wide.
   tableRow(YTek, 30);
   tableRow(YTek + 30, VysTabl);
@@ -619,13 +601,13 @@ void Zvtt::page27() {
   sectionTitle(" Экспериментальное  определение  ", " параметров  звеньев. ");
   lines({"По экспериментально полученным переходным характеристикам можно найти",
          "параметры звеньев: коэффициенты передачи и постоянные времени."});
-  ForeColor = kNavy;
+  ForeColor = QColor(0, 0, 128);
   CurrentX = 10;
   lines({"Экспериментально параметры звеньев можно определить только по",
          "переходной характеристике, так как получить на практике дельта-функцию",
          "невозможно. Импульсную переходную характеристику при необходимости",
          "находят дифференцированием переходной характеристики."});
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
   CurrentX = 10;
   lines({"В таблицах временных характеристик показано, как определяются",
          "коэффициенты передачи, постоянные времени и другие параметры звеньев.",
@@ -637,9 +619,9 @@ void Zvtt::page27() {
 }
 
 void Zvtt::page28() {
-  typeStyle(40, true, true, false, kDarkBlue);
+  typeStyle(40, true, true, false, QColor(0, 0, 156));
   textAt(Otstup, 80, "К О Н Е Ц");
-  regular(kBlack, 40);
+  regular(QColor(0, 0, 0), 40);
 }
 
 }  // namespace quorrel

@@ -25,7 +25,7 @@ ZvVibVar::ZvVibVar(Program& program)
 
 void ZvVibVar::vvodvar_Click() {
   const int variant = acceptVariant();
-  const auto p = ParametryVarianta(variant);
+  const auto p = variantParameters(variant);
   if (!p) return;
   ZvMod& m = program_.ZvMod_;
   m.K = p->K;

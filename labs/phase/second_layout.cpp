@@ -117,11 +117,11 @@ Keypad::Keypad(shell::Course& course, const forms::ScreenDesign& design, const K
 
 void Keypad::mUkaz(std::int16_t code) {
   if (code == shell::kForward) {
-    changeScreen(*this, course().stend(), [](shell::VirtStend& s) { s.Stend(); });
+    changeScreen(*this, course().stand(), [](shell::VirtStend& s) { s.Stend(); });
   } else if (code == shell::kBack) {
-    changeScreen(*this, course().lab(), [this](shell::LabStran& s) { s.Stranl(m().NStrL); });
+    changeScreen(*this, course().manual(), [this](shell::LabStran& s) { s.Stranl(m().NStrL); });
   } else if (code == shell::kHome) {
-    changeScreen(*this, course().titul(), [](shell::TitulList&) {});
+    changeScreen(*this, course().title(), [](shell::TitulList&) {});
   }
 }
 

@@ -9,15 +9,6 @@ namespace derivon {
 
 namespace {
 
-// The manual's colours.
-const QColor kBlack(0, 0, 0);
-const QColor kRed220(220, 0, 0), kRed200(200, 0, 0), kRed240(240, 0, 0);
-const QColor kBlue220(0, 0, 220), kBlue200(0, 0, 200), kBlue250(0, 0, 250), kBlue255(0, 0, 255), kBlue180(0, 0, 180);
-const QColor kNavy(0, 0, 128), kSteel(0, 64, 128);
-const QColor kGreen180(0, 180, 0), kGreen190(0, 190, 0), kGreen170(0, 170, 0), kSeaGreen(0, 194, 104);
-const QColor kMossGreen(64, 128, 64);
-const QColor kMagenta(255, 0, 255), kPink(255, 0, 128);
-const QColor kPurple200(200, 0, 200), kPurple220(220, 0, 200), kPlum(128, 0, 128);
 
 // The gains of tables 2 and 3: 1, 2, then 4 to 10 in steps of 2, in the columns j = 1 to 6.
 int gainOfColumn(int j) { return j <= 2 ? j : 2 * (j - 1); }
@@ -48,24 +39,24 @@ void Sunl1::numberAt(double x, double y, int n) { textAt(x, y, forms::plainNumbe
 
 // The title page of the work and its goal.
 void Sunl1::page1() {
-  heading(kBlue220, 28, 31, 8, " Лабораторная  работа");
+  heading(QColor(0, 0, 220), 28, 31, 8, " Лабораторная  работа");
   print("");
 
-  typeStyle(24, true, false, false, kRed220);
+  typeStyle(24, true, false, false, QColor(220, 0, 0));
   CurrentY = 40;
   linesAt({{51, "ИССЛЕДОВАНИЕ"}, {33, "НЕЛИНЕЙНОЙ  СИСТЕМЫ"}, {46, "АВТОМАТИЧЕСКОГО"}, {51, "РЕГУЛИРОВАНИЯ"}});
 
-  typeStyle(18, true, false, false, kGreen180);
+  typeStyle(18, true, false, false, QColor(0, 180, 0));
   CurrentX = 5;
   CurrentY = 110;
   printOn("Цель  работы:   ");
 
-  typeStyle(14, true, false, false, kBlack);
+  typeStyle(14, true, false, false, QColor(0, 0, 0));
   CurrentY = 112;
   linesAt({{65, "углубить и расширить знания"},
            {68, "по следующим разделам курса"},
            {68, "теории автоматического управления:"}});
-  ForeColor = kBlue220;
+  ForeColor = QColor(0, 0, 220);
   linesAt({{65, "1) основные понятия метода"},
            {77, "фазовой плоскости;"},
            {65, "2) фазовые портреты нелинейных"},
@@ -74,12 +65,12 @@ void Sunl1::page1() {
 
 // What the stand is made of; the next page shows it.
 void Sunl1::page3() {
-  heading(kPurple200, 18, 2, 7, "1.  Описание виртуального лабораторного");
+  heading(QColor(200, 0, 200), 18, 2, 7, "1.  Описание виртуального лабораторного");
   CurrentX = 50;
   print("стенда.");
   print("");
 
-  regular(kBlack, 14);
+  regular(QColor(0, 0, 0), 14);
   CurrentX = 5;
   lines({"Общий вид виртуального лабораторного стенда показан на",
          " следующей странице. Стенд предназначен для исследования",
@@ -93,30 +84,30 @@ void Sunl1::page3() {
          " - вольтметр;",
          " - кнопку  выбора  режима."});
 
-  typeStyle(14, false, true, false, kGreen190);
+  typeStyle(14, false, true, false, QColor(0, 190, 0));
   CurrentY = 175;
   linesAt({{55, "На следующей станице только изображение"}, {55, "виртуального лабораторного стенда."}});
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
   setItalic(false);
 }
 
 // The plant and the amplifier.
 void Sunl1::page5() {
-  heading(kRed220, 18, 2, 1, "Объект  регулирования.");
+  heading(QColor(220, 0, 0), 18, 2, 1, "Объект  регулирования.");
 
-  regular(kBlack, 14);
+  regular(QColor(0, 0, 0), 14);
   CurrentX = 5;
   lines({"Объект регулирования представляет собой последовательное",
          " соединение апериодического звена первого порядка",
          " и интегрирующего звена."});
-  run(kBlack, " Выходными  сигналами  объекта  являются  выходная  величина  ");
-  runEnd(kBlue255, "x");
-  run(kBlack, " и  производная  от  выходной  величины   ");
-  runEnd(kBlue255, "dx/dt.");
+  run(QColor(0, 0, 0), " Выходными  сигналами  объекта  являются  выходная  величина  ");
+  runEnd(QColor(0, 0, 255), "x");
+  run(QColor(0, 0, 0), " и  производная  от  выходной  величины   ");
+  runEnd(QColor(0, 0, 255), "dx/dt.");
 
-  heading(kRed220, 18, 2, CurrentY, "Усилитель.");
+  heading(QColor(220, 0, 0), 18, 2, CurrentY, "Усилитель.");
 
-  regular(kBlack, 14);
+  regular(QColor(0, 0, 0), 14);
   CurrentX = 5;
   lines({"Усилитель сравнивает напряжение задающего устройства",
          " с выходной величиной объекта и усиливает их разность",
@@ -134,20 +125,20 @@ void Sunl1::page5() {
 
 // The nonlinear element.
 void Sunl1::page6() {
-  heading(kRed220, 18, 2, 5, "Нелинейный  элемент.");
+  heading(QColor(220, 0, 0), 18, 2, 5, "Нелинейный  элемент.");
   print("");
 
-  regular(kBlack, 14);
+  regular(QColor(0, 0, 0), 14);
   CurrentX = 7;
   lines({"Нелинейный элемент может иметь восемь различных",
          " характеристик, то есть на стенде можно установить восемь",
          " нелинейных элементов. Номер установленного элемента",
          " показывается в небольшом окне нелинейного элемента."});
 
-  ForeColor = kSeaGreen;
+  ForeColor = QColor(0, 194, 104);
   print(" Нелинейный элемент устанавливается в режиме");
   printOn(" < Исходное  положение >.   ");
-  ForeColor = kBlue250;
+  ForeColor = QColor(0, 0, 250);
   lines({"Для этого нужно",
          " щелкнуть мышью по кнопке < Установка НЭ >: откроется окно",
          " со списком номеров элементов от 1 до 8. Кнопками прокрутки",
@@ -157,15 +148,15 @@ void Sunl1::page6() {
          " установленного элемента появится в окне нелинейного",
          " элемента. Вольтметр показывает напряжение на выходе",
          " нелинейного элемента."});
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
 }
 
 // The setting device: slider, arrow keys and sign switch.
 void Sunl1::page7() {
-  heading(kRed220, 18, 2, 5, "Задающее  устройство.");
+  heading(QColor(220, 0, 0), 18, 2, 5, "Задающее  устройство.");
   print("");
 
-  regular(kBlack, 14);
+  regular(QColor(0, 0, 0), 14);
   CurrentX = 7;
   lines({"Задающее устройство служит для установки напряжения,",
          " подаваемого на вход системы. Напряжение изменяется",
@@ -189,9 +180,9 @@ void Sunl1::page7() {
 
 // The oscilloscope, its buttons and the phase view.
 void Sunl1::page8() {
-  heading(kGreen170, 18, 2, 2, "Осциллограф.");
+  heading(QColor(0, 170, 0), 18, 2, 2, "Осциллограф.");
 
-  typeStyle(12, true, false, false, kBlack);
+  typeStyle(12, true, false, false, QColor(0, 0, 0));
   CurrentX = 7;
   lines({"Осциллограф служит для наблюдения процессов в системе.",
          " Он имеет вертикальный вход Y и горизонтальный вход X;",
@@ -209,21 +200,21 @@ void Sunl1::page8() {
   inLine(r_lup, 2, 1);
   print("        кнопка изменения масштаба изображения .");
 
-  regular(kBlack, 10);
+  regular(QColor(0, 0, 0), 10);
   print(" Каждая кнопка срабатывает при щелчке левой кнопкой мыши по ее изображению.");
 
-  typeStyle(12, true, false, false, kBlack);
+  typeStyle(12, true, false, false, QColor(0, 0, 0));
   lines({" Кнопка управления разверткой включает и выключает развертку",
          " осциллографа. Нажатое положение кнопки соответствует",
          " выключенной развертке."});
-  ForeColor = kRed220;
+  ForeColor = QColor(220, 0, 0);
   lines({" При выключенной развертке осциллограф показывает фазовые",
          " траектории системы: на горизонтальный вход X подается",
          " выходная величина объекта x, а на вертикальный вход Y -"});
   printOn(" ее производная dx/dt.");
-  runEnd(kMagenta, " В левом");
+  runEnd(QColor(255, 0, 255), " В левом");
   print(" нижнем углу экрана изображается линия, длина которой равна 10 В.");
-  ForeColor = kBlue220;
+  ForeColor = QColor(0, 0, 220);
   print(" При включенной развертке на экране осциллографа наблюдаются");
   CurrentX = 45;
   print("переходные процессы в системе.");
@@ -232,7 +223,7 @@ void Sunl1::page8() {
 // The time view and the two sweep modes.
 void Sunl1::page9() {
   CurrentY = 9;
-  typeStyle(12, true, false, false, kBlue220);
+  typeStyle(12, true, false, false, QColor(0, 0, 220));
   lines({" При включенной развертке выходная величина объекта подается",
          " на вертикальный вход Y осциллографа; горизонтальный вход X",
          " при этом не используется. Выходную величину рисует луч",
@@ -240,37 +231,37 @@ void Sunl1::page9() {
          " Вдоль нижнего края экрана наносятся отметки времени,",
          " интервал между отметками равен одной секунде; по ним"});
   printOn(" определяется время процессов.");
-  runEnd(kMagenta, "  В левом  верхнем  углу экрана изображается");
+  runEnd(QColor(255, 0, 255), "  В левом  верхнем  углу экрана изображается");
   print(" линия, длина которой равна 10 В.");
 
-  ForeColor = kPink;
+  ForeColor = QColor(255, 0, 128);
   lines({" Развертка может работать в двух режимах: непрерывном и ждущем.",
          " В непрерывном режиме, когда лучи доходят до правого края",
          " экрана, экран очищается и лучи продолжают движение от его",
          " левого края; работа системы при этом не прерывается."});
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
   lines({" В ждущем режиме, когда лучи доходят до правого края экрана,",
          " развертка и работа системы останавливаются. Щелчок по кнопке",
          " запуска развертки очищает экран и продолжает процесс:",
          " лучи снова идут от левого края экрана."});
-  ForeColor = kMossGreen;
+  ForeColor = QColor(64, 128, 64);
   lines({" Включенный режим развертки показывают светодиоды * непр *",
          " и * ждущ *: светится светодиод включенного режима."});
 
-  typeStyle(14, true, false, false, kRed240);
+  typeStyle(14, true, false, false, QColor(240, 0, 0));
   print(" Развертка  осциллографа  включается  в  режиме  <РАБОТА>.");
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
 }
 
 // The stand's two modes; the initial position.
 void Sunl1::page10() {
-  regular(kBlack, 14);
+  regular(QColor(0, 0, 0), 14);
   print(" Лабораторный стенд может находиться в одном из двух");
   printOn(" режимах :    ");
-  run(kBlue200, " Исходное  положение ");
-  run(kBlack, "  и  ");
-  run(kRed200, "  Работа ");
-  runEnd(kBlack, ".");
+  run(QColor(0, 0, 200), " Исходное  положение ");
+  run(QColor(0, 0, 0), "  и  ");
+  run(QColor(200, 0, 0), "  Работа ");
+  runEnd(QColor(0, 0, 0), ".");
 
   lines({"",
          " Кнопка < Выбор режима > расположена в верхней части экрана",
@@ -280,46 +271,46 @@ void Sunl1::page10() {
          " на стенд включается режим Исходное положение.",
          ""});
 
-  run(kBlack, " Режим  ");
-  runEnd(kBlue200, " Исходное  положение.");
-  ForeColor = kBlack;
+  run(QColor(0, 0, 0), " Режим  ");
+  runEnd(QColor(0, 0, 200), " Исходное  положение.");
+  ForeColor = QColor(0, 0, 0);
   lines({" В этом режиме устанавливаются коэффициент усиления",
          " усилителя и нелинейный элемент, включается или",
          " выключается развертка осциллографа и задается напряжение",
          " на входе системы."});
-  ForeColor = kGreen170;
+  ForeColor = QColor(0, 170, 0);
   lines({" В этом же режиме снимаются характеристики нелинейных",
          " элементов: вольтметр показывает напряжение на выходе элемента."});
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
 }
 
 // The work mode and the variants.
 void Sunl1::page11() {
-  regular(kBlack, 14);
-  run(kBlack, " Режим  ");
-  runEnd(kRed200, " Работа. ");
+  regular(QColor(0, 0, 0), 14);
+  run(QColor(0, 0, 0), " Режим  ");
+  runEnd(QColor(200, 0, 0), " Работа. ");
 
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
   lines({" В этом режиме производится исследование системы: на экране",
          " осциллографа наблюдаются ее фазовые траектории или",
          " переходные процессы. Во время работы напряжение задающего",
          " устройства можно изменять.",
          ""});
-  ForeColor = kNavy;
+  ForeColor = QColor(0, 0, 128);
   lines({" Стенд позволяет исследовать систему при 50 различных",
          " сочетаниях параметров нелинейных элементов - ширины зоны",
          " и уровня выходного сигнала. Каждое сочетание составляет",
          " один из вариантов лабораторной работы, пронумерованных",
          " от 1 до 50. Номер варианта выбирается перед началом",
          " исследования."});
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
 }
 
 // The task.
 void Sunl1::page12() {
-  heading(kPurple220, 18, 2, 5, "2.   ЗАДАНИЕ.");
+  heading(QColor(220, 0, 200), 18, 2, 5, "2.   ЗАДАНИЕ.");
 
-  regular(kBlack, 14);
+  regular(QColor(0, 0, 0), 14);
   lines({" 1. Снять характеристики нелинейных элементов, заданных",
          "     вариантом (таблица 1 на следующей странице).",
          " 2. По результатам измерений построить характеристики",
@@ -342,7 +333,7 @@ void Sunl1::page12() {
 
 // The three tables of results.
 void Sunl1::page13() {
-  regular(kBlack, 14);
+  regular(QColor(0, 0, 0), 14);
   DrawWidth = 2;
   table1();
   table2();
@@ -351,13 +342,13 @@ void Sunl1::page13() {
 
 // Table 1: the elements of each variant.
 void Sunl1::table1() {
-  box(5, 25, 195, 67, kBlack);
-  line(5, 45, 195, 45, kBlack);
+  box(5, 25, 195, 67, QColor(0, 0, 0));
+  line(5, 45, 195, 45, QColor(0, 0, 0));
   textAt(7, 30, "Вариант");
   textAt(7, 47, "Нелинейные");
   textAt(7, 54, "элементы");
   for (int k = 1; k <= 5; ++k) {
-    line(15 + 30 * k, 25, 15 + 30 * k, 67, kBlack);
+    line(15 + 30 * k, 25, 15 + 30 * k, 67, QColor(0, 0, 0));
     numberAt(28 + 30 * k, 30, k);
   }
   textAt(140, 13, "Таблица  1.");
@@ -371,12 +362,12 @@ void Sunl1::table1() {
 // Table 2: overshoot and settling time by gain, left empty for the results.
 void Sunl1::table2() {
   textAt(140, 73, "Таблица  2.");
-  box(5, 85, 180, 127, kBlack);
-  line(5, 99, 180, 99, kBlack);
-  line(5, 113, 180, 113, kBlack);
+  box(5, 85, 180, 127, QColor(0, 0, 0));
+  line(5, 99, 180, 99, QColor(0, 0, 0));
+  line(5, 113, 180, 113, QColor(0, 0, 0));
   for (int j = 0; j <= 7; ++j) {
     const int x = 5 + 25 * j;
-    line(x, 85, x, 127, kBlack);
+    line(x, 85, x, 127, QColor(0, 0, 0));
     if (j == 0) {
       textAt(15, 87, "Ку");
       place(zn1, 15, 103);
@@ -391,11 +382,11 @@ void Sunl1::table2() {
 // Table 3: the amplitude of self-oscillations by gain.
 void Sunl1::table3() {
   textAt(140, 133, "Таблица  3.");
-  box(5, 145, 180, 173, kBlack);
-  line(5, 159, 180, 159, kBlack);
+  box(5, 145, 180, 173, QColor(0, 0, 0));
+  line(5, 159, 180, 159, QColor(0, 0, 0));
   for (int j = 0; j <= 7; ++j) {
     const int x = 5 + 25 * j;
-    line(x, 145, x, 173, kBlack);
+    line(x, 145, x, 173, QColor(0, 0, 0));
     if (j == 0) {
       textAt(13, 147, "Ку");
       textAt(13, 161, "А, в");
@@ -407,33 +398,33 @@ void Sunl1::table3() {
 
 // Preparation.
 void Sunl1::page14() {
-  heading(kPurple200, 18, 2, 7, "3.  Подготовка  к  выполнению  лабораторной");
+  heading(QColor(200, 0, 200), 18, 2, 7, "3.  Подготовка  к  выполнению  лабораторной");
   CurrentX = 50;
   print("работы.");
   print("");
 
-  regular(kBlack, 14);
+  regular(QColor(0, 0, 0), 14);
   CurrentX = 5;
   lines({"Перед выполнением лабораторной работы необходимо изучить",
          " следующие разделы курса  << Теория"});
   printOn(" автоматического  управления >>:   ");
-  ForeColor = kBlue220;
+  ForeColor = QColor(0, 0, 220);
   lines({"уравнения нелинейных",
          " систем и нелинейных элементов; фазовая плоскость; предельный",
          " цикл; автоколебания; простейшие релейные системы;",
          " многолистная фазовая плоскость; устойчивость равновесия",
          " и переходные процессы в релейных системах."});
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
 }
 
 // The procedure: the first item of the task.
 void Sunl1::page15() {
-  heading(kPurple200, 18, 2, 7, "4.  Порядок  выполнения  лабораторной  работы.");
-  regular(kPlum, 14);
+  heading(QColor(200, 0, 200), 18, 2, 7, "4.  Порядок  выполнения  лабораторной  работы.");
+  regular(QColor(128, 0, 128), 14);
   CurrentX = 2;
   print(" Выполнение  первого  пункта  задания.");
 
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
   lines({" В режиме < Исходное положение > установить нелинейный",
          " элемент, заданный вариантом, и коэффициент усиления Ку = 1.",
          " Движком задающего устройства плавно увеличивать входное",
@@ -454,13 +445,13 @@ void Sunl1::page15() {
 
 // The procedure: the third item, the phase trajectories.
 void Sunl1::page16() {
-  regular(kPlum, 14);
+  regular(QColor(128, 0, 128), 14);
   CurrentX = 2;
   CurrentY = 7;
   print(" Выполнение  третьего  пункта  задания.");
   print("");
 
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
   lines({" В режиме < Исходное положение > установить нелинейный",
          " элемент, заданный вариантом, и коэффициент усиления Ку = 1.",
          " Для релейных элементов без зоны нечувствительности",
@@ -479,7 +470,7 @@ void Sunl1::page16() {
 
 // The third item continued; the fourth item, the transients.
 void Sunl1::page17() {
-  regular(kBlack, 14);
+  regular(QColor(0, 0, 0), 14);
   lines({" Зарисовать полученную фазовую траекторию, при необходимости",
          " в нескольких масштабах (при нажатии кнопки изменения",
          " масштаба экран очищается, и траектория продолжается",
@@ -489,10 +480,10 @@ void Sunl1::page17() {
          " и зарисовать фазовые траектории системы с ним.",
          ""});
 
-  runEnd(kPlum, " Выполнение  четвертого  пункта  задания.");
+  runEnd(QColor(128, 0, 128), " Выполнение  четвертого  пункта  задания.");
   print("");
 
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
   lines({" В режиме < Исходное положение > установить нелинейный элемент,",
          " коэффициент усиления Ку = 1 и входное напряжение. Кнопкой",
          " управления разверткой включить развертку осциллографа,",
@@ -503,7 +494,7 @@ void Sunl1::page17() {
 
 // The fourth item continued; on to the keypad.
 void Sunl1::page18() {
-  regular(kBlack, 14);
+  regular(QColor(0, 0, 0), 14);
   lines({" Если переходный процесс затухает и система приходит",
          " в равновесие, определить по осциллограмме перерегулирование",
          " и время регулирования и записать их в таблицу 2.",
@@ -514,22 +505,22 @@ void Sunl1::page18() {
          " установить следующее значение коэффициента усиления",
          " из таблиц и повторить опыт.",
          ""});
-  ForeColor = kSteel;
+  ForeColor = QColor(0, 64, 128);
   lines({" На следующей странице выбрать номер варианта",
          " и приступить к исследованию."});
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
 }
 
 // The contents of the report.
 void Sunl1::page21() {
-  heading(kPurple200, 18, 2, 7, "5.  Содержание   отчета");
+  heading(QColor(200, 0, 200), 18, 2, 7, "5.  Содержание   отчета");
   print("");
 
-  regular(kBlue180, 14);
+  regular(QColor(0, 0, 180), 14);
   CurrentX = 2;
   print(" Отчет  должен  содержать :");
 
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
   lines({" 1. Структурную схему исследуемой системы.",
          " 2. Характеристики исследованных нелинейных элементов.",
          " 3. Фазовые траектории системы с исследованными",

@@ -6,25 +6,11 @@
 #include <cmath>
 
 #include "forms/numeric.h"
+#include "labs/phase/module.h"
 
 namespace derivon {
 
 namespace {
-
-const QColor kBlack(0, 0, 0);
-const QColor kRuleBlue(0, 0, 240);
-const QColor kBlue(0, 0, 220);
-const QColor kBlue210(0, 0, 210);
-const QColor kPureBlue(0, 0, 255);
-const QColor kRed(220, 0, 0);
-const QColor kRed210(210, 0, 0);
-const QColor kBrightRed(255, 0, 0);
-const QColor kDarkRed(200, 0, 0);
-const QColor kBrown(170, 0, 0);
-const QColor kGreen(0, 170, 0);
-const QColor kPurple(128, 0, 128);
-const QColor kRedBrown(128, 64, 64);
-const QColor kFrameGrey(192, 192, 192);
 
 QString text(const char* s) { return QString::fromUtf8(s); }
 
@@ -65,7 +51,7 @@ const shell::PageTable<Sunt1>& Sunt1::pages() {
 // ---- Pages 2 to 7: nonlinear systems and their characteristics ----
 
 void Sunt1::page2() {
-  ForeColor = kDarkRed;
+  ForeColor = QColor(200, 0, 0);
   setFontSize(24);
   setBold(true);
   setItalic(true);
@@ -76,11 +62,11 @@ void Sunt1::page2() {
   CurrentX = 5;
   print(text(" теории  автоматического  управления "));
 
-  regular(kPureBlue, 14);
+  regular(QColor(0, 0, 255), 14);
   lines({" Нелинейными системами автоматического регулирования называют",
          " системы, динамические процессы в которых описываются нелинейными",
          " дифференциальными уравнениями."});
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
   lines({" Нелинейные системы значительно разнообразнее и сложнее линейных:",
          " в них возможны процессы, которых не бывает в линейных системах.",
          " Мы будем рассматривать широко распространенный класс нелинейных",
@@ -93,12 +79,12 @@ void Sunt1::page2() {
 
 void Sunt1::rule(double y) {
   DrawWidth = 2;
-  line(1, y, 198, y, kRuleBlue);
+  line(1, y, 198, y, QColor(0, 0, 240));
   DrawWidth = 1;
 }
 
 void Sunt1::characteristic(int k) {
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
   setFontSize(14);
   CurrentX = 1;
   CurrentY = YTek + 2;
@@ -113,7 +99,7 @@ void Sunt1::page3() {
   setBold(true);
   setUnderline(true);
   setItalic(false);
-  ForeColor = kGreen;
+  ForeColor = QColor(0, 170, 0);
   setFontSize(16);
   CurrentY = 2;
   print(text(" Нелинейные  элементы  и  их  характеристики."));
@@ -138,69 +124,69 @@ void Sunt1::characteristicPage(shell::Page page) {
 // ---- Pages 8 to 11: the phase plane ----
 
 void Sunt1::page8() {
-  heading(kPureBlue, 18, CurrentX, CurrentY, " Изображение  движений  в  фазовой  плоскости.");
+  heading(QColor(0, 0, 255), 18, CurrentX, CurrentY, " Изображение  движений  в  фазовой  плоскости.");
   print(QString());
-  regular(kBlack, 14);
+  regular(QColor(0, 0, 0), 14);
   lines({" Среди методов исследования нелинейных систем наиболее наглядным",
          " является метод, основанный на представлении движения системы",
          " в фазовом пространстве. Он позволяет сразу увидеть всю картину",
          " возможных движений системы: устойчивые и неустойчивые равновесия,",
          " затухающие и расходящиеся колебания, автоколебания."});
-  ForeColor = kGreen;
+  ForeColor = QColor(0, 170, 0);
   lines({" Метод фазовой плоскости применяется для исследования систем,",
          " которые описываются нелинейными дифференциальными уравнениями", " второго порядка."});
-  ForeColor = kRed;
+  ForeColor = QColor(220, 0, 0);
   lines({" Фазовой плоскостью называют плоскость, по оси абсцисс которой",
          " откладывается выходная координата системы (или ее ошибка)  x,",
          " а по оси ординат - скорость ее изменения, то есть производная", " y = dx/dt."});
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
   print(text(" Координаты   х   и   y   называют  фазовыми  координатами."));
 }
 
 void Sunt1::page9() {
-  regular(kBlack, 14);
+  regular(QColor(0, 0, 0), 14);
   place(Ris12n, CurrentX + 92, CurrentY + 2);
   lines({" Фазовая плоскость дает", " удобный способ наглядного", " изображения движения",
          " системы. Время  t  на", " фазовой плоскости явно", " не откладывается.", " Оно входит косвенно:",
          " каждому моменту  tк  соответствуют значения  x(tк)  и  y(tк),  изображаемые"});
-  run(kBlack, " в осях  x  и  y  точкой.  При изменении  t  ");
-  run(kBlue, "изображающая точка ");
-  runEnd(kBlack, "пере-");
-  run(kBlack, " мещается по ");
-  run(kGreen, "фазовой плоскости, ");
-  runEnd(kBlack, " прочерчивая на ней линию,");
-  run(kBlack, " называемую ");
-  runEnd(kRed, " фазовой  траекторией.");
-  ForeColor = kBlack;
+  run(QColor(0, 0, 0), " в осях  x  и  y  точкой.  При изменении  t  ");
+  run(QColor(0, 0, 220), "изображающая точка ");
+  runEnd(QColor(0, 0, 0), "пере-");
+  run(QColor(0, 0, 0), " мещается по ");
+  run(QColor(0, 170, 0), "фазовой плоскости, ");
+  runEnd(QColor(0, 0, 0), " прочерчивая на ней линию,");
+  run(QColor(0, 0, 0), " называемую ");
+  runEnd(QColor(220, 0, 0), " фазовой  траекторией.");
+  ForeColor = QColor(0, 0, 0);
   place(Ris13n, CurrentX + 126, CurrentY - 5);
   lines({" Совокупность фазовых траекторий,", " построенных для всех или для",
          " некоторых начальных условий, называют"});
-  runEnd(kRed, " фазовым  портретом.");
+  runEnd(QColor(220, 0, 0), " фазовым  портретом.");
 }
 
 void Sunt1::page10() {
-  heading(kPureBlue, 18, CurrentX, CurrentY, " Свойства  фазовой  плоскости.");
+  heading(QColor(0, 0, 255), 18, CurrentX, CurrentY, " Свойства  фазовой  плоскости.");
   print(QString());
-  regular(kBrightRed, 14);
+  regular(QColor(255, 0, 0), 14);
   lines({" 1. Через каждую точку фазовой плоскости, кроме особых точек,",
          "     проходит одна и только одна фазовая траектория.", ""});
-  ForeColor = kGreen;
+  ForeColor = QColor(0, 170, 0);
   lines({" 2. Фазовые траектории не пересекаются между собой, так как",
          "     в каждой точке движение системы определено однозначно.", ""});
-  ForeColor = kPurple;
+  ForeColor = QColor(128, 0, 128);
   lines({" 3. В верхней полуплоскости (y > 0) изображающая точка движется",
          "     слева направо, в нижней (y < 0) - справа налево.", ""});
-  ForeColor = kRedBrown;
+  ForeColor = QColor(128, 64, 64);
   lines({" 4. Фазовые траектории пересекают ось абсцисс под прямым углом:",
          "     в правой полуплоскости - сверху вниз, в левой - снизу вверх",
          "     (в точках пересечения  dx/dt = 0  и  x  достигает экстремума)."});
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
 }
 
 void Sunt1::page11() {
-  heading(kBrightRed, 18, CurrentX, 2, " Особые  точки  фазовой  плоскости.");
+  heading(QColor(255, 0, 0), 18, CurrentX, 2, " Особые  точки  фазовой  плоскости.");
   print(QString());
-  regular(kBlack, 14);
+  regular(QColor(0, 0, 0), 14);
   lines({" Особыми называют точки фазовой плоскости, в которых одновременно",
          " обращаются в нуль скорость  y = dx/dt  и ускорение  dy/dt. В этих",
          " точках изображающая точка неподвижна: система находится", " в состоянии равновесия.",
@@ -208,15 +194,15 @@ void Sunt1::page11() {
          " к ней, то равновесие устойчиво; если они расходятся, удаляясь от",
          " особой точки, то равновесие неустойчиво. Вид траекторий вблизи",
          " особой точки определяет характер переходных процессов в системе."});
-  ForeColor = kBlue;
+  ForeColor = QColor(0, 0, 220);
   lines({" На фазовой плоскости может быть несколько особых точек и даже",
          " целые отрезки покоя, состоящие из особых точек."});
-  ForeColor = kRed;
+  ForeColor = QColor(220, 0, 0);
   lines({" Поэтому для нелинейных систем говорят не об устойчивости системы",
          " в целом, как для линейных, а об устойчивости отдельных ее",
          " состояний равновесия или движений: одна и та же система может",
          " быть устойчива при малых отклонениях и неустойчива при больших."});
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
 }
 
 // ---- Pages 12 to 17: the singular points ----
@@ -225,12 +211,12 @@ void Sunt1::pointHeading(const char* name) {
   setBold(true);
   setItalic(true);
   setUnderline(true);
-  ForeColor = kGreen;
+  ForeColor = QColor(0, 170, 0);
   setFontSize(18);
   CurrentY = 2;
   printOn(text(" Особая  точка  "));
-  runEnd(kRed, name);
-  regular(kBlue, 14);
+  runEnd(QColor(220, 0, 0), name);
+  regular(QColor(0, 0, 220), 14);
 }
 
 void Sunt1::singularPointPage(shell::Page page) {
@@ -288,8 +274,8 @@ void Sunt1::page17() {
          " выводит изображающую точку на одну из уходящих траекторий, и",
          " система все дальше отклоняется от состояния"});
   printOn(text(" равновесия.  "));
-  runEnd(kRed, "Седло  всегда  неустойчиво.");
-  ForeColor = kBlue;
+  runEnd(QColor(220, 0, 0), "Седло  всегда  неустойчиво.");
+  ForeColor = QColor(0, 0, 220);
   place(sedlo, 50, sedlo->Top());
   const double right = sedlo->Left() + sedlo->Width() + 4;
   CurrentX = right;
@@ -297,7 +283,7 @@ void Sunt1::page17() {
   setFontSize(10);
   print(text(" 0 - особая  точка   седло."));
   setFontSize(14);
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
   CurrentX = right;
   print(text(" Фазовый  портрет"));
 }
@@ -305,11 +291,11 @@ void Sunt1::page17() {
 // ---- Pages 18 to 22: the singular lines ----
 
 void Sunt1::page18() {
-  heading(kBrightRed, 18, CurrentX, 2, " Особые  линии  фазовой  плоскости.");
+  heading(QColor(255, 0, 0), 18, CurrentX, 2, " Особые  линии  фазовой  плоскости.");
   print(QString());
-  regular(kPureBlue, 14);
+  regular(QColor(0, 0, 255), 14);
   print(text(" 1.  Отрезок  покоя."));
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
   place(Lin[0], 130, 30);
   lines({" Кроме особых точек, на фазовой плоскости", " могут быть целые отрезки покоя (красная",
          " линия на рисунке). Каждая точка такого", " отрезка - состояние равновесия. Фазовые",
@@ -323,16 +309,16 @@ void Sunt1::page19() {
   setBold(true);
   setItalic(true);
   setUnderline(true);
-  ForeColor = kPureBlue;
+  ForeColor = QColor(0, 0, 255);
   setFontSize(16);
   CurrentY = 2;
   print(text(" 2. Предельные  циклы."));
-  regular(kBrown, 14);
+  regular(QColor(170, 0, 0), 14);
   lines({" Предельным циклом называют изолированную замкнутую фазовую",
          " траекторию, к которой приближаются или от которой удаляются",
          " все соседние фазовые траектории.", ""});
-  runEnd(kGreen, " 2а.   Устойчивый  предельный  цикл.");
-  runEnd(kBlack, "         (Красная  фазовая  траектория ).");
+  runEnd(QColor(0, 170, 0), " 2а.   Устойчивый  предельный  цикл.");
+  runEnd(QColor(0, 0, 0), "         (Красная  фазовая  траектория ).");
   place(Lin[1], 130, 60);
   lines({" Начало координат здесь - неустойчивое", " равновесие: изображающая точка не может",
          " в нем остаться, и движение не прекращается.", " Фазовые траектории, начинающиеся внутри",
@@ -340,15 +326,15 @@ void Sunt1::page19() {
          " цикл, уже не сходит с него. Устойчивый предельный цикл соответствует",
          " периодическому движению с постоянными амплитудой и частотой,",
          " которое устанавливается при любых начальных условиях, то есть"});
-  run(kBlack, " устойчивым  ");
-  run(kRed210, " автоколебаниям  ");
-  runEnd(kBlack, " в  системе.");
+  run(QColor(0, 0, 0), " устойчивым  ");
+  run(QColor(210, 0, 0), " автоколебаниям  ");
+  runEnd(QColor(0, 0, 0), " в  системе.");
 }
 
 void Sunt1::page20() {
-  regular(kGreen, 14);
+  regular(QColor(0, 170, 0), 14);
   print(text(" 2б.   Неустойчивый  предельный  цикл."));
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
   print(text("         (Черная  фазовая  траектория )."));
   print(QString());
   place(Lin[2], 130, 37);
@@ -364,9 +350,9 @@ void Sunt1::page20() {
 }
 
 void Sunt1::page21() {
-  regular(kGreen, 14);
+  regular(QColor(0, 170, 0), 14);
   print(text(" 2в.   Два   предельных  цикла."));
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
   lines({"         Устойчивый  предельный  цикл -", "         -красная  фазовая  траектория.",
          "         Неустойчивый предельный цикл -", "         -черная  фазовая  траектория .", ""});
   place(Lin[3], 130, 37);
@@ -379,17 +365,17 @@ void Sunt1::page21() {
 }
 
 void Sunt1::page22() {
-  regular(kGreen, 14);
+  regular(QColor(0, 170, 0), 14);
   print(text(" 2г.   Особая  точка  типа  центр  и  два  седла."));
   print(QString());
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
   lines({" На таком фазовом портрете есть особая", " точка типа центр и два седла  С1  и  С2.",
          " Устойчивого равновесия в системе нет:", " около центра колебания не затухают."});
   place(Lin[4], 130, 37);
-  ForeColor = kBlue210;
+  ForeColor = QColor(0, 0, 210);
   lines({" Фазовые траектории, отделяющие области", " устойчивых и неустойчивых движений,",
          " называют сепаратрисами."});
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
 }
 
 // ---- The static portraits of pages 12 to 16 ----
@@ -414,16 +400,16 @@ void Sunt1::portraitCaption(double dy, const char* s) {
   CurrentX = XOs - 23;
   CurrentY = YOs + dy;
   setFontSize(8);
-  ForeColor = kPureBlue;
+  ForeColor = QColor(0, 0, 255);
   print(text(s));
 }
 
 void Sunt1::Centr() {
   DrawWidth = 1;
-  for (int r = 10; r <= 30; r += 10) circle(XOs, YOs, r, kRed, 0.5);
-  arrowhead(kRed, 10, -20, 7, -22, 7, -19);
-  arrowhead(kRed, 7, -13, 4, -15, 4, -12);
-  arrowhead(kRed, 5, -6, 2, -8, 2, -5);
+  for (int r = 10; r <= 30; r += 10) circle(XOs, YOs, r, design::kTrajectory, 0.5);
+  arrowhead(design::kTrajectory, 10, -20, 7, -22, 7, -19);
+  arrowhead(design::kTrajectory, 7, -13, 4, -15, 4, -12);
+  arrowhead(design::kTrajectory, 5, -6, 2, -8, 2, -5);
   portraitCaption(28, "0 - особая точка    центр");
 }
 
@@ -441,7 +427,6 @@ struct Spiral {
 }  // namespace
 
 static void drawSpirals(Sunt1& s, Spiral spiral) {
-  const QColor red(220, 0, 0);
   s.DrawWidth = 1;
   float p = spiral.p, q = spiral.q;
   for (s.Sch = 0; s.Sch <= 200; ++s.Sch) {
@@ -450,8 +435,9 @@ static void drawSpirals(Sunt1& s, Spiral spiral) {
     s.KoorX = forms::single(radius * std::sin(i / 10));
     s.KoorY = forms::single(radius * std::cos(i / 10));
     const double k = spiral.scale;
-    s.line(s.XOs + k * p, s.YOs - k * q, s.XOs + k * s.KoorX, s.YOs - k * s.KoorY, red);
-    s.line(s.XOs + double(q), s.YOs + double(p), s.XOs + double(s.KoorY), s.YOs + double(s.KoorX), red);
+    s.line(s.XOs + k * p, s.YOs - k * q, s.XOs + k * s.KoorX, s.YOs - k * s.KoorY, design::kTrajectory);
+    s.line(s.XOs + double(q), s.YOs + double(p), s.XOs + double(s.KoorY), s.YOs + double(s.KoorX),
+           design::kTrajectory);
     p = s.KoorX;
     q = s.KoorY;
   }
@@ -459,15 +445,15 @@ static void drawSpirals(Sunt1& s, Spiral spiral) {
 
 void Sunt1::UstFokus() {
   drawSpirals(*this, Spiral{25, -1, 0.8, 0, 25});
-  arrowhead(kRed, 24, 5, 24, 1, 26, 2);
-  arrowhead(kRed, 17, -2, 15, -6, 18, -6);
+  arrowhead(design::kTrajectory, 24, 5, 24, 1, 26, 2);
+  arrowhead(design::kTrajectory, 17, -2, 15, -6, 18, -6);
   portraitCaption(28, "0 - особая точка   устойчивый  фокус.");
 }
 
 void Sunt1::NeustFokus() {
   drawSpirals(*this, Spiral{3, 1, 1.25, 0, 0});
-  arrowhead(kRed, 19, -19, 15, -20, 16, -23);
-  arrowhead(kRed, 19, 9, 19, 5, 21, 5);
+  arrowhead(design::kTrajectory, 19, -19, 15, -20, 16, -23);
+  arrowhead(design::kTrajectory, 19, 9, 19, 5, 21, 5);
   portraitCaption(28, "0 - особая точка   неустойчивый  фокус.");
 }
 
@@ -484,11 +470,11 @@ struct Barbs {
 }  // namespace
 
 static void nodeLines(Sunt1& s, std::initializer_list<Offsets> lines) {
-  const QColor red(220, 0, 0);
   for (const Offsets& points : lines) {
     const QPointF* previous = nullptr;
     for (const QPointF& p : points) {
-      if (previous) s.line(s.XOs + previous->x(), s.YOs + previous->y(), s.XOs + p.x(), s.YOs + p.y(), red);
+      if (previous)
+        s.line(s.XOs + previous->x(), s.YOs + previous->y(), s.XOs + p.x(), s.YOs + p.y(), design::kTrajectory);
       previous = &p;
     }
   }
@@ -510,7 +496,7 @@ void Sunt1::UstUzel() {
                          {-8, 19, -8, 22, -6, 22},     {5, 19, 5, 22, 7, 22},          {13, 19, 13, 22, 16, 22},
                          {20, 19, 20, 22, 22, 21},     {21, 10, 22, 13, 24, 10},       {28, 7, 31, 6, 31, 9},
                          {-28, -7, -31, -9, -31, -6},  {-28, -14, -31, -17, -31, -13}};
-  for (const Barbs& b : barbs) arrowhead(kRed, b.tx, b.ty, b.b1x, b.b1y, b.b2x, b.b2y);
+  for (const Barbs& b : barbs) arrowhead(design::kTrajectory, b.tx, b.ty, b.b1x, b.b1y, b.b2x, b.b2y);
   portraitCaption(32, "0 - особая точка   устойчивый  узел.");
 }
 
@@ -528,7 +514,7 @@ void Sunt1::NeustUzel() {
                          {-19, 19, -16, 18, -18, 16},  {-26, 13, -23, 13, -24, 10},   {-29, 7, -26, 8, -27, 5},
                          {-18, -18, -20, -15, -18, -15}, {-8, -18, -10, -15, -8, -15}, {5, -18, 3, -15, 5, -15},
                          {18, -18, 15, -17, 17, -15},  {29, -14, 26, -14, 27, -11},   {29, -7, 26, -8, 26, -4}};
-  for (const Barbs& b : barbs) arrowhead(kRed, b.tx, b.ty, b.b1x, b.b1y, b.b2x, b.b2y);
+  for (const Barbs& b : barbs) arrowhead(design::kTrajectory, b.tx, b.ty, b.b1x, b.b1y, b.b2x, b.b2y);
   portraitCaption(32, "0 - особая точка   неустойчивый  узел.");
 }
 

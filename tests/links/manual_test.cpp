@@ -26,6 +26,8 @@
 
 namespace {
 
+namespace formulas = quorrel::formulas;
+
 using forms::DrawOp;
 using quorrel::Zvl1;
 
@@ -369,7 +371,7 @@ TEST(ManualPictures, DevicesShowTheStandAsTheStudentFindsIt) {
   EXPECT_EQ(zveno.size(), pics::iszv().size());
   EXPECT_EQ(oscl.size(), pics::osc().size());
   EXPECT_EQ(mp::rKl().size(), QSize(43, 23));
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(mp::pf(i).size(), QSize(links::manualPf(i).width, 22)) << i;
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(mp::pf(i).size(), QSize(formulas::manualPf(i).width, 22)) << i;
 
   // Step on (red), impulse off (grey).
   EXPECT_TRUE(is(gener, pics::kGenStepButton.center().x(), pics::kGenStepButton.center().y(), {220, 0, 0}));
@@ -389,8 +391,8 @@ TEST(ManualPictures, DevicesShowTheStandAsTheStudentFindsIt) {
 // x <- x + (K u - 2 Ksi T x - y) h / T / T, then y <- y + x h, every store a float.
 TEST(ManualPictures, OscilloscopeShowsTheOscillatoryLinksStepResponse) {
   namespace mp = quorrel::manual_pictures;
-  const quorrel::Parametry p = quorrel::ParametryVarianta(mp::kOsclVariant).value();
-  ASSERT_EQ(mp::kOsclLink, quorrel::Kolebatelnoe);
+  const quorrel::LinkParameters p = quorrel::variantParameters(mp::kOsclVariant).value();
+  ASSERT_EQ(mp::kOsclLink, quorrel::Oscillatory);
   const double u = mp::kOsclStep, h = 0.05;
 
   const QImage image = mp::oscl();

@@ -22,6 +22,8 @@
 
 namespace {
 
+namespace formulas = quorrel::formulas;
+
 using quorrel::Program;
 using quorrel::ZvVopr;
 
@@ -624,14 +626,14 @@ TEST(QuizPictures, ExplanationPictures) {
 }
 
 TEST(QuizPictures, EveryLabelAndFormulaIsTypeset) {
-  namespace ql = links::quizlabel;
+  namespace ql = formulas::quizlabel;
   std::vector<const char*> resources{ql::kH, ql::kW, ql::kStep, ql::kDelta, ql::kT, ql::kZero, ql::kK,
-                                     ql::kTimeConstant, links::kQuizAperiodic.resource,
-                                     links::kQuizConservative.resource};
+                                     ql::kTimeConstant, formulas::kQuizAperiodic.resource,
+                                     formulas::kQuizConservative.resource};
   for (const char* r : ql::kHalfPeriods) resources.push_back(r);
   for (const char* r : resources) EXPECT_FALSE(forms::formulaSize(r, 14).isEmpty()) << r;
   // The formulas keep a legible type size in their boxes (at least 14 pixels to the em).
-  for (const links::FormulaPicture& f : {links::kQuizAperiodic, links::kQuizConservative}) {
+  for (const formulas::FormulaPicture& f : {formulas::kQuizAperiodic, formulas::kQuizConservative}) {
     const QRectF placed = forms::formulaRect(f.resource, QRectF(0, 0, f.width, f.height));
     EXPECT_GE(1000.0 * placed.width() / forms::formulaSize(f.resource, 1000).width(), 14) << f.resource;
   }

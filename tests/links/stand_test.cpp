@@ -215,11 +215,11 @@ TEST_F(StandTest, OscilloscopeScreenHasItsGeometryAndGrid) {
 TEST_F(StandTest, EnteringTheStandGivesTheInitialPanel) {
   Stnd& s = atWork(7);
   EXPECT_EQ(s.StupVkl, forms::True);
-  EXPECT_EQ(s.zv.ImpVkl, forms::False);
+  EXPECT_EQ(s.link.ImpVkl, forms::False);
   EXPECT_EQ(s.Delit, 10.0f);
   EXPECT_EQ(s.Vkl, 1);
   EXPECT_EQ(s.Masht, 90);
-  EXPECT_EQ(s.zv.TipZv, 0);
+  EXPECT_EQ(s.link.TipZv, 0);
   EXPECT_EQ(s.Slider1->value(), 0);
   EXPECT_TRUE(s.Slider1->enabled());
   EXPECT_EQ(s.stup->backColor(), kKeyOn);
@@ -299,8 +299,8 @@ TEST_F(StandTest, ModeButtonsFollowTheirStateTable) {
     expectMode(s, *c.to);
     if (c.to == &kInitial) {
       EXPECT_EQ(s.XLuch, kXNach);
-      EXPECT_EQ(s.zv.Vyhod, 0.0f);
-      EXPECT_EQ(s.zv.NMetok, 0);
+      EXPECT_EQ(s.link.Vyhod, 0.0f);
+      EXPECT_EQ(s.link.NMetok, 0);
     } else {
       EXPECT_EQ(s.XLuch, beam + 5 * c.beamSteps);
     }
@@ -325,9 +325,9 @@ TEST_F(StandTest, DescriptionViewAnswersOnlyTheResetButton) {
   s.Slider1->pressKey(39);
   slide(s, 60);
   EXPECT_EQ(s.Slider1->value(), 60);
-  EXPECT_EQ(s.zv.Napr, 0.0f);
+  EXPECT_EQ(s.link.Napr, 0.0f);
   EXPECT_EQ(s.StupVkl, forms::True);
-  EXPECT_EQ(s.zv.TipZv, 0);
+  EXPECT_EQ(s.link.TipZv, 0);
   EXPECT_TRUE(s.Pf[0]->visible());
   EXPECT_TRUE(drawn().empty()) << "nothing drawn, no indicator printed";
 
@@ -364,15 +364,15 @@ TEST_F(StandTest, ComingBackShowsTheStandAtRestWhateverItWasLeftIn) {
 
   expectMode(s, kInitial);  // "Пуск" and "Останов" too
   EXPECT_EQ(s.StupVkl, forms::True);
-  EXPECT_EQ(s.zv.ImpVkl, forms::False);
-  EXPECT_EQ(s.zv.TipZv, 0);
+  EXPECT_EQ(s.link.ImpVkl, forms::False);
+  EXPECT_EQ(s.link.TipZv, 0);
   EXPECT_TRUE(s.Pf[0]->visible());
   EXPECT_EQ(s.Slider1->value(), 0);
-  EXPECT_EQ(s.zv.Napr, 0.0f);
+  EXPECT_EQ(s.link.Napr, 0.0f);
   EXPECT_EQ(s.printedTexts().last(), QStringLiteral("0.00"));
-  EXPECT_EQ(s.zv.Vyhod, 0.0f);
-  EXPECT_EQ(s.zv.Sost2, 0.0f);
-  EXPECT_EQ(s.zv.NMetok, 0);
+  EXPECT_EQ(s.link.Vyhod, 0.0f);
+  EXPECT_EQ(s.link.Sost2, 0.0f);
+  EXPECT_EQ(s.link.NMetok, 0);
   EXPECT_EQ(s.XLuch, kXNach);
 }
 
@@ -404,7 +404,7 @@ TEST_F(StandTest, GeneratorSetsAmplitudeScaleAndIndicator) {
     for (const char* key : c.keys) ASSERT_TRUE(s.control(key)->click());
     slide(s, c.slider);
     EXPECT_EQ(s.printedTexts().last(), c.shown);
-    EXPECT_EQ(s.zv.Napr, c.napr);
+    EXPECT_EQ(s.link.Napr, c.napr);
     EXPECT_EQ(s.Masht, c.masht);
     EXPECT_EQ(s.stup->backColor(), c.stup);
     EXPECT_EQ(s.imp->backColor(), c.imp);
@@ -426,7 +426,7 @@ TEST_F(StandTest, SliderMovesOnlyByMouseAndTheArrowKeys) {
   key(Qt::Key_Left);
   EXPECT_EQ(s.Slider1->value(), 2);
   EXPECT_EQ(s.printedTexts().last(), QStringLiteral("0.20"));
-  EXPECT_EQ(s.zv.Napr, f(0.2));
+  EXPECT_EQ(s.link.Napr, f(0.2));
 
   for (int other : {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End}) {
     key(other);
@@ -444,13 +444,13 @@ TEST_F(StandTest, AmplitudeReachesTheInputOnlyAtWork) {
   s.ustzven->click();    // the first-order lag
   slide(s, 20);
   s.Rab->click();
-  EXPECT_EQ(s.zv.Vhod, 2.0f);
+  EXPECT_EQ(s.link.Vhod, 2.0f);
   slide(s, 90);  // moved after "Работа": indicator and amplitude only
   EXPECT_EQ(s.printedTexts().last(), QStringLiteral("9.00"));
-  EXPECT_EQ(s.zv.Napr, 9.0f);
+  EXPECT_EQ(s.link.Napr, 9.0f);
   s.Pusk->click();
-  EXPECT_EQ(s.zv.Vhod, 2.0f);
-  EXPECT_EQ(s.zv.Vyhod, f(0 + (1.0 * 2.0 - 0) * 0.05 / 1));
+  EXPECT_EQ(s.link.Vhod, 2.0f);
+  EXPECT_EQ(s.link.Vyhod, f(0 + (1.0 * 2.0 - 0) * 0.05 / 1));
 }
 
 // ---- Link switch ----
@@ -462,22 +462,22 @@ TEST_F(StandTest, LinkSwitchCyclesThePicturesAndKeepsTheModelRunning) {
   s.Pusk->click();
   for (int i = 1; i <= 10; ++i) {
     ASSERT_TRUE(s.ustzven->click());
-    EXPECT_EQ(s.zv.TipZv, i % 11);
+    EXPECT_EQ(s.link.TipZv, i % 11);
   }
   ASSERT_TRUE(s.ustzven->click());
-  EXPECT_EQ(s.zv.TipZv, 0);
+  EXPECT_EQ(s.link.TipZv, 0);
   ASSERT_TRUE(s.ustzven->click());
-  EXPECT_EQ(s.zv.TipZv, 1);
+  EXPECT_EQ(s.link.TipZv, 1);
   for (int i = 0; i <= 10; ++i) EXPECT_EQ(s.Pf[i]->visible(), i == 1) << i;
 
   // Proportional to integrator (5) during the run: no reset, integrating from 2.
   for (int i = 0; i < 10; ++i) s.ustzven->click();  // 1 -> 0
   s.Timer1.fire();
-  EXPECT_EQ(s.zv.Vyhod, 2.0f);
+  EXPECT_EQ(s.link.Vyhod, 2.0f);
   for (int i = 0; i < 5; ++i) s.ustzven->click();
-  EXPECT_EQ(s.zv.TipZv, 5);
+  EXPECT_EQ(s.link.TipZv, 5);
   s.Timer1.fire();
-  EXPECT_EQ(s.zv.Vyhod, f(2.0 + 2.0 * 1.0 * 0.05));
+  EXPECT_EQ(s.link.Vyhod, f(2.0 + 2.0 * 1.0 * 0.05));
   EXPECT_EQ(s.Razv, forms::True);
 }
 
@@ -488,7 +488,7 @@ TEST_F(StandTest, LinkSwitchCyclesThePicturesAndKeepsTheModelRunning) {
 TEST_F(StandTest, SweepPlotsEveryStepWhereItBelongs) {
   Stnd& s = atWork(48);
   s.ustzven->click();
-  ASSERT_EQ(s.zv.TipZv, 1);
+  ASSERT_EQ(s.link.TipZv, 1);
   slide(s, 10);
   drawn();
   s.Rab->click();
@@ -544,8 +544,8 @@ TEST_F(StandTest, SweepPlotsEveryStepWhereItBelongs) {
     EXPECT_EQ(QLineF(ops[i + 1].x1, ops[i + 1].y1, ops[i + 1].x2, ops[i + 1].y2),
               QLineF(x, f(kYNul - 90.0 * yPrev), x, f(kYNul - 90.0 * y)));
     EXPECT_EQ(ops[i + 1].width, 2);
-    ASSERT_EQ(s.zv.Vyhod, y);
-    EXPECT_EQ(s.zv.NMetok, metok);
+    ASSERT_EQ(s.link.Vyhod, y);
+    EXPECT_EQ(s.link.NMetok, metok);
     if (k == 16) {
       EXPECT_NEAR(y, 0.5598733, 1e-7);
     }
@@ -567,7 +567,7 @@ TEST_F(StandTest, OutputIsClippedToTheScreenAndSoIsTheInputStroke) {
   drawn();
   s.Pusk->click();
   std::vector<DrawOp> ops = drawn();
-  EXPECT_EQ(s.zv.Vyhod, 20.0f);
+  EXPECT_EQ(s.link.Vyhod, 20.0f);
   EXPECT_EQ(s.VyhodTek, f(1240.0 / 90));
   ASSERT_EQ(ops.size(), 3u);
   EXPECT_EQ(ops[1].y2, kYNul - 900.0);
@@ -586,7 +586,7 @@ TEST_F(StandTest, OutputIsClippedToTheScreenAndSoIsTheInputStroke) {
   drawn();
   for (int i = 0; i < 40; ++i) {
     t.Timer1.fire();
-    EXPECT_EQ(t.zv.Vhod, 100.0f);
+    EXPECT_EQ(t.link.Vhod, 100.0f);
     EXPECT_EQ(t.VhodTek, 100.0f);
   }
   for (const DrawOp& op : drawn()) {
@@ -601,11 +601,11 @@ TEST_F(StandTest, ImpulseLastsUpToTheFirstTimeMark) {
   s.imp->click();
   slide(s, 50);
   s.Rab->click();
-  EXPECT_EQ(s.zv.Impuls, 1);
+  EXPECT_EQ(s.link.Impuls, 1);
   s.Pusk->click();
   for (int k = 2; k <= 17; ++k) s.Timer1.fire();  // step 16 carries the first mark
-  EXPECT_EQ(s.zv.Vhod, 0.0f);
-  EXPECT_EQ(s.zv.Impuls, 0);
+  EXPECT_EQ(s.link.Vhod, 0.0f);
+  EXPECT_EQ(s.link.Impuls, 0);
   // The impulse's end is one vertical stroke down to the zero line, a tenth as high per volt.
   const DrawOp& input = s.recording()[s.recording().size() - 2];
   EXPECT_TRUE(isLine(input, kInput));
@@ -619,18 +619,18 @@ TEST_F(StandTest, OscillatoryLinkOvershootsAndSettles) {
   Stnd& s = atWork(7);
   slide(s, 30);
   for (int i = 0; i < 3; ++i) s.ustzven->click();
-  ASSERT_EQ(s.zv.TipZv, 3);
+  ASSERT_EQ(s.link.TipZv, 3);
   s.Rab->click();
   s.Pusk->click();
-  float peak = s.zv.Vyhod;
+  float peak = s.link.Vyhod;
   int peakStep = 1;
   for (int k = 2; k <= 543; ++k) {
     s.Timer1.fire();
-    if (s.zv.Vyhod > peak) peak = s.zv.Vyhod, peakStep = k;
+    if (s.link.Vyhod > peak) peak = s.link.Vyhod, peakStep = k;
   }
   EXPECT_NEAR(peak, 8.659078, 1e-6);
   EXPECT_EQ(peakStep, 129);
-  EXPECT_NEAR(s.zv.Vyhod, 6.0, 0.24);
+  EXPECT_NEAR(s.link.Vyhod, 6.0, 0.24);
 }
 
 TEST_F(StandTest, PureDelayAnswersAfterTauMarks) {
@@ -641,7 +641,7 @@ TEST_F(StandTest, PureDelayAnswersAfterTauMarks) {
   s.Pusk->click();
   for (int k = 1; k <= 80; ++k) {
     if (k > 1) s.Timer1.fire();
-    ASSERT_EQ(s.zv.Vyhod, k < 65 ? 0.0f : 6.0f) << "step " << k;
+    ASSERT_EQ(s.link.Vyhod, k < 65 ? 0.0f : 6.0f) << "step " << k;
   }
 }
 
@@ -659,9 +659,9 @@ TEST_F(StandTest, LinksWithoutParametersDrawOnlyFiniteStrokes) {
       s.Rab->click();
       s.Pusk->click();
       for (int k = 0; k < 40; ++k) s.Timer1.fire();
-      EXPECT_TRUE(std::isfinite(s.zv.Vyhod));
+      EXPECT_TRUE(std::isfinite(s.link.Vyhod));
       if (tip != 10) {
-        EXPECT_EQ(s.zv.Vyhod, 0.0f);
+        EXPECT_EQ(s.link.Vyhod, 0.0f);
       }
       for (const DrawOp& op : drawn()) {
         ASSERT_TRUE(std::isfinite(op.x1) && std::isfinite(op.y1) && std::isfinite(op.x2) && std::isfinite(op.y2));

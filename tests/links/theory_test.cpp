@@ -19,6 +19,8 @@
 
 namespace {
 
+namespace formulas = quorrel::formulas;
+
 using course_test::listed;
 using course_test::nameSet;
 using forms::DrawOp;
@@ -138,9 +140,10 @@ TEST_F(TheoryBook, PicturesHaveTheirDesignSizes) {
     QSize pixels;
   };
   std::vector<Case> cases;
-  for (int i = 0; i <= 10; ++i) cases.push_back({QStringLiteral("pft(%1)").arg(i), {links::pft(i).width, links::pft(i).height}});
+  for (int i = 0; i <= 10; ++i)
+    cases.push_back({QStringLiteral("pft(%1)").arg(i), {formulas::pft(i).width, formulas::pft(i).height}});
   for (int i = 0; i <= 7; ++i)
-    cases.push_back({QStringLiteral("formdel(%1)").arg(i), {links::formdel(i).width, links::formdel(i).height}});
+    cases.push_back({QStringLiteral("formdel(%1)").arg(i), {formulas::formdel(i).width, formulas::formdel(i).height}});
   const std::map<int, int> heights = {{1, 3000}, {2, 3000}, {3, 4920}, {4, 4920}, {5, 4050}, {6, 3000},
                                       {7, 3000}, {8, 4050}, {9, 4050}, {10, 3000}, {11, 3000}};
   for (const auto& [row, twips] : heights)
