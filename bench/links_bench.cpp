@@ -31,7 +31,7 @@ void StandTick(benchmark::State& state) {
   quorrel::Stnd& stand = runningStand(program);
   for (auto _ : state) {
     stand.Timer1.fire();
-    benchmark::DoNotOptimize(stand.zv.Vyhod);
+    benchmark::DoNotOptimize(stand.link.Vyhod);
   }
   stand.Timer1.setEnabled(false);
 }
@@ -52,9 +52,9 @@ BENCHMARK(StandTickRepainted);
 
 // The model step alone.
 void LinkStep(benchmark::State& state) {
-  const quorrel::Parametry p = quorrel::ParametryVarianta(7).value();
+  const quorrel::LinkParameters p = quorrel::variantParameters(7).value();
   quorrel::Model m;
-  m.TipZv = quorrel::Kolebatelnoe;
+  m.TipZv = quorrel::Oscillatory;
   m.Vhod = m.Napr = 3.0f;
   for (auto _ : state) {
     m.Zveno(p);

@@ -13,7 +13,7 @@ namespace forms {
 namespace {
 
 // The typesetter writes every formula in pure black; that black is what `ink` replaces.
-const QByteArray kSvgBlack = QByteArrayLiteral("#000000");
+const QByteArray kSvgInk = QByteArrayLiteral("#000000");
 
 // A renderer for the resource with its black swapped for `ink`, or null when unreadable.
 std::unique_ptr<QSvgRenderer> loadFormula(const QString& resource, QColor ink) {
@@ -21,7 +21,7 @@ std::unique_ptr<QSvgRenderer> loadFormula(const QString& resource, QColor ink) {
   if (!file.open(QIODevice::ReadOnly)) return nullptr;
   QByteArray svg = file.readAll();
   const QColor opaque(ink.red(), ink.green(), ink.blue());  // formulas are drawn opaque
-  if (opaque != QColor(Qt::black)) svg.replace(kSvgBlack, opaque.name().toLatin1());
+  if (opaque != QColor(Qt::black)) svg.replace(kSvgInk, opaque.name().toLatin1());
   auto renderer = std::make_unique<QSvgRenderer>(svg);
   if (!renderer->isValid() || renderer->viewBoxF().isEmpty()) return nullptr;
   return renderer;

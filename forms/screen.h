@@ -17,8 +17,8 @@ class Window;
 
 struct ScreenDesign {
   QString name;
-  int widthTwips = 11880;  // client area
-  int heightTwips = 8595;
+  int widthTwips = 0;  // client area, as the program designs it
+  int heightTwips = 0;
   Scale scale;
   QColor backColor = QColor(192, 192, 192);
   QString caption;

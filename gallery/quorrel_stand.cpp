@@ -16,7 +16,7 @@ quorrel::Stnd& standAtWork(quorrel::Program& program, int variant) {
 
 // Link type, input and amplitude set on the panel, then "Работа", "Пуск" and so many ticks.
 void run(quorrel::Stnd& stand, int tip, bool impulse, int slider, int ticks) {
-  while (stand.zv.TipZv != tip) stand.ustzven->click();
+  while (stand.link.TipZv != tip) stand.ustzven->click();
   if (impulse) stand.imp->click();
   stand.Slider1->setValue(slider);
   stand.Slider1->click();

@@ -7,17 +7,13 @@
 #include "forms/text.h"
 #include "launcher/program.h"
 #include "launcher/start.h"
+#include "shell/layout1.h"
 
 namespace korvath {
 
 forms::ScreenDesign screenDesign(const QString& name) {
-  forms::ScreenDesign d;
-  d.name = name;
-  d.widthTwips = 11880;
-  d.heightTwips = 8595;
-  d.scale = {1.0, 1.0};  // twips
-  d.caption = kCaption;
-  return d;
+  // The client area of the first layout, measured in twips, on the toolkit's grey.
+  return shell::layout1::screenDesign(name, {1.0, 1.0}, QColor(192, 192, 192), kCaption);
 }
 
 

@@ -23,17 +23,18 @@ constexpr std::int16_t kBack = 2;
 constexpr std::int16_t kHome = 3;
 
 // Which lab page belongs to which screen. The manual serves pages 1, 3, 5 to keypad - 1 and
-// the report page; the contents, the stand, the keypad and the quiz serve the others.
+// the report page; the contents, the stand, the keypad and the quiz serve the others. Each screen
+// layout gives its plan (shell/layout1.h, the second layout's own).
 struct PagePlan {
-  std::int16_t contents = 2;
-  std::int16_t standDescription = 4;
-  std::int16_t keypad = 15;
-  std::int16_t standWork = 16;
-  std::int16_t report = 17;
-  std::int16_t quizFirst = 18;
-  std::int16_t quizLast = 23;
-  std::int16_t theoryFirst = 2;
-  std::int16_t theoryLast = 28;
+  std::int16_t contents = 0;
+  std::int16_t standDescription = 0;
+  std::int16_t keypad = 0;
+  std::int16_t standWork = 0;
+  std::int16_t report = 0;
+  std::int16_t quizFirst = 0;
+  std::int16_t quizLast = 0;
+  std::int16_t theoryFirst = 0;
+  std::int16_t theoryLast = 0;
 
   bool isManualPage(int page) const {
     return page == 1 || page == 3 || (page > standDescription && page < keypad) || page == report;
@@ -59,14 +60,14 @@ class Course {
   virtual forms::Window& window() = 0;
 
   // Each accessor creates its screen (hidden, running its load) the first time.
-  virtual TitulList& titul() = 0;
-  virtual LabStran& lab() = 0;
-  virtual TeorStran& teor() = 0;
-  virtual OglavLab& oglLab() = 0;
-  virtual OglavTeor& oglTeor() = 0;
-  virtual VirtStend& stend() = 0;
-  virtual VyborVar& vybor() = 0;
-  virtual KontrVopr& vopr() = 0;
+  virtual TitulList& title() = 0;
+  virtual LabStran& manual() = 0;
+  virtual TeorStran& theoryBook() = 0;
+  virtual OglavLab& labContents() = 0;
+  virtual OglavTeor& theoryContents() = 0;
+  virtual VirtStend& stand() = 0;
+  virtual VyborVar& keypad() = 0;
+  virtual KontrVopr& quiz() = 0;
 
   // Shows the title screen: the start of the program.
   void start();

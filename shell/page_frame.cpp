@@ -42,16 +42,6 @@ Arrows addArrows(forms::Screen& screen, const ArrowsDesign& design, std::functio
   return arrows;
 }
 
-ArrowsDesign bottomArrows(const QString& prefix, double x, double width, bool pictureBoxes, double y,
-                          double height) {
-  ArrowsDesign d;
-  d.pictureBoxes = pictureBoxes;
-  d.forward = {prefix + "1", {x + 1440, y, width, height}};
-  d.back = {prefix + "2", {x, y, width, height}};
-  d.home = {prefix + "3", {x + 720, y, width, height}};
-  return d;
-}
-
 void printPageNumber(forms::Canvas& canvas, double x, int page, bool bold) {
   canvas.ForeColor = Qt::black;
   canvas.setBold(bold);

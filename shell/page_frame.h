@@ -28,11 +28,6 @@ struct Arrows {
 Arrows addArrows(forms::Screen& screen, const ArrowsDesign& design, std::function<void()> forward,
                  std::function<void()> back, std::function<void()> home);
 
-// The first layout's arrows: command buttons named Com1..Com3 (or with another prefix) at the
-// bottom left, forward at x + 1440, back at x, home at x + 720.
-ArrowsDesign bottomArrows(const QString& prefix, double x, double width, bool pictureBoxes = false,
-                          double y = 8040, double height = 495);
-
 // "стр." and the page number, black, 14 points, at (x, 1): the page frame of every page screen.
 void printPageNumber(forms::Canvas& canvas, double x, int page, bool bold);
 

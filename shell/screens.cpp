@@ -9,7 +9,7 @@ namespace {
 
 }  // namespace
 
-void Course::start() { titul().Show(); }
+void Course::start() { title().Show(); }
 
 void Course::end() { forms::Window::endProgram(); }
 
@@ -96,12 +96,12 @@ TitulList::TitulList(Course& course, const forms::ScreenDesign& design, const Ti
 
 void TitulList::Cmd1_Click() {
   m().NStrL = 1;
-  changeScreen(*this, course().lab(), [](LabStran& lab) { lab.Stranl(1); });
+  changeScreen(*this, course().manual(), [](LabStran& lab) { lab.Stranl(1); });
 }
 
 void TitulList::Cmd2_Click() {
   m().NStrT = 1;
-  changeScreen(*this, course().oglTeor(), [](OglavTeor& contents) { contents.oglav(); });
+  changeScreen(*this, course().theoryContents(), [](OglavTeor& contents) { contents.oglav(); });
 }
 
 void TitulList::Cmd3_Click() { course().end(); }
@@ -120,23 +120,23 @@ void LabStran::mUkaz(std::int16_t code) {
   const PagePlan& p = plan();
   const Page page = m().NStrL;
   if (code == kForward && page == p.contents) {
-    changeScreen(*this, course().oglLab(), [](OglavLab& s) { s.oglav(); });
+    changeScreen(*this, course().labContents(), [](OglavLab& s) { s.oglav(); });
   } else if ((code == kForward || code == kBack) && page == p.standDescription) {
-    changeScreen(*this, course().stend(), [](VirtStend& s) { s.Stend(); });
+    changeScreen(*this, course().stand(), [](VirtStend& s) { s.Stend(); });
   } else if (code == kForward && page == p.keypad) {
-    changeScreen(*this, course().vybor(), [](VyborVar& s) { s.Nash(); });
+    changeScreen(*this, course().keypad(), [](VyborVar& s) { s.Nash(); });
   } else if (code == kForward && page == p.quizFirst) {
-    changeScreen(*this, course().vopr(), [page](KontrVopr& s) { s.Strankv(page); });
+    changeScreen(*this, course().quiz(), [page](KontrVopr& s) { s.Strankv(page); });
   } else if (code == kBack && page == 0) {
-    changeScreen(*this, course().titul(), [](TitulList&) {});
+    changeScreen(*this, course().title(), [](TitulList&) {});
   } else if (code == kBack && page == p.contents) {
-    changeScreen(*this, course().oglLab(), [](OglavLab& s) { s.oglav(); });
+    changeScreen(*this, course().labContents(), [](OglavLab& s) { s.oglav(); });
   } else if (code == kBack && page == p.standWork) {
     // Back from the report skips the stand at work and opens the keypad.
     m().NStrL = p.keypad;
-    changeScreen(*this, course().vybor(), [](VyborVar& s) { s.Nash(); });
+    changeScreen(*this, course().keypad(), [](VyborVar& s) { s.Nash(); });
   } else if (code == kHome) {
-    changeScreen(*this, course().titul(), [](TitulList&) {});
+    changeScreen(*this, course().title(), [](TitulList&) {});
   }
   // Any other page is served by the manual itself: nothing to route.
 }
@@ -184,9 +184,9 @@ void TeorStran::Form_Load() { Stran(m().NStrT); }
 
 void TeorStran::mUkaz(std::int16_t code) {
   if (code == kForward || code == kHome) {
-    course().titul().Show();
+    course().title().Show();
   } else if (code == kBack) {
-    OglavTeor& contents = course().oglTeor();
+    OglavTeor& contents = course().theoryContents();
     contents.Show();
     contents.oglav();
   } else {
@@ -246,7 +246,7 @@ void VirtStend::Timer1_Timer() {
 void VirtStend::Com1_Click() {
   Sbros();
   m().NStrL = forms::toInt16(m().NStrL + 1.0);
-  changeScreen(*this, course().lab(), [this](LabStran& lab) { lab.Stranl(m().NStrL); });
+  changeScreen(*this, course().manual(), [this](LabStran& lab) { lab.Stranl(m().NStrL); });
 }
 
 void VirtStend::Com2_Click() {
@@ -254,18 +254,18 @@ void VirtStend::Com2_Click() {
   m().NStrL = forms::toInt16(m().NStrL - 1.0);
   if (m().NStrL == plan().keypad) {
     // The stand stays open behind the keypad.
-    VyborVar& keypad = course().vybor();
+    VyborVar& keypad = course().keypad();
     keypad.Show();
     keypad.Nash();
   } else {
-    changeScreen(*this, course().lab(), [this](LabStran& lab) { lab.Stranl(m().NStrL); });
+    changeScreen(*this, course().manual(), [this](LabStran& lab) { lab.Stranl(m().NStrL); });
   }
 }
 
 void VirtStend::Com3_Click() {
   m().NStrL = 1;
   Sbros();
-  changeScreen(*this, course().titul(), [](TitulList&) {});
+  changeScreen(*this, course().title(), [](TitulList&) {});
 }
 
 // ---- Keypad ----
@@ -370,11 +370,11 @@ int VyborVar::acceptVariant() {
 void VyborVar::mUkaz(std::int16_t code) {
   m().Vozvr = 0;
   if (code == kForward) {
-    changeScreen(*this, course().stend(), [](VirtStend& s) { s.Stend(); });
+    changeScreen(*this, course().stand(), [](VirtStend& s) { s.Stend(); });
   } else if (code == kBack) {
-    changeScreen(*this, course().lab(), [this](LabStran& s) { s.Stranl(m().NStrL); });
+    changeScreen(*this, course().manual(), [this](LabStran& s) { s.Stranl(m().NStrL); });
   } else if (code == kHome) {
-    changeScreen(*this, course().titul(), [](TitulList&) {});
+    changeScreen(*this, course().title(), [](TitulList&) {});
   }
 }
 
@@ -408,7 +408,7 @@ KontrVopr::KontrVopr(Course& course, const forms::ScreenDesign& design, const Qu
     : ShellScreen(course, design), design_(quiz) {
   Varotv = add<forms::Frame>("Varotv", quiz.frame, QStringLiteral("Варианты ответов"),
                              forms::FontSpec{forms::kSansSerif, 13.5, true, true});
-  Varotv->setColors(QColor(0, 128, 0), QColor(192, 255, 255));
+  Varotv->setColors(QColor(0, 128, 0), quiz.frameBack);
   forms::Frame* inFrame = quiz.textAnswersInFrame ? Varotv : nullptr;
   for (int i = 1; i <= 4; ++i) {
     forms::Twips place = quiz.answer;
@@ -425,7 +425,7 @@ KontrVopr::KontrVopr(Course& course, const forms::ScreenDesign& design, const Qu
   Rezult = add<forms::Shape>("Rezult", quiz.result, forms::Shape::RoundedRectangle);
   Rezult->fillColor = QColor(255, 255, 192);
   Rezult->borderColor = QColor(0, 0, 255);
-  Rezult->borderWidth = 3;
+  Rezult->borderWidth = quiz.resultBorderWidth;
   Rezult->refresh();
   Imotv0 = add<forms::Image>("Imotv(0)", quiz.explanationPicture.left, quiz.explanationPicture.top);
   Imotv0->setVisible(false);
@@ -521,14 +521,14 @@ void KontrVopr::Oshist() {
 
 void KontrVopr::mUkaz(std::int16_t code) {
   if (code == kForward) {
-    course().titul().Show();
+    course().title().Show();
   } else if (code == kBack) {
-    LabStran& lab = course().lab();
+    LabStran& lab = course().manual();
     lab.Show();
     lab.Stranl(m().NStrL);
   } else if (code == kHome) {
     m().NStrT = 1;
-    course().titul().Show();
+    course().title().Show();
   }
   Hide();
 }
@@ -591,22 +591,22 @@ void OglavLab::Com1_Click() {
   const Page page = design_.chapters[index].page;
   m().NStrL = page;
   if (page == plan().keypad) {
-    changeScreen(*this, course().vybor(), [](VyborVar& s) { s.Nash(); });
+    changeScreen(*this, course().keypad(), [](VyborVar& s) { s.Nash(); });
   } else if (plan().isQuizPage(page)) {
-    changeScreen(*this, course().vopr(), [page](KontrVopr& s) { s.Strankv(page); });
+    changeScreen(*this, course().quiz(), [page](KontrVopr& s) { s.Strankv(page); });
   } else {
-    changeScreen(*this, course().lab(), [page](LabStran& s) { s.Stranl(page); });
+    changeScreen(*this, course().manual(), [page](LabStran& s) { s.Stranl(page); });
   }
 }
 
 void OglavLab::Com2_Click() {
   m().NStrL = forms::toInt16(m().NStrL - 1.0);
-  changeScreen(*this, course().lab(), [this](LabStran& s) { s.Stranl(m().NStrL); });
+  changeScreen(*this, course().manual(), [this](LabStran& s) { s.Stranl(m().NStrL); });
 }
 
 void OglavLab::Com3_Click() {
   m().NStrL = 1;
-  changeScreen(*this, course().titul(), [](TitulList&) {});
+  changeScreen(*this, course().title(), [](TitulList&) {});
 }
 
 OglavTeor::OglavTeor(Course& course, const forms::ScreenDesign& design, const ContentsDesign& contents)
@@ -626,12 +626,12 @@ void OglavTeor::Pict1_Click() {
   const int index = List1->listIndex();
   if (index < 0 || index >= int(design_.chapters.size())) return;
   m().NStrT = design_.chapters[index].page;
-  changeScreen(*this, course().teor(), [this](TeorStran& s) { s.Stran(m().NStrT); });
+  changeScreen(*this, course().theoryBook(), [this](TeorStran& s) { s.Stran(m().NStrT); });
 }
 
 void OglavTeor::Pict2_Click() {
   m().NStrT = 1;
-  changeScreen(*this, course().titul(), [](TitulList&) {});
+  changeScreen(*this, course().title(), [](TitulList&) {});
 }
 
 void OglavTeor::Pict3_Click() { Pict2_Click(); }

@@ -69,16 +69,17 @@ class ShellScreen : public forms::Screen {
 
 // ---- Title screen ----
 
+// The places of the three doors and the exit's caption; each layout gives its own.
 struct TitleDesign {
-  forms::Twips lab{3000, 4560, 1935, 495};
-  forms::Twips theory{6720, 4560, 1935, 495};
-  forms::Twips exit{4800, 5400, 1935, 375};
-  QString exitCaption = QStringLiteral("В ы х о д");
+  forms::Twips lab;
+  forms::Twips theory;
+  forms::Twips exit;
+  QString exitCaption;
 };
 
 class TitulList : public ShellScreen {
  public:
-  TitulList(Course& course, const forms::ScreenDesign& design, const TitleDesign& places = {});
+  TitulList(Course& course, const forms::ScreenDesign& design, const TitleDesign& places);
   virtual void Cmd1_Click();  // ЛАБОРАТОРИЯ
   virtual void Cmd2_Click();  // ТЕОРИЯ
   virtual void Cmd3_Click();  // exit
@@ -158,27 +159,28 @@ class VirtStend : public ShellScreen {
 
 // ---- Variant keypad ----
 
+// The keypad's places (twips) and faces; each layout gives its own.
 struct KeypadDesign {
-  forms::Twips panel{4080, 1200, 3495, 4095};
-  forms::Twips entry{4560, 1440, 735, 495};
-  forms::Twips result{6240, 1440, 735, 495};
-  forms::Twips label1{4200, 2040, 1455, 495};
-  forms::Twips label2{6000, 2040, 1335, 255};
-  std::array<double, 3> columns{4800, 5520, 6240};
-  std::array<double, 4> rows{2880, 3480, 4080, 4680};
-  forms::Twips key{0, 0, 615, 495};
-  forms::Twips enter{5520, 4680, 1335, 495};
-  forms::Twips label3{120, 1200, 3615, 2655};
-  forms::Twips label4{7920, 1200, 3615, 2655};
+  forms::Twips panel;
+  forms::Twips entry;   // the typed digits
+  forms::Twips result;  // the accepted variant
+  forms::Twips label1;
+  forms::Twips label2;
+  std::array<double, 3> columns{};  // of the keys 7 8 9 / 4 5 6 / 1 2 3 / 0
+  std::array<double, 4> rows{};
+  forms::Twips key;  // the size of a digit key
+  forms::Twips enter;
+  forms::Twips label3;
+  forms::Twips label4;
   QString label3Text;
   QString label4Text;
-  forms::FontSpec keyFont{forms::kSansSerif, 12, true};    // digit keys and ввод
-  forms::FontSpec boxFont{forms::kSansSerif, 13.5, true};  // the two windows
-  forms::FontSpec noteFont{forms::kSansSerif, 12, true};   // the two instruction labels
+  forms::FontSpec keyFont;   // digit keys and ввод
+  forms::FontSpec boxFont;   // the two windows
+  forms::FontSpec noteFont;  // the two instruction labels
   ArrowsDesign arrows;
-  double pageNumberX = 225;
-  // The heading's place; by default just above the panel.
-  bool headingAbovePanel = true;
+  double pageNumberX = 0;
+  // The heading's place: just above the panel, or at (headingX, headingY).
+  bool headingAbovePanel = false;
   double headingX = 0, headingY = 0;
 };
 
@@ -223,18 +225,21 @@ class VyborVar : public ShellScreen {
 
 // ---- Quiz ----
 
+// The quiz's places (twips) and the looks that differ between layouts; each layout gives its own.
 struct QuizDesign {
-  forms::Twips frame{120, 1440, 4935, 5955};
-  std::array<double, 4> answerTops{560, 1880, 3200, 4520};
-  forms::Twips answer{120, 0, 4695, 1215};
-  forms::Twips result{5280, 1320, 6495, 5895};
-  forms::Twips explanationPicture{6480, 4680, 1695, 615};
+  forms::Twips frame;  // "Варианты ответов"
+  QColor frameBack;
+  std::array<double, 4> answerTops{};  // in the frame
+  forms::Twips answer;                 // the size and left of an answer button
+  bool textAnswersInFrame = false;     // otherwise the text answers stand on the screen itself
+  forms::Twips result;                 // the result panel
+  int resultBorderWidth = 0;
+  forms::Twips explanationPicture;
   ArrowsDesign arrows;
   // Verdict places relative to the result panel's left and top.
-  double rightX = 40, rightY = 2;
-  double wrongX = 50, wrongY = 1;
-  double hintX = 40, hintY = 15;
-  bool textAnswersInFrame = true;
+  double rightX = 0, rightY = 0;
+  double wrongX = 0, wrongY = 0;
+  double hintX = 0, hintY = 0;
 };
 
 // The entry of a table that holds one entry a page from `first` on, or null for a page outside it.
@@ -300,14 +305,15 @@ struct Chapter {
   Page page;
 };
 
+// A contents screen's list, chapters and page number; each program gives its own.
 struct ContentsDesign {
   forms::Twips list;
   forms::FontSpec listFont;
   std::vector<Chapter> chapters;
   ArrowsDesign arrows;
-  double pageNumberX = 225;
-  bool pageNumberBold = true;
-  bool focusList = false;
+  double pageNumberX = 0;
+  bool pageNumberBold = false;
+  bool focusList = false;  // oglav moves the keyboard focus to the list
 };
 
 class OglavLab : public ShellScreen {

@@ -39,9 +39,12 @@ shell::KeypadDesign keypadDesign(const KeypadPage& page) {
 shell::QuizDesign quizDesign(const shell::ArrowsDesign& arrows) {
   shell::QuizDesign q;
   q.frame = {120, 1200, 4935, 4994};
+  q.frameBack = QColor(255, 224, 192);
   q.answerTops = {360, 1520, 2670, 3830};
   q.answer = {120, 0, 4695, 1095};
+  q.textAnswersInFrame = true;
   q.result = {5160, 1440, 4215, 4575};
+  q.resultBorderWidth = 1;
   q.explanationPicture = {5640, 4080, 3210, 1890};
   q.arrows = arrows;
   q.rightX = 25;
@@ -114,11 +117,11 @@ Keypad::Keypad(shell::Course& course, const forms::ScreenDesign& design, const K
 
 void Keypad::mUkaz(std::int16_t code) {
   if (code == shell::kForward) {
-    changeScreen(*this, course().stend(), [](shell::VirtStend& s) { s.Stend(); });
+    changeScreen(*this, course().stand(), [](shell::VirtStend& s) { s.Stend(); });
   } else if (code == shell::kBack) {
-    changeScreen(*this, course().lab(), [this](shell::LabStran& s) { s.Stranl(m().NStrL); });
+    changeScreen(*this, course().manual(), [this](shell::LabStran& s) { s.Stranl(m().NStrL); });
   } else if (code == shell::kHome) {
-    changeScreen(*this, course().titul(), [](shell::TitulList&) {});
+    changeScreen(*this, course().title(), [](shell::TitulList&) {});
   }
 }
 
@@ -138,9 +141,6 @@ void ElementKeypad::vvodvar_Click() {
 
 Quiz::Quiz(shell::Course& course, const forms::ScreenDesign& design, const shell::ArrowsDesign& arrows)
     : shell::KontrVopr(course, design, quizDesign(arrows)) {
-  Varotv->setColors(QColor(0, 128, 0), QColor(255, 224, 192));
-  Rezult->borderWidth = 1;
-  Rezult->refresh();
   // The text answers stand in the places of the shell's answer buttons.
   std::array<forms::Button*, 4> buttons{};
   for (int k = 1; k <= 4; ++k) {

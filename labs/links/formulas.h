@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace links {
+namespace quorrel::formulas {
 
 struct FormulaPicture {
   const char* resource;
@@ -182,4 +182,4 @@ inline const FormulaPicture& tableFormula(int row, int element) {
   return kTableFormulas.at((row - 1) * 3 + element);
 }
 
-}  // namespace links
+}  // namespace quorrel::formulas

@@ -63,7 +63,7 @@ QImage zveno() {
   QImage image = pictures::iszv();
   QPainter p(&image);
   // The proportional link, the one the stand starts with: Pf(0) at (7800, 5280) twips.
-  const links::FormulaPicture& k = links::pf(0);
+  const formulas::FormulaPicture& k = formulas::pf(0);
   forms::paintFormula(p, k.resource,
                       QRectF((7800 - kIszvLeftTwips) / 15, (5280 - kIszvTopTwips) / 15, k.width, k.height));
   // The link switch key, as the stand's command button over the drawn key shows it.
@@ -110,7 +110,7 @@ QImage oscl() {
   p.setRenderHint(QPainter::Antialiasing, false);
   auto at = [](double x, double y) { return QPointF(osclPixelX(x), osclPixelY(y)); };
 
-  const Parametry parametry = ParametryVarianta(kOsclVariant).value();
+  const LinkParameters parameters = variantParameters(kOsclVariant).value();
   const int yNul = osclZeroY();
   const std::int16_t masht = 90;  // the step's scale, units per volt
   const float markBottom = forms::single(yNul + 3.9 * (1980.0 / 11));
@@ -124,21 +124,21 @@ QImage oscl() {
   timeMark(osclBeamX(0));
 
   // "Пуск": one step per tick until the beam reaches the right edge of the screen.
-  float vhodPr = 0, vyhodPr = 0;
+  float inputBefore = 0, outputBefore = 0;
   for (int k = 1; osclBeamX(k) < beamEnd(); ++k) {
     const int x = osclBeamX(k);
-    model.Zveno(parametry);
+    model.Zveno(parameters);
     const bool mark = model.Takt();
     stroke(p, at(x, yNul), at(x, yNul), kZeroLine, 1);
     if (mark) timeMark(x);
-    const float vhod = model.Vhod;
-    const float vyhod = ObrezVyhod(model.Vyhod, masht);
-    stroke(p, at(x, forms::single(yNul - masht * double(vhodPr))), at(x, forms::single(yNul - masht * double(vhod))),
+    const float input = model.Vhod;
+    const float output = clippedOutput(model.Vyhod, masht);
+    stroke(p, at(x, forms::single(yNul - masht * double(inputBefore))), at(x, forms::single(yNul - masht * double(input))),
            kInputBeam, 2);
-    stroke(p, at(x, forms::single(yNul - masht * double(vyhodPr))), at(x, forms::single(yNul - masht * double(vyhod))),
+    stroke(p, at(x, forms::single(yNul - masht * double(outputBefore))), at(x, forms::single(yNul - masht * double(output))),
            kOutputBeam, 2);
-    vhodPr = vhod;
-    vyhodPr = vyhod;
+    inputBefore = input;
+    outputBefore = output;
   }
   return image;
 }
@@ -149,13 +149,13 @@ QImage pf(int i) {
   // The four formulas stand in one list, so they share one type size: the largest with which
   // each of them fits its picture.
   double pixelsPerEm = 1e9;
-  for (const links::FormulaPicture& f : links::kManualPf) {
+  for (const formulas::FormulaPicture& f : formulas::kManualPf) {
     const QSizeF em = forms::formulaSize(f.resource, 1.0);
     if (em.isEmpty()) continue;
     const double margin = 2 * forms::kFormulaMargin;
     pixelsPerEm = std::min({pixelsPerEm, (f.width - margin) / em.width(), (f.height - margin) / em.height()});
   }
-  const links::FormulaPicture& f = links::manualPf(i);
+  const formulas::FormulaPicture& f = formulas::manualPf(i);
   QImage image(f.width, f.height, QImage::Format_RGB32);
   image.fill(Qt::white);
   const QSizeF size = forms::formulaSize(f.resource, pixelsPerEm);

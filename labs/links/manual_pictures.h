@@ -20,7 +20,7 @@ inline constexpr QSize kRKlSize{43, 23};                  // 13.61 x 10.15
 // The run the oscilloscope picture shows: the oscillatory link of variant 1 under a step of
 // 8 V, one sweep from "Работа" to the right edge of the screen, as the stand draws it.
 inline constexpr int kOsclVariant = 1;
-inline constexpr TipZvena kOsclLink = Kolebatelnoe;
+inline constexpr LinkType kOsclLink = Oscillatory;
 inline constexpr float kOsclStep = 8.0f;
 
 // Where the stand draws on the oscilloscope: a point of the stand's screen (in its units) as

@@ -19,7 +19,7 @@
 //     1. advance the beam; at the right edge clear the screen (NTakt = 0) and restart the sweep;
 //     2. Zveno(parameters)       one model step, leaves the new Vyhod (and may zero Vhod);
 //     3. Vivod: mark = Takt()    counts the step; true when a time mark falls on it (draw the mark);
-//               plot Vhod and ObrezVyhod(Vyhod, Masht) as strokes from the previous values.
+//               plot Vhod and clippedOutput(Vyhod, Masht) as strokes from the previous values.
 //
 // With this order the impulse lasts through the step on which the first time mark falls, and a
 // delay of Tau marks shows the input again on step 16 * Tau + 1 after "Пуск".
@@ -30,7 +30,7 @@
 namespace quorrel {
 
 // The six link parameters of a variant (all 0 until a variant is accepted).
-struct Parametry {
+struct LinkParameters {
   float K = 0;    // gain
   float T = 0;    // time constant
   float T1 = 0;   // coefficient of p of the second-order aperiodic link
@@ -40,23 +40,23 @@ struct Parametry {
 };
 
 // Link types, in the order of the manual's list and of the transfer-function pictures.
-enum TipZvena : std::int16_t {
-  Bezynercionnoe = 0,      // K
-  Aperiodicheskoe1 = 1,    // K/(1+Tp)
-  Aperiodicheskoe2 = 2,    // K/(1+T1p+T2²p²)
-  Kolebatelnoe = 3,        // K/(1+2ξTp+T²p²)
-  Konservativnoe = 4,      // K/(1+T²p²)
-  Integriruyushchee = 5,   // K/p
-  IntegrSZamedleniem = 6,  // K/(p(1+Tp))
-  Izodromnoe = 7,          // K(1+Tp)/p
-  IdealnoeDiff = 8,        // Kp
-  RealnoeDiff = 9,         // Kp/(1+Tp)
-  Zapazdyvanie = 10,       // e^(−τp)
+enum LinkType : std::int16_t {
+  Inertialess = 0,           // K
+  FirstOrderAperiodic = 1,   // K/(1+Tp)
+  SecondOrderAperiodic = 2,  // K/(1+T1p+T2²p²)
+  Oscillatory = 3,           // K/(1+2ξTp+T²p²)
+  Conservative = 4,          // K/(1+T²p²)
+  Integrating = 5,           // K/p
+  IntegratingWithLag = 6,    // K/(p(1+Tp))
+  Isodromic = 7,             // K(1+Tp)/p
+  IdealDifferentiating = 8,  // Kp
+  RealDifferentiating = 9,   // Kp/(1+Tp)
+  PureDelay = 10,            // e^(−τp)
 };
 
-constexpr double kShag = 0.05;                 // model time per step
-constexpr std::int16_t kTaktovNaMetku = 16;    // steps between time marks
-constexpr std::int16_t kMaksMetok = 5000;      // bound of the time-mark count
+constexpr double kShag = 0.05;                  // model time per step
+constexpr std::int16_t kStepsPerTimeMark = 16;  // steps between time marks
+constexpr std::int16_t kMaxTimeMarks = 5000;    // bound of the time-mark count
 
 struct Model {
   std::int16_t TipZv = 0;   // link type 0..10; other values leave the state unchanged
@@ -67,13 +67,13 @@ struct Model {
   std::int16_t Impuls = 0;  // 1 while the impulse lasts
   float Napr = 0;           // generator amplitude set on the panel
   std::int16_t NTakt = 0;   // steps since the last time mark or clearing
-  std::int16_t NMetok = 0;  // time marks since the reset, 0..kMaksMetok
+  std::int16_t NMetok = 0;  // time marks since the reset, 0..kMaxTimeMarks
 
   // One step of the selected link: the impulse gate, then the link's update.
-  void Zveno(const Parametry& p);
+  void Zveno(const LinkParameters& p);
 
   // Counts the step just computed. On every 16th step a time mark falls: NTakt restarts, the
-  // impulse ends and NMetok grows; it stops at kMaksMetok rather than wrapping to 0, so a delayed
+  // impulse ends and NMetok grows; it stops at kMaxTimeMarks rather than wrapping to 0, so a delayed
   // link keeps its output however long the stand runs. Returns whether a mark fell.
   bool Takt();
 
@@ -83,6 +83,6 @@ struct Model {
 
 // The output as the oscilloscope plots it: clipped to 1240 / Masht above and -710 / Masht below
 // (bounds rounded to 32-bit floats), so the trace stays inside the screen. Masht is 90 or 9.
-float ObrezVyhod(float vyhod, std::int16_t masht);
+float clippedOutput(float output, std::int16_t masht);
 
 }  // namespace quorrel

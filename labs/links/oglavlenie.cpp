@@ -1,7 +1,7 @@
 #include "labs/links/oglavlenie.h"
 
 #include "labs/links/program.h"
-#include "shell/page_frame.h"
+#include "shell/layout1.h"
 
 namespace quorrel {
 
@@ -23,9 +23,10 @@ shell::ContentsDesign labContents() {
       {QStringLiteral("Содержание  отчета"), 17},
       {QStringLiteral("Контрольные  вопросы"), 18},
   };
-  c.arrows = shell::bottomArrows("Com", 120, 720);
+  c.arrows = shell::layout1::bottomArrows("Com", 120, 720);
   c.pageNumberX = 225;
   c.pageNumberBold = true;
+  c.focusList = false;
   return c;
 }
 
@@ -44,7 +45,7 @@ shell::ContentsDesign theoryContents() {
       {QStringLiteral("Временные характеристики дифференцирующих звеньев."), 25},
       {QStringLiteral("Экспериментальное определение параметров звеньев."), 27},
   };
-  c.arrows = shell::bottomArrows("Pict", 120, 735, true);
+  c.arrows = shell::layout1::bottomArrows("Pict", 120, 735, true);
   c.pageNumberX = 227;
   c.pageNumberBold = false;
   c.focusList = true;

@@ -16,7 +16,7 @@ namespace quorrel::pictures {
 namespace {
 
 using std::numbers::pi;
-namespace ql = links::quizlabel;
+namespace ql = formulas::quizlabel;
 
 // The pictures' palette, by role.
 const QColor kResponse(255, 0, 0);           // the link's response and its name
@@ -215,7 +215,7 @@ QImage aperiodicResponse() {
   label(p, ql::kTimeConstant, {of.x() + T, of.y() + 3}, Qt::AlignHCenter | Qt::AlignTop, em, kConstruction);
   label(p, ql::kH, {of.x() + 6, 3}, Qt::AlignLeft | Qt::AlignTop, em, kExplanationAxes);
   timeAxisMarks(p, of, 240, 3, kExplanationAxes);
-  const links::FormulaPicture& f = links::kQuizAperiodic;
+  const formulas::FormulaPicture& f = formulas::kQuizAperiodic;
   forms::paintFormula(p, f.resource, QRectF((245 - f.width) / 2.0, 200 - f.height - 3, f.width, f.height));
   return image;
 }
@@ -249,7 +249,7 @@ QImage conservativeResponse() {
   label(p, ql::kH, {of.x() + 6, 3}, Qt::AlignLeft | Qt::AlignTop, em, kExplanationAxes);
   label(p, ql::kT, {240, of.y() - 3}, Qt::AlignRight | Qt::AlignBottom, em, kExplanationAxes);
   label(p, ql::kZero, {of.x() - 3, of.y() + 3}, Qt::AlignRight | Qt::AlignTop, em);
-  const links::FormulaPicture& f = links::kQuizConservative;
+  const formulas::FormulaPicture& f = formulas::kQuizConservative;
   forms::paintFormula(p, f.resource, QRectF((245 - f.width) / 2.0, 270 - f.height - 6, f.width, f.height));
   return image;
 }

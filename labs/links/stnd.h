@@ -73,7 +73,7 @@ class Stnd : public shell::VirtStend {
 
   // The link, its input gate and the time-mark counts (Vhod, Vyhod, Sost2, TipZv, ImpVkl,
   // Impuls, Napr, NTakt, NMetok).
-  Model zv;
+  Model link;
 
   // Plotting.
   float VhodTek = 0, VhodPr = 0, VyhodTek = 0, VyhodPr = 0;
@@ -83,9 +83,9 @@ class Stnd : public shell::VirtStend {
 
  private:
   bool descriptionView() const;
-  void showLink(int tip);
+  void showLink(int type);
   void timeMark();
-  void luch(float yPr, float yTek, const QColor& colour);
+  void beamStroke(float from, float to, const QColor& colour);
   void indicator(const QString& text);
   void modeColours(const QColor& isx, const QColor& rab, const QColor& pusk, const QColor& ostanov);
   void wiring();

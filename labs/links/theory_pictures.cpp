@@ -47,25 +47,25 @@ void dimension(QPainter& p, QPointF a, QPointF b, const QColor& color) {
 // ---- Typeset formulas ----
 
 // The box a typeset picture takes when its top left corner is at `at`.
-QRectF boxAt(const links::FormulaPicture& f, QPointF at) { return QRectF(at, QSizeF(f.width, f.height)); }
+QRectF boxAt(const formulas::FormulaPicture& f, QPointF at) { return QRectF(at, QSizeF(f.width, f.height)); }
 
 // A mark of the graphs (lab_<name>.svg) placed by one of its sides or corners at `anchor`:
 // `align` says which side of the mark touches the anchor (AlignRight: the mark ends there).
-const links::FormulaPicture& markPicture(const QString& name) {
+const formulas::FormulaPicture& markPicture(const QString& name) {
   const QString resource = QStringLiteral(":/links/formulas/lab_%1.svg").arg(name);
-  for (const auto& m : links::kTableMarks)
+  for (const auto& m : formulas::kTableMarks)
     if (resource == QLatin1String(m.resource)) return m;
   qFatal("no mark %s", qPrintable(name));
 }
 
 void mark(QPainter& p, const QString& name, QPointF anchor, Qt::Alignment align, const QColor& ink = kInk) {
-  const links::FormulaPicture& m = markPicture(name);
+  const formulas::FormulaPicture& m = markPicture(name);
   forms::paintFormula(p, m.resource, shell::drawing::aligned(anchor, QSizeF(m.width, m.height), align),
                       Qt::AlignCenter, ink);
 }
 
 // A formula of the tables centred across `width` with its top at `top`; returns its bottom.
-double centredFormula(QPainter& p, const links::FormulaPicture& f, double width, double top,
+double centredFormula(QPainter& p, const formulas::FormulaPicture& f, double width, double top,
                       const QColor& ink = kInk) {
   const QRectF box = boxAt(f, QPointF((width - f.width) / 2.0, top));
   forms::paintFormula(p, f.resource, box, Qt::AlignCenter, ink);
@@ -167,7 +167,7 @@ void nameCell(QPainter& p, int row, QSize cell) {
   p.setPen(kTitle);
   const QRectF nameBox(4, 6, cell.width() - 8, 44);
   p.drawText(nameBox, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, kLinkNames.at(row - 1));
-  const links::FormulaPicture& f = links::tableFormula(row, 0);
+  const formulas::FormulaPicture& f = formulas::tableFormula(row, 0);
   const double top = 50 + std::max(0.0, (cell.height() - 50 - f.height) / 2.0 - 10);
   centredFormula(p, f, cell.width(), top);
 }
@@ -224,9 +224,9 @@ void impulseGraph(QPainter& p, QSize cell, double top, double bottom, const QStr
 }
 
 void hCell(QPainter& p, int row, QSize cell) {
-  const double top = centredFormula(p, links::tableFormula(row, 1), cell.width(), 4);
+  const double top = centredFormula(p, formulas::tableFormula(row, 1), cell.width(), 4);
   double bottom = cell.height();
-  if (row == 3 || row == 4) bottom -= links::kTableRelations[row - 3].height + 2;
+  if (row == 3 || row == 4) bottom -= formulas::kTableRelations[row - 3].height + 2;
   const double k = 1, T = 1;
   switch (row) {
     case 1:
@@ -354,13 +354,13 @@ void hCell(QPainter& p, int row, QSize cell) {
       break;
   }
   if (row == 3 || row == 4) {
-    const links::FormulaPicture& r = links::kTableRelations[row - 3];
+    const formulas::FormulaPicture& r = formulas::kTableRelations[row - 3];
     centredFormula(p, r, cell.width(), cell.height() - r.height - 2, kConstruction);
   }
 }
 
 void wCell(QPainter& p, int row, QSize cell) {
-  const double top = centredFormula(p, links::tableFormula(row, 2), cell.width(), 4);
+  const double top = centredFormula(p, formulas::tableFormula(row, 2), cell.width(), 4);
   const double bottom = cell.height();
   const double k = 1, T = 1;
   switch (row) {
@@ -485,7 +485,7 @@ void timeConstantGraph(QPainter& p, QRectF area, bool rising) {
 }  // namespace
 
 QImage pft(int i) {
-  const links::FormulaPicture& f = links::pft(i);
+  const formulas::FormulaPicture& f = formulas::pft(i);
   QImage image = blank(QSize(f.width, f.height));
   QPainter p(&image);
   smooth(p);
@@ -522,7 +522,7 @@ QImage pft(int i) {
   if (i == 1) {
     const double band = 62;
     block(QRectF(0, 0, f.width, band), f.resource);
-    block(QRectF(0, f.height - band, f.width, band), links::kPft1Lower);
+    block(QRectF(0, f.height - band, f.width, band), formulas::kPft1Lower);
     p.setFont(labelFont);
     p.setPen(kInk);
     p.drawText(QRectF(0, band, f.width, f.height - 2 * band), Qt::AlignCenter, QStringLiteral("или"));
@@ -533,7 +533,7 @@ QImage pft(int i) {
 }
 
 QImage formdel(int i) {
-  const links::FormulaPicture& f = links::formdel(i);
+  const formulas::FormulaPicture& f = formulas::formdel(i);
   const QColor ink = (i == 0 || i == 2) ? QColor(220, 0, 0) : i == 1 ? kConstruction : kInk;
   QImage image = forms::renderFormula(f.resource, QSize(f.width, f.height), kPaper, Qt::AlignCenter, ink);
   return image.convertToFormat(QImage::Format_RGB32);

@@ -3,7 +3,7 @@
 namespace quorrel {
 
 // clang-format off
-const std::array<Parametry, kVariantov> kTablicaVariantov = {{
+const std::array<LinkParameters, kVariantCount> kVariantTable = {{
     //  K       T       T1      T2      Ksi     Tau          variant
     {0.5f,   2.0f,   4.5f,   2.0f,   0.3f,   2.0f},  // 01
     {0.75f,  2.0f,   4.75f,  2.0f,   0.5f,   2.0f},  // 02
@@ -58,9 +58,9 @@ const std::array<Parametry, kVariantov> kTablicaVariantov = {{
 }};
 // clang-format on
 
-std::optional<Parametry> ParametryVarianta(int nomer) {
-  if (nomer < 1 || nomer > kVariantov) return std::nullopt;
-  return kTablicaVariantov[static_cast<std::size_t>(nomer - 1)];
+std::optional<LinkParameters> variantParameters(int variant) {
+  if (variant < 1 || variant > kVariantCount) return std::nullopt;
+  return kVariantTable[static_cast<std::size_t>(variant - 1)];
 }
 
 }  // namespace quorrel

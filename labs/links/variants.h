@@ -8,13 +8,13 @@
 
 namespace quorrel {
 
-constexpr int kVariantov = 50;
+constexpr int kVariantCount = 50;
 
 // Rows 1..50 in order (index 0 is variant 1); columns K, T, T1, T2, Ksi, Tau, each the 32-bit
 // float nearest to the decimal of the course's table. Tau is a whole number of time marks.
-extern const std::array<Parametry, kVariantov> kTablicaVariantov;
+extern const std::array<LinkParameters, kVariantCount> kVariantTable;
 
 // The parameters of variant 1..50; nothing for any other number (the keypad refuses it).
-std::optional<Parametry> ParametryVarianta(int nomer);
+std::optional<LinkParameters> variantParameters(int variant);
 
 }  // namespace quorrel

@@ -1,9 +1,11 @@
 // The laboratory manual of the links laboratory: lab pages 1, 3, 5 to 14 and 17, printed line
 // by line with the pictures of the stand's devices and of transfer functions placed beside the text.
+// The screen is here and in zvl1.cpp, its pages in zvl1_pages.cpp.
 #pragma once
 
 #include <array>
 
+#include "shell/page_table.h"
 #include "shell/screens.h"
 
 namespace quorrel {
@@ -24,6 +26,8 @@ class Zvl1 : public shell::LabStran {
   std::array<forms::Image*, 4> PF;
 
  private:
+  // ---- The pages (zvl1_pages.cpp) ----
+  static const shell::PageTable<Zvl1>& pages();
   void page1();
   void page3();
   void page5();

@@ -1,5 +1,6 @@
 // The theory book of the links laboratory: pages 2 to 28, the step and impulse demonstrations
-// of pages 7 and 10 and the tables of time characteristics.
+// of pages 7 and 10 and the tables of time characteristics. The screen is here and in zvtt.cpp,
+// its pages in zvtt_pages.cpp, its demonstration in zvtt_demonstration.cpp.
 #pragma once
 
 #include <QString>
@@ -10,6 +11,7 @@
 #include <utility>
 
 #include "forms/controls.h"
+#include "shell/page_table.h"
 #include "shell/screens.h"
 
 namespace quorrel {
@@ -60,6 +62,8 @@ class Zvtt : public shell::TeorStran {
   forms::Timer Timer1{100};
 
  private:
+  // ---- The pages (zvtt_pages.cpp) ----
+  static const shell::PageTable<Zvtt>& pages();
   void page2();
   void page3();
   void page4();
@@ -74,7 +78,7 @@ class Zvtt : public shell::TeorStran {
   void page13();
   void page14();
   void page15();
-  void tablePage(int row);
+  void tablePage(shell::Page page);  // 16 to 26
   void page27();
   void page28();
 
@@ -87,9 +91,25 @@ class Zvtt : public shell::TeorStran {
   void linkPicture(forms::Image* picture, double x, double rise);
   // The purple two-line title of pages 14 and 27, leaving black 16-point type at x 10 a line below.
   void sectionTitle(const QString& first, const QString& second);
+  // The small grey axes of page 9 around (XOs, YOs), with "0" and "t".
+  void deltaAxes();
+  // The grey axes of page 15 at (XOs, YOs) with "t" and "0", the value axis `height` units up,
+  // named `name` at (dx, dy) from the origin.
+  void transientAxes(double height, double nameDx, double nameDy, const QString& name);
+  // A row of the tables across their three columns, `height` units high from `top`.
+  void tableRow(double top, double height);
 
-  // What the demonstration pages 7 and 10 differ in (zvtt.cpp).
-  struct Demonstration;
+  // ---- The demonstration (zvtt_demonstration.cpp) ----
+  // Page 7 shows the step response, page 10 the impulse response: the impulse leaves the output
+  // at 1, so the output's time axis is raised 20 units and its ticks start at 0.
+  struct Demonstration {
+    int timeAxisRise;     // the output's time axis this far above the origin
+    int lowestTick;       // the lowest tick's value, in halves
+    const char* shows;    // which characteristics the buttons show
+    const char* notice;   // "Обратите внимание на то, что", as the page spaces it
+    const char* subject;  // the characteristic, in green
+    const char* is;       // the black end of the line
+  };
   // Pages 7 and 10: the block diagram with its input axes, the output axes of the demonstration,
   // the buttons under them and the opening of the prose.
   void demonstrationPage(const Demonstration& demo);
@@ -105,13 +125,8 @@ class Zvtt : public shell::TeorStran {
   void startDemonstration(int inputLeft, const QStringList& input, const QString& symbol,
                           const QStringList& output);
   void captionLines(double x, const QStringList& texts);
-  // The small grey axes of page 9 around (XOs, YOs), with "0" and "t".
-  void deltaAxes();
-  // The grey axes of page 15 at (XOs, YOs) with "t" and "0", the value axis `height` units up,
-  // named `name` at (dx, dy) from the origin.
-  void transientAxes(double height, double nameDx, double nameDy, const QString& name);
-  // A row of the tables across their three columns, `height` units high from `top`.
-  void tableRow(double top, double height);
+
+  // ---- Drawing that both share (zvtt.cpp) ----
   // A line from (x, y) to its tip, right or up, and the three joined segments of its barbs:
   // `back` units back along the line and `aside` units across it.
   void arrowLine(double x, double y, double tipX, double tipY, double back, double aside);

@@ -2,22 +2,21 @@
 
 #include "labs/links/program.h"
 #include "labs/links/variants.h"
-#include "shell/page_frame.h"
+#include "shell/layout1.h"
 
 namespace quorrel {
 
 namespace {
 shell::KeypadDesign keypadDesign() {
-  shell::KeypadDesign k;
-  k.label3Text = QStringLiteral(
+  return shell::layout1::keypadDesign(
+      QStringLiteral(
       "   С  помощью  цифровых  клавиш  и  курсора,  щелкая  левой  клавишей  мыши,    установите    желаемый  "
-      "номер  варианта.                     Номер  варианта  должен  лежать    в    диапазоне  от   01     до  "
-      "    50.");
-  k.label4Text = QStringLiteral(
+          "номер  варианта.                     Номер  варианта  должен  лежать    в    диапазоне  от   01     до  "
+          "    50."),
+      QStringLiteral(
       "Нажмите    на    клавишу  <<ввод>>.                     После  появления  номера  варианта    в    правом  "
-      "окошечке  переходите  к  исследованиям  звеньев,  щелкнув  по  клавише             << вперед >>.");
-  k.arrows = shell::bottomArrows("Comm", 0, 720);
-  return k;
+          "окошечке  переходите  к  исследованиям  звеньев,  щелкнув  по  клавише             << вперед >>."),
+      shell::layout1::bottomArrows("Comm", 0, 720));
 }
 }  // namespace
 
@@ -26,7 +25,7 @@ ZvVibVar::ZvVibVar(Program& program)
 
 void ZvVibVar::vvodvar_Click() {
   const int variant = acceptVariant();
-  const auto p = ParametryVarianta(variant);
+  const auto p = variantParameters(variant);
   if (!p) return;
   ZvMod& m = program_.ZvMod_;
   m.K = p->K;

@@ -3,23 +3,19 @@
 #include "forms/numeric.h"
 #include "labs/links/program.h"
 #include "labs/links/quiz_pictures.h"
-#include "shell/page_frame.h"
+#include "shell/layout1.h"
 
 namespace quorrel {
 
 namespace {
 
-shell::QuizDesign quizDesign() {
-  shell::QuizDesign q;
-  q.arrows = shell::bottomArrows("Com", 120, 720);
-  return q;
-}
+shell::QuizDesign quizDesign() { return shell::layout1::quizDesign(shell::layout1::bottomArrows("Com", 120, 720)); }
 
 constexpr int kFirstPage = 18;
 
 // One question: its printed lines, its four answers (texts on the text buttons, or the stores
 // of the graphs on the picture buttons) and the number of the right one.
-struct Vopros {
+struct Question {
   QStringList lines;
   double buttonPoints = 0;       // text answers: type size of the buttons
   std::array<QString, 4> texts;  // text answers
@@ -29,8 +25,8 @@ struct Vopros {
   bool withPictures() const { return texts[0].isEmpty(); }
 };
 
-const std::array<Vopros, 6>& voprosy() {
-  static const std::array<Vopros, 6> all{{
+const std::array<Question, 6>& questions() {
+  static const std::array<Question, 6> all{{
       {{QStringLiteral("1. Что  называется  переходной  функцией  звена ?")},
        9,
        {QStringLiteral("Переходной  функцией,  или  переходной  характеристикой,  h(t)  называется  переходный  "
@@ -92,10 +88,10 @@ const std::array<Vopros, 6>& voprosy() {
   return all;
 }
 
-const Vopros* voprosNaStranice(int page) { return shell::entryOfPage(voprosy(), kFirstPage, page); }
+const Question* questionOfPage(int page) { return shell::entryOfPage(questions(), kFirstPage, page); }
 
 // The explanations of the text questions, a line each.
-const QStringList kPoyasnenie18{
+const QStringList kExplanation18{
     QStringLiteral("Переходной функцией, или переходной характеристикой,"),
     QStringLiteral("h(t) называется переходный процесс на выходе звена,"),
     QStringLiteral("возникающий при подаче на его вход единичного"),
@@ -107,7 +103,7 @@ const QStringList kPoyasnenie18{
     QStringLiteral("(напряжение, ток, давление, угол поворота и т. п.)."),
 };
 
-const QStringList kPoyasnenie19{
+const QStringList kExplanation19{
     QStringLiteral("Импульсной переходной функцией звена w(t) называется"),
     QStringLiteral("функция, описывающая реакцию звена на единичное"),
     QStringLiteral("импульсное воздействие при нулевых начальных условиях."),
@@ -118,7 +114,7 @@ const QStringList kPoyasnenie19{
     QStringLiteral("под графиком дельта-функции равна единице."),
 };
 
-const QStringList kPoyasnenie20{
+const QStringList kExplanation20{
     QStringLiteral("Импульсная      переходная      функция      w(t)      является"),
     QStringLiteral("производной   от   переходной   функции   h(t):   w(t) = dh(t)/dt."),
     QStringLiteral("Поэтому импульсную переходную функцию можно получить,"),
@@ -143,7 +139,7 @@ ZvVopr::ZvVopr(Program& program)
 }
 
 int ZvVopr::rightAnswer(shell::Page page) const {
-  const Vopros* v = voprosNaStranice(page);
+  const Question* v = questionOfPage(page);
   return v ? v->right : 0;
 }
 
@@ -157,7 +153,7 @@ void ZvVopr::Strankv(shell::Page page) {
          QStringLiteral("Выбери ответ и нажми соответствующую клавишу."));
   rememberImotv();
 
-  const Vopros* v = voprosNaStranice(page);
+  const Question* v = questionOfPage(page);
   if (!v) return;
   for (int k = 1; k <= 4; ++k) {
     forms::Button* button = v->withPictures() ? otvet[k] : otvt[k];
@@ -189,17 +185,17 @@ void ZvVopr::otveti() {
   const double d = forms::toInt16(Rezult->Left() + 20);
   switch (m().NStrL) {
     case 18:
-      printLines(left, top, kPoyasnenie18);
+      printLines(left, top, kExplanation18);
       Imotv0->setPicture(Imotv[1]->picture());
       Imotv0->setVisible(true);
       break;
     case 19:
-      printLines(left, top, kPoyasnenie19);
+      printLines(left, top, kExplanation19);
       Imotv0->setPicture(Imotv[2]->picture());
       Imotv0->setVisible(true);
       break;
     case 20:
-      printLines(left, top, kPoyasnenie20);
+      printLines(left, top, kExplanation20);
       break;
     case 21:
       // The right graph itself, with the formula of the integrating link's impulse response.

@@ -14,6 +14,7 @@ struct Modul1 : shell::Module {
   float Uroven = 0;  // c: output level or limit
 };
 
+// The screens' common design values and the laboratory's palette, each colour named by its role.
 namespace design {
 // The screens' caption; the theory book, its contents and the quiz end it with a full stop.
 inline const QString kCaption = QStringLiteral("Нелинейные системы автоматического регулирования");
@@ -21,6 +22,13 @@ inline const QString kCaptionStop = kCaption + QLatin1Char('.');
 const QColor kPageBack(255, 255, 192);
 const QColor kKeypadBack(255, 224, 192);
 const QColor kQuizBack(192, 255, 255);
+
+// The stand's wiring: the loop and the voltmeter's lead.
+const QColor kLoop(255, 0, 0);
+const QColor kVoltmeterLead(0, 170, 0);
+
+// The phase trajectories of the theory book's static portraits, with their arrowheads.
+const QColor kTrajectory(220, 0, 0);
 }  // namespace design
 
 }  // namespace derivon

@@ -29,13 +29,13 @@ Sn1v& Program::sn1v() { return sn1v_.get(*this); }
 Sun1ogl& Program::sun1ogl() { return sun1ogl_.get(*this); }
 Suntogl& Program::suntogl() { return suntogl_.get(*this); }
 
-shell::TitulList& Program::titul() { return sun1(); }
-shell::LabStran& Program::lab() { return sunl1(); }
-shell::TeorStran& Program::teor() { return sunt1(); }
-shell::OglavLab& Program::oglLab() { return sun1ogl(); }
-shell::OglavTeor& Program::oglTeor() { return suntogl(); }
-shell::VirtStend& Program::stend() { return sun1st(); }
-shell::VyborVar& Program::vybor() { return sun1v(); }
-shell::KontrVopr& Program::vopr() { return sn1v(); }
+shell::TitulList& Program::title() { return sun1(); }
+shell::LabStran& Program::manual() { return sunl1(); }
+shell::TeorStran& Program::theoryBook() { return sunt1(); }
+shell::OglavLab& Program::labContents() { return sun1ogl(); }
+shell::OglavTeor& Program::theoryContents() { return suntogl(); }
+shell::VirtStend& Program::stand() { return sun1st(); }
+shell::VyborVar& Program::keypad() { return sun1v(); }
+shell::KontrVopr& Program::quiz() { return sn1v(); }
 
 }  // namespace derivon

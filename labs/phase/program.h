@@ -27,14 +27,14 @@ class Program : public shell::Course {
   const shell::PagePlan& plan() const override { return plan_; }
   forms::Window& window() override { return *window_; }
 
-  shell::TitulList& titul() override;
-  shell::LabStran& lab() override;
-  shell::TeorStran& teor() override;
-  shell::OglavLab& oglLab() override;
-  shell::OglavTeor& oglTeor() override;
-  shell::VirtStend& stend() override;
-  shell::VyborVar& vybor() override;
-  shell::KontrVopr& vopr() override;
+  shell::TitulList& title() override;
+  shell::LabStran& manual() override;
+  shell::TeorStran& theoryBook() override;
+  shell::OglavLab& labContents() override;
+  shell::OglavTeor& theoryContents() override;
+  shell::VirtStend& stand() override;
+  shell::VyborVar& keypad() override;
+  shell::KontrVopr& quiz() override;
 
   // The screens under their own names.
   Sun1& sun1();

@@ -217,7 +217,7 @@ QImage phasePlane() {
   QImage image = blank(size, Qt::white);
   QPainter p(&image);
   p.setRenderHint(QPainter::TextAntialiasing, true);
-  const QColor green(0, 128, 0);
+  const QColor axes(0, 128, 0);
 
   // Green axes, y = dx/dt named left of the vertical one's head.
   PortraitLayout l;
@@ -228,10 +228,10 @@ QImage phasePlane() {
   l.axes = QRectF(6, 18, 202, 106);
   l.plot = l.axes;
   const int ox = 58, oy = 84;
-  shell::plane::pixelAxes(p, QPoint(ox, oy), {l.axes.left(), l.axes.right(), l.axes.bottom(), l.axes.top()}, green,
+  shell::plane::pixelAxes(p, QPoint(ox, oy), {l.axes.left(), l.axes.right(), l.axes.bottom(), l.axes.top()}, axes,
                           7, 2.5, 6);
-  label(p, kQuizX, QPointF(l.axes.right() - 1, oy + 2), Qt::AlignRight | Qt::AlignTop, 14, green);
-  label(p, kQuizYDxDt, QPointF(ox - 3, l.axes.top() - 2), Qt::AlignRight | Qt::AlignTop, 12, green);
+  label(p, kQuizX, QPointF(l.axes.right() - 1, oy + 2), Qt::AlignRight | Qt::AlignTop, 14, axes);
+  label(p, kQuizYDxDt, QPointF(ox - 3, l.axes.top() - 2), Qt::AlignRight | Qt::AlignTop, 12, axes);
 
   // A damped motion from the vertical axis: a trajectory of a stable focus.
   const LinearSystem s = phaseVariables(0.5, 1);

@@ -17,7 +17,7 @@ constexpr int kFirstPage = 22;
 
 // One question: its printed lines and either four text answers in the buttons' type size or,
 // on a picture page, which source array supplies its four portraits (2: otv2_1, 3: otv3, 4: otv4).
-struct Vopros {
+struct Question {
   QStringList lines;
   double buttonPoints;
   std::array<QString, 4> texts;
@@ -25,8 +25,8 @@ struct Vopros {
   int right;
 };
 
-const std::array<Vopros, 5>& voprosy() {
-  static const std::array<Vopros, 5> all{{
+const std::array<Question, 5>& questions() {
+  static const std::array<Question, 5> all{{
       {{QStringLiteral("1. Какая плоскость называется фазовой плоскостью ?")},
        8,
        {QStringLiteral("Фазовой плоскостью называется плоскость, в которой по горизонтальной оси откладывается "
@@ -73,7 +73,7 @@ const std::array<Vopros, 5>& voprosy() {
   return all;
 }
 
-const Vopros* voprosNaStranice(int page) { return shell::entryOfPage(voprosy(), kFirstPage, page); }
+const Question* questionOfPage(int page) { return shell::entryOfPage(questions(), kFirstPage, page); }
 
 // The portraits of the three source arrays, in the order of their answers.
 constexpr std::array<Portrait, 4> kOtv2_1{Portrait::StableFocus, Portrait::UnstableFocus, Portrait::StableNode,
@@ -85,7 +85,7 @@ constexpr std::array<Portrait, 4> kOtv4{Portrait::UnstableNode, Portrait::Unstab
 
 // The explanation of the right answer of a page: type size, first line below the panel's top,
 // the lines in black, then lines in a dark blue, and the picture Vopr shown after them (0: none).
-struct Poyasnenie {
+struct Explanation {
   double points;
   double below;
   QStringList lines;
@@ -93,8 +93,8 @@ struct Poyasnenie {
   int picture;
 };
 
-const std::array<Poyasnenie, 5>& poyasneniya() {
-  static const std::array<Poyasnenie, 5> all{{
+const std::array<Explanation, 5>& explanations() {
+  static const std::array<Explanation, 5> all{{
       {10,
        25,
        {QStringLiteral("Фазовой плоскостью называется плоскость,"), QStringLiteral("на которой по горизонтальной оси"),
@@ -132,8 +132,6 @@ const std::array<Poyasnenie, 5>& poyasneniya() {
   }};
   return all;
 }
-
-const QColor kExplanationBlue(0, 0, 220);
 
 }  // namespace
 
@@ -181,7 +179,7 @@ Sn1v::Sn1v(Program& program)
 }
 
 int Sn1v::rightAnswer(shell::Page page) const {
-  const Vopros* v = voprosNaStranice(page);
+  const Question* v = questionOfPage(page);
   return v ? v->right : 0;
 }
 
@@ -195,7 +193,7 @@ void Sn1v::Strankv(shell::Page page) {
   setFontSize(12);
   textAt(55, 185, QStringLiteral("Выбери ответ и нажми соответствующую клавишу."));
 
-  const Vopros* v = voprosNaStranice(page);
+  const Question* v = questionOfPage(page);
   if (!v) return;
   printQuestion(v->lines);
   if (v->pictureArray == 0) {
@@ -214,7 +212,7 @@ void Sn1v::Strankv(shell::Page page) {
 }
 
 void Sn1v::otveti() {
-  const Poyasnenie* p = shell::entryOfPage(poyasneniya(), kFirstPage, m().NStrL);
+  const Explanation* p = shell::entryOfPage(explanations(), kFirstPage, m().NStrL);
   if (!p) return;
   setBold(false);
   setFontSize(p->points);
@@ -223,7 +221,7 @@ void Sn1v::otveti() {
   CurrentY = forms::roundHalfEven(Rezult->Top() + p->below);
   linesAt(x, p->lines);
   if (!p->blueLines.isEmpty()) {
-    ForeColor = kExplanationBlue;
+    ForeColor = QColor(0, 0, 220);
     linesAt(x, p->blueLines);
   }
   if (p->picture > 0) Vopr[p->picture]->setVisible(true);

@@ -22,9 +22,6 @@ layout2::PanelDesign panelDesign() {
   return d;
 }
 
-const QColor kLoop(255, 0, 0);
-const QColor kVoltmeterLead(0, 170, 0);
-
 }  // namespace
 
 Sun1st::Sun1st(Program& program)
@@ -46,12 +43,12 @@ void Sun1st::Stend() {
   // The loop: setting to the amplifier's upper input, amplifier to element, element to plant,
   // and the plant's output x around the bench into the amplifier's lower input.
   DrawWidth = 3;
-  polyline({{X, Y}, {X, Y + 340}, {X - 400, Y + 340}, {X - 400, Y + 1586}, {X - 158, Y + 1586}}, kLoop);
-  line(X + 670, Y + 1586, X + 1250, Y + 1586, kLoop);
-  line(X + 2060, Y + 1586, X + 2640, Y + 1586, kLoop);
+  polyline({{X, Y}, {X, Y + 340}, {X - 400, Y + 340}, {X - 400, Y + 1586}, {X - 158, Y + 1586}}, design::kLoop);
+  line(X + 670, Y + 1586, X + 1250, Y + 1586, design::kLoop);
+  line(X + 2060, Y + 1586, X + 2640, Y + 1586, design::kLoop);
   polyline({{X + 4085, Y + 1578}, {X + 4250, Y + 1578}, {X + 4250, Y + 2600}, {X - 400, Y + 2600}, {X - 400, Y + 1800},
             {X - 150, Y + 1800}},
-           kLoop);
+           design::kLoop);
 
   DrawWidth = 2;
   wireInputsForPhaseView();
@@ -66,7 +63,7 @@ void Sun1st::Stend() {
   const double vx = toInt16(leftOf(*Volt) + widthOf(*Volt) - 170);
   const double gy = YZaz;
   polyline({{vx, gy}, {vx, gy + 150}, {vx + 1000, gy + 150}, {vx + 1000, gy + 790}, {vx + 900, gy + 790}},
-           kVoltmeterLead);
+           design::kVoltmeterLead);
 
   Razv = forms::False;
   RabRezh = forms::False;

@@ -1,8 +1,10 @@
 // The laboratory manual of the phase-plane laboratory: lab pages 1, 3, 5 to 18 and 21, printed
 // line by line, with the stand's keys and buttons placed in the text where it names them and the
 // three result tables of the task drawn on page 13.
+// The screen is here and in sunl1.cpp, its pages in sunl1_pages.cpp.
 #pragma once
 
+#include "shell/page_table.h"
 #include "shell/screens.h"
 
 namespace derivon {
@@ -26,6 +28,8 @@ class Sunl1 : public shell::LabStran {
   forms::Image* zn1;
 
  private:
+  // ---- The pages (sunl1_pages.cpp) ----
+  static const shell::PageTable<Sunl1>& pages();
   void page1();
   void page3();
   void page5();

@@ -1,8 +1,5 @@
 #include "labs/phase/sunt1.h"
 
-#include <cmath>
-
-#include "forms/numeric.h"
 #include "labs/phase/module.h"
 #include "labs/phase/program.h"
 #include "labs/layout2/screens.h"
@@ -10,33 +7,6 @@
 #include "shell/page_frame.h"
 
 namespace derivon {
-
-namespace {
-
-const QColor kBlack(0, 0, 0);
-const QColor kRuleBlue(0, 0, 240);
-const QColor kBlue(0, 0, 220);
-const QColor kBlue210(0, 0, 210);
-const QColor kPureBlue(0, 0, 255);
-const QColor kRed(220, 0, 0);
-const QColor kRed210(210, 0, 0);
-const QColor kBrightRed(255, 0, 0);
-const QColor kDarkRed(200, 0, 0);
-const QColor kBrown(170, 0, 0);
-const QColor kGreen(0, 170, 0);
-const QColor kPurple(128, 0, 128);
-const QColor kRedBrown(128, 64, 64);
-const QColor kFrameGrey(192, 192, 192);
-
-QString text(const char* s) { return QString::fromUtf8(s); }
-
-// The amplitudes of options 1 and 2 on pages 12 to 16.
-struct Amplitudes {
-  float option1, option2;
-};
-constexpr Amplitudes kAmplitudes[5] = {{10, 25}, {10, 25}, {1, 3}, {10, 20}, {0.5f, 1.5f}};
-
-}  // namespace
 
 Sunt1::Sunt1(Program& program)
     : shell::TeorStran(program,
@@ -47,17 +17,17 @@ Sunt1::Sunt1(Program& program)
   Timer1.onTimer = [this] { Timer1_Timer(); };
 
   Fram1 = add<forms::Frame>("Fram1", forms::Twips{2400, 5880, 2535, 735}, QStringLiteral("Выберите и нажмите  Пуск"));
-  Fram1->setColors(kBlack, kFrameGrey);
+  Fram1->setColors(QColor(0, 0, 0), QColor(192, 192, 192));
   Opt1 = add<forms::OptionButton>("Opt1", forms::Twips{120, 360, 375, 255}, QStringLiteral("1"), forms::FontSpec{}, Fram1);
   Opt2 = add<forms::OptionButton>("Opt2", forms::Twips{720, 360, 375, 255}, QStringLiteral("2"), forms::FontSpec{}, Fram1);
-  Opt1->setColors(kBlack, kFrameGrey);
-  Opt2->setColors(kBlack, kFrameGrey);
+  Opt1->setColors(QColor(0, 0, 0), QColor(192, 192, 192));
+  Opt2->setColors(QColor(0, 0, 0), QColor(192, 192, 192));
   Combat = add<forms::Button>("Combat", forms::Twips{1440, 360, 615, 255}, QStringLiteral("Пуск"), forms::FontSpec{}, Fram1);
   Combat->onClick = [this] { Combat_Click(); };
 
   Sh1 = add<forms::Shape>("Sh1", forms::Twips{5520, 1920, 3855, 4695}, forms::Shape::RoundedRectangle);
   Sh1->fillColor = Qt::white;
-  Sh1->borderColor = kPureBlue;
+  Sh1->borderColor = QColor(0, 0, 255);
   Sh1->borderWidth = 2;
 
   const auto image = [this](const QString& name, double left, double top, const QImage& picture) {
@@ -82,53 +52,7 @@ Sunt1::Sunt1(Program& program)
 void Sunt1::Stran(shell::Page page) {
   Ohist();
   shell::printPageNumber(*this, 180, page, Font.bold);
-  switch (page) {
-    case 2: page2(); break;
-    case 3: page3(); break;
-    case 4:
-      characteristicPage(3, {" 3.   Нелинейная  характеристика  с  зоной  нечувствительности."}, 4,
-                         {" 4.   Нелинейная  характеристика  идеального  двухпозиционного",
-                          "       поляризованного  реле."});
-      ForeColor = kBlack;
-      break;
-    case 5:
-      characteristicPage(5, {" 5.   Нелинейная  характеристика  двухпозиционного  реле  с", "       гистерезисом."}, 6,
-                         {" 5.   Нелинейная  характеристика  двухпозиционного  реле  с", "       гистерезисом."});
-      ForeColor = kBlack;
-      break;
-    case 6:
-      characteristicPage(7,
-                         {" 7.   Нелинейная  характеристика  идеального  трехпозиционного",
-                          "       поляризованного  реле  с  зоной  нечувствительности."},
-                         8,
-                         {" 8.   Нелинейная  характеристика  реального   трехпозиционного",
-                          "       поляризованного  реле  с  зоной  нечувствительности."});
-      break;
-    case 7:
-      characteristicPage(9,
-                         {" 9.   Нелинейная  характеристика  вызываемая  наличием  люфта",
-                          "       или  сухого  трения  в  элементе."},
-                         10,
-                         {" 10.  Нелинейная  характеристика  нейтрального  электромагнит-",
-                          "        ного  реле  с  гистерезисом."});
-      break;
-    case 8: page8(); break;
-    case 9: page9(); break;
-    case 10: page10(); break;
-    case 11: page11(); break;
-    case 12:
-    case 13:
-    case 14:
-    case 15:
-    case 16: singularPointPage(page); break;
-    case 17: page17(); break;
-    case 18: page18(); break;
-    case 19: page19(); break;
-    case 20: page20(); break;
-    case 21: page21(); break;
-    case 22: page22(); break;
-    default: break;
-  }
+  pages().draw(*this, page);
 }
 
 void Sunt1::Ohist() {
@@ -146,584 +70,33 @@ void Sunt1::Ohist() {
   Timer1.setEnabled(false);
 }
 
-// ---- Drawing helpers ----
+// ---- Drawing shared by the pages and the demonstration ----
 
 void Sunt1::label(double x, double y, double points, const QString& s) {
   CurrentX = x;
   CurrentY = y;
   setFontSize(points);
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
   print(s);
 }
 
-// ---- Pages 2 to 7: nonlinear systems and their characteristics ----
-
-void Sunt1::page2() {
-  ForeColor = kDarkRed;
-  setFontSize(24);
-  setBold(true);
-  setItalic(true);
-  setUnderline(true);
-  CurrentX = 32;
-  CurrentY = 5;
-  print(text(" Основные  сведения  из "));
-  CurrentX = 5;
-  print(text(" теории  автоматического  управления "));
-
-  regular(kPureBlue, 14);
-  lines({" Нелинейными системами автоматического регулирования называют",
-         " системы, динамические процессы в которых описываются нелинейными",
-         " дифференциальными уравнениями."});
-  ForeColor = kBlack;
-  lines({" Нелинейные системы значительно разнообразнее и сложнее линейных:",
-         " в них возможны процессы, которых не бывает в линейных системах.",
-         " Мы будем рассматривать широко распространенный класс нелинейных",
-         " систем, состоящих из линейной части с передаточной функцией W(p)",
-         " и одного нелинейного элемента (НЭ) со статической характеристикой",
-         " u = f(x), где  x - входная, а  u - выходная величина элемента.",
-         " Структурная схема такой системы показана на рис. 1."});
-  place(Imf1, 45, CurrentY + 3);
-}
-
-void Sunt1::rule(double y) {
-  DrawWidth = 2;
-  line(1, y, 198, y, kRuleBlue);
-  DrawWidth = 1;
-}
-
-void Sunt1::characteristic(int k, const QStringList& caption) {
-  ForeColor = kBlack;
-  setFontSize(14);
-  CurrentX = 1;
-  CurrentY = YTek + 2;
-  lines(caption);
-  forms::Image* picture = Imf2[k];
-  place(picture, CurrentX + (k == 10 ? 25 : 45), CurrentY + 2);
-  YTek = forms::toInt16(picture->Height() + picture->Top() + 4);
-  rule(YTek);
-}
-
-void Sunt1::page3() {
-  setBold(true);
-  setUnderline(true);
-  setItalic(false);
-  ForeColor = kGreen;
-  setFontSize(16);
-  CurrentY = 2;
-  print(text(" Нелинейные  элементы  и  их  характеристики."));
-  setUnderline(false);
-  setBold(false);
-  YTek = forms::toInt16(CurrentY + 4);
-  rule(YTek);
-  characteristic(1, {" 1.   Нелинейная  характеристика  с  ограниченной  амплитудой",
-                     "       выходной  величины  или   мощности."});
-  characteristic(2, {" 2.   Нелинейная  характеристика  с  зоной  нечувствительности  и",
-                     "       с  ограниченной  амплитудой  выходной  величины  или", "       мощности."});
-}
-
-void Sunt1::characteristicPage(int first, const QStringList& caption1, int second, const QStringList& caption2) {
-  regular(ForeColor, Font.points);
-  YTek = 12;
-  rule(YTek);
-  characteristic(first, caption1);
-  characteristic(second, caption2);
-}
-
-// ---- Pages 8 to 11: the phase plane ----
-
-void Sunt1::page8() {
-  heading(kPureBlue, 18, CurrentX, CurrentY, " Изображение  движений  в  фазовой  плоскости.");
-  print(QString());
-  regular(kBlack, 14);
-  lines({" Среди методов исследования нелинейных систем наиболее наглядным",
-         " является метод, основанный на представлении движения системы",
-         " в фазовом пространстве. Он позволяет сразу увидеть всю картину",
-         " возможных движений системы: устойчивые и неустойчивые равновесия,",
-         " затухающие и расходящиеся колебания, автоколебания."});
-  ForeColor = kGreen;
-  lines({" Метод фазовой плоскости применяется для исследования систем,",
-         " которые описываются нелинейными дифференциальными уравнениями", " второго порядка."});
-  ForeColor = kRed;
-  lines({" Фазовой плоскостью называют плоскость, по оси абсцисс которой",
-         " откладывается выходная координата системы (или ее ошибка)  x,",
-         " а по оси ординат - скорость ее изменения, то есть производная", " y = dx/dt."});
-  ForeColor = kBlack;
-  print(text(" Координаты   х   и   y   называют  фазовыми  координатами."));
-}
-
-void Sunt1::page9() {
-  regular(kBlack, 14);
-  place(Ris12n, CurrentX + 92, CurrentY + 2);
-  lines({" Фазовая плоскость дает", " удобный способ наглядного", " изображения движения",
-         " системы. Время  t  на", " фазовой плоскости явно", " не откладывается.", " Оно входит косвенно:",
-         " каждому моменту  tк  соответствуют значения  x(tк)  и  y(tк),  изображаемые"});
-  run(kBlack, " в осях  x  и  y  точкой.  При изменении  t  ");
-  run(kBlue, "изображающая точка ");
-  runEnd(kBlack, "пере-");
-  run(kBlack, " мещается по ");
-  run(kGreen, "фазовой плоскости, ");
-  runEnd(kBlack, " прочерчивая на ней линию,");
-  run(kBlack, " называемую ");
-  runEnd(kRed, " фазовой  траекторией.");
-  ForeColor = kBlack;
-  place(Ris13n, CurrentX + 126, CurrentY - 5);
-  lines({" Совокупность фазовых траекторий,", " построенных для всех или для",
-         " некоторых начальных условий, называют"});
-  runEnd(kRed, " фазовым  портретом.");
-}
-
-void Sunt1::page10() {
-  heading(kPureBlue, 18, CurrentX, CurrentY, " Свойства  фазовой  плоскости.");
-  print(QString());
-  regular(kBrightRed, 14);
-  lines({" 1. Через каждую точку фазовой плоскости, кроме особых точек,",
-         "     проходит одна и только одна фазовая траектория.", ""});
-  ForeColor = kGreen;
-  lines({" 2. Фазовые траектории не пересекаются между собой, так как",
-         "     в каждой точке движение системы определено однозначно.", ""});
-  ForeColor = kPurple;
-  lines({" 3. В верхней полуплоскости (y > 0) изображающая точка движется",
-         "     слева направо, в нижней (y < 0) - справа налево.", ""});
-  ForeColor = kRedBrown;
-  lines({" 4. Фазовые траектории пересекают ось абсцисс под прямым углом:",
-         "     в правой полуплоскости - сверху вниз, в левой - снизу вверх",
-         "     (в точках пересечения  dx/dt = 0  и  x  достигает экстремума)."});
-  ForeColor = kBlack;
-}
-
-void Sunt1::page11() {
-  heading(kBrightRed, 18, CurrentX, 2, " Особые  точки  фазовой  плоскости.");
-  print(QString());
-  regular(kBlack, 14);
-  lines({" Особыми называют точки фазовой плоскости, в которых одновременно",
-         " обращаются в нуль скорость  y = dx/dt  и ускорение  dy/dt. В этих",
-         " точках изображающая точка неподвижна: система находится", " в состоянии равновесия.",
-         " Если фазовые траектории, проходящие вблизи особой точки, сходятся",
-         " к ней, то равновесие устойчиво; если они расходятся, удаляясь от",
-         " особой точки, то равновесие неустойчиво. Вид траекторий вблизи",
-         " особой точки определяет характер переходных процессов в системе."});
-  ForeColor = kBlue;
-  lines({" На фазовой плоскости может быть несколько особых точек и даже",
-         " целые отрезки покоя, состоящие из особых точек."});
-  ForeColor = kRed;
-  lines({" Поэтому для нелинейных систем говорят не об устойчивости системы",
-         " в целом, как для линейных, а об устойчивости отдельных ее",
-         " состояний равновесия или движений: одна и та же система может",
-         " быть устойчива при малых отклонениях и неустойчива при больших."});
-  ForeColor = kBlack;
-}
-
-// ---- Pages 12 to 17: the singular points ----
-
-void Sunt1::pointHeading(const char* name) {
-  setBold(true);
-  setItalic(true);
-  setUnderline(true);
-  ForeColor = kGreen;
-  setFontSize(18);
-  CurrentY = 2;
-  printOn(text(" Особая  точка  "));
-  runEnd(kRed, name);
-  regular(kBlue, 14);
-}
-
-void Sunt1::singularPointPage(shell::Page page) {
-  switch (page) {
-    case 12:
-      pointHeading("центр.");
-      lines({" Особую точку называют центром, если вокруг нее располагаются",
-             " замкнутые фазовые траектории, вложенные одна в другую."});
-      break;
-    case 13:
-      pointHeading("устойчивый  фокус.");
-      lines({" Особую точку называют устойчивым фокусом, если фазовые",
-             " траектории вблизи нее - спирали, которые, закручиваясь,",
-             " неограниченно приближаются к особой точке."});
-      break;
-    case 14:
-      pointHeading("неустойчивый  фокус.");
-      lines({" Особую точку называют неустойчивым фокусом, если фазовые",
-             " траектории вблизи нее - спирали, которые раскручиваются,",
-             " неограниченно удаляясь от особой точки."});
-      break;
-    case 15:
-      pointHeading("устойчивый  узел.");
-      lines({" Особую точку называют узлом, если фазовые траектории вблизи нее",
-             " имеют вид кривых, подобных параболам, без витков вокруг нее.",
-             " Изображающая точка, двигаясь по ним, неограниченно приближается",
-             " к началу координат: узел устойчивый."});
-      break;
-    default:
-      pointHeading("неустойчивый  узел.");
-      lines({" Особую точку называют узлом, если фазовые траектории вблизи нее",
-             " имеют вид кривых, подобных параболам, без витков вокруг нее.",
-             " Изображающая точка, двигаясь по ним, неограниченно удаляется",
-             " от начала координат: узел неустойчивый."});
-      break;
-  }
-  Osi();
-  Vybor();
-  OsiDem();
-  switch (page) {
-    case 12: Centr(); break;
-    case 13: UstFokus(); break;
-    case 14: NeustFokus(); break;
-    case 15: UstUzel(); break;
-    default: NeustUzel(); break;
-  }
-}
-
-void Sunt1::page17() {
-  pointHeading("седло.");
-  lines({" Через особую точку типа седло проходят две прямые - асимптоты",
-         " фазовых траекторий. Если изображающая точка лежит точно на одной",
-         " из них, она движется к началу координат апериодически. По всем",
-         " остальным траекториям, подобным гиперболам, изображающая точка",
-         " удаляется от особой точки.",
-         " Седло - неустойчивое состояние равновесия: малейший толчок",
-         " выводит изображающую точку на одну из уходящих траекторий, и",
-         " система все дальше отклоняется от состояния"});
-  printOn(text(" равновесия.  "));
-  runEnd(kRed, "Седло  всегда  неустойчиво.");
-  ForeColor = kBlue;
-  place(sedlo, 50, sedlo->Top());
-  const double right = sedlo->Left() + sedlo->Width() + 4;
-  CurrentX = right;
-  CurrentY = sedlo->Top();
-  setFontSize(10);
-  print(text(" 0 - особая  точка   седло."));
-  setFontSize(14);
-  ForeColor = kBlack;
-  CurrentX = right;
-  print(text(" Фазовый  портрет"));
-}
-
-// ---- Pages 18 to 22: the singular lines ----
-
-void Sunt1::page18() {
-  heading(kBrightRed, 18, CurrentX, 2, " Особые  линии  фазовой  плоскости.");
-  print(QString());
-  regular(kPureBlue, 14);
-  print(text(" 1.  Отрезок  покоя."));
-  ForeColor = kBlack;
-  place(Lin[0], 130, 30);
-  lines({" Кроме особых точек, на фазовой плоскости", " могут быть целые отрезки покоя (красная",
-         " линия на рисунке). Каждая точка такого", " отрезка - состояние равновесия. Фазовые",
-         " траектории заканчиваются на отрезке покоя,", " и движение прекращается в той его точке,",
-         " в которую пришла изображающая точка; такое равновесие устойчиво.",
-         " Отрезки покоя появляются в системах, содержащих элементы с зоной",
-         " нечувствительности или с сухим трением."});
-}
-
-void Sunt1::page19() {
-  setBold(true);
-  setItalic(true);
-  setUnderline(true);
-  ForeColor = kPureBlue;
-  setFontSize(16);
-  CurrentY = 2;
-  print(text(" 2. Предельные  циклы."));
-  regular(kBrown, 14);
-  lines({" Предельным циклом называют изолированную замкнутую фазовую",
-         " траекторию, к которой приближаются или от которой удаляются",
-         " все соседние фазовые траектории.", ""});
-  runEnd(kGreen, " 2а.   Устойчивый  предельный  цикл.");
-  runEnd(kBlack, "         (Красная  фазовая  траектория ).");
-  place(Lin[1], 130, 60);
-  lines({" Начало координат здесь - неустойчивое", " равновесие: изображающая точка не может",
-         " в нем остаться, и движение не прекращается.", " Фазовые траектории, начинающиеся внутри",
-         " и снаружи цикла, неограниченно приближаются", " к нему, а изображающая точка, попавшая на",
-         " цикл, уже не сходит с него. Устойчивый предельный цикл соответствует",
-         " периодическому движению с постоянными амплитудой и частотой,",
-         " которое устанавливается при любых начальных условиях, то есть"});
-  run(kBlack, " устойчивым  ");
-  run(kRed210, " автоколебаниям  ");
-  runEnd(kBlack, " в  системе.");
-}
-
-void Sunt1::page20() {
-  regular(kGreen, 14);
-  print(text(" 2б.   Неустойчивый  предельный  цикл."));
-  ForeColor = kBlack;
-  print(text("         (Черная  фазовая  траектория )."));
-  print(QString());
-  place(Lin[2], 130, 37);
-  lines({" Начало координат здесь - устойчивое", " состояние равновесия. Неустойчивый",
-         " предельный цикл служит границей области", " начальных условий, при которых переходный",
-         " процесс затухает. Фазовые траектории", " удаляются от этого цикла в обе стороны:",
-         " внутрь - к началу координат, наружу -",
-         " в бесконечность. Изображающая точка может двигаться по циклу",
-         " лишь теоретически: малейшее отклонение уводит ее с него.",
-         " При малых начальных отклонениях в системе возникают затухающие",
-         " колебания, при больших (за пределами цикла) - расходящиеся,",
-         " и система в этом случае неустойчива."});
-}
-
-void Sunt1::page21() {
-  regular(kGreen, 14);
-  print(text(" 2в.   Два   предельных  цикла."));
-  ForeColor = kBlack;
-  lines({"         Устойчивый  предельный  цикл -", "         -красная  фазовая  траектория.",
-         "         Неустойчивый предельный цикл -", "         -черная  фазовая  траектория .", ""});
-  place(Lin[3], 130, 37);
-  lines({" Состояние равновесия в начале", " координат устойчиво при малых",
-         " отклонениях: если изображающая точка", " находится внутри черного цикла,",
-         " колебания затухают. При больших отклонениях, за пределами",
-         " неустойчивого цикла, изображающая точка переходит на внешний",
-         " устойчивый предельный цикл, и в системе устанавливаются",
-         " автоколебания: система устойчива в малом и неустойчива в большом."});
-}
-
-void Sunt1::page22() {
-  regular(kGreen, 14);
-  print(text(" 2г.   Особая  точка  типа  центр  и  два  седла."));
-  print(QString());
-  ForeColor = kBlack;
-  lines({" На таком фазовом портрете есть особая", " точка типа центр и два седла  С1  и  С2.",
-         " Устойчивого равновесия в системе нет:", " около центра колебания не затухают."});
-  place(Lin[4], 130, 37);
-  ForeColor = kBlue210;
-  lines({" Фазовые траектории, отделяющие области", " устойчивых и неустойчивых движений,",
-         " называют сепаратрисами."});
-  ForeColor = kBlack;
-}
-
-// ---- Axes, the start frame and the static portraits ----
-
 void Sunt1::axes(double x0, double y0, double left, double right) {
   if (left != 0) {
-    line(x0, y0, x0 + left, y0, kBlack);
-    lineTo(x0 + right, y0, kBlack);
+    line(x0, y0, x0 + left, y0, QColor(0, 0, 0));
+    lineTo(x0 + right, y0, QColor(0, 0, 0));
   } else {
-    line(x0, y0, x0 + right, y0, kBlack);
+    line(x0, y0, x0 + right, y0, QColor(0, 0, 0));
   }
   lineTo(x0 + right - 3, y0 - 2);
   lineTo(x0 + right, y0);
   lineTo(x0 + right - 3, y0 + 2);
   lineTo(x0 + right, y0);
-  lineTo(x0, y0, kBlack);
-  lineTo(x0, y0 + 30, kBlack);
-  lineTo(x0, y0 - 30, kBlack);
+  lineTo(x0, y0, QColor(0, 0, 0));
+  lineTo(x0, y0 + 30, QColor(0, 0, 0));
+  lineTo(x0, y0 - 30, QColor(0, 0, 0));
   lineTo(x0 - 2, y0 - 26);
   lineTo(x0, y0 - 30);
-  lineTo(x0 + 2, y0 - 26, kBlack);
-}
-
-void Sunt1::Osi() {
-  XOs = 50;
-  YOs = 90;
-  axes(XOs, YOs, -35, 35);
-  label(XOs + 32, YOs - 10, 12, QStringLiteral("x"));
-  label(XOs - 6, YOs - 32, 12, QStringLiteral("y"));
-  label(XOs - 3, YOs + 1, 8, QStringLiteral("0"));
-  label(XOs - 23, YOs + 36, 14, text("Фазовый  портрет"));
-}
-
-void Sunt1::Vybor() {
-  Fram1->setVisible(true);
-  Opt1->setVisible(true);
-  Opt2->setVisible(true);
-  Combat->setVisible(true);
-  Opt1->setValue(true);
-}
-
-void Sunt1::arrowhead(const QColor& color, double tx, double ty, double b1x, double b1y, double b2x, double b2y) {
-  line(XOs + tx, YOs + ty, XOs + b1x, YOs + b1y, color);
-  lineTo(XOs + tx, YOs + ty, color);
-  lineTo(XOs + b2x, YOs + b2y, color);
-}
-
-void Sunt1::portraitCaption(double dy, const char* s) {
-  CurrentX = XOs - 23;
-  CurrentY = YOs + dy;
-  setFontSize(8);
-  ForeColor = kPureBlue;
-  print(text(s));
-}
-
-void Sunt1::Centr() {
-  DrawWidth = 1;
-  for (int r = 10; r <= 30; r += 10) circle(XOs, YOs, r, kRed, 0.5);
-  arrowhead(kRed, 10, -20, 7, -22, 7, -19);
-  arrowhead(kRed, 7, -13, 4, -15, 4, -12);
-  arrowhead(kRed, 5, -6, 2, -8, 2, -5);
-  portraitCaption(28, "0 - особая точка    центр");
-}
-
-namespace {
-
-// The spirals of the foci: spiral 1 scaled by `s`, spiral 2 unscaled with the coordinates
-// exchanged, both drawn segment by segment from the previous point (p, q).
-struct Spiral {
-  double amplitude;  // 25 stable, 3 unstable
-  double growth;     // -1 stable (e^(-i/100)), +1 unstable
-  double scale;      // of spiral 1
-  float p, q;        // the previous point
-};
-
-}  // namespace
-
-static void drawSpirals(Sunt1& s, Spiral spiral) {
-  const QColor red(220, 0, 0);
-  s.DrawWidth = 1;
-  float p = spiral.p, q = spiral.q;
-  for (s.Sch = 0; s.Sch <= 200; ++s.Sch) {
-    const double i = s.Sch;
-    const double radius = spiral.amplitude * std::exp(spiral.growth * i / 100);
-    s.KoorX = forms::single(radius * std::sin(i / 10));
-    s.KoorY = forms::single(radius * std::cos(i / 10));
-    const double k = spiral.scale;
-    s.line(s.XOs + k * p, s.YOs - k * q, s.XOs + k * s.KoorX, s.YOs - k * s.KoorY, red);
-    s.line(s.XOs + double(q), s.YOs + double(p), s.XOs + double(s.KoorY), s.YOs + double(s.KoorX), red);
-    p = s.KoorX;
-    q = s.KoorY;
-  }
-}
-
-void Sunt1::UstFokus() {
-  drawSpirals(*this, Spiral{25, -1, 0.8, 0, 25});
-  arrowhead(kRed, 24, 5, 24, 1, 26, 2);
-  arrowhead(kRed, 17, -2, 15, -6, 18, -6);
-  portraitCaption(28, "0 - особая точка   устойчивый  фокус.");
-}
-
-void Sunt1::NeustFokus() {
-  drawSpirals(*this, Spiral{3, 1, 1.25, 0, 0});
-  arrowhead(kRed, 19, -19, 15, -20, 16, -23);
-  arrowhead(kRed, 19, 9, 19, 5, 21, 5);
-  portraitCaption(28, "0 - особая точка   неустойчивый  фокус.");
-}
-
-namespace {
-
-// A polyline of the node portraits, offsets from the origin; two points make a straight line.
-using Offsets = std::initializer_list<QPointF>;
-
-// An arrowhead: tip, barb 1, barb 2.
-struct Barbs {
-  double tx, ty, b1x, b1y, b2x, b2y;
-};
-
-}  // namespace
-
-static void nodeLines(Sunt1& s, std::initializer_list<Offsets> lines) {
-  const QColor red(220, 0, 0);
-  for (const Offsets& points : lines) {
-    const QPointF* previous = nullptr;
-    for (const QPointF& p : points) {
-      if (previous) s.line(s.XOs + previous->x(), s.YOs + previous->y(), s.XOs + p.x(), s.YOs + p.y(), red);
-      previous = &p;
-    }
-  }
-}
-
-void Sunt1::UstUzel() {
-  DrawWidth = 1;
-  nodeLines(*this, {{{8, 30}, {-8, -30}},
-                    {{32, 8}, {-32, -8}},
-                    {{5, -30}, {13, 0}, {12, 2}, {10, 3}},
-                    {{15, -30}, {23, 0}, {23, 2}, {22, 4}, {20, 6}},
-                    {{-20, -30}, {20, 30}},
-                    {{-30, -30}, {30, 30}},
-                    {{-30, -15}, {30, 15}},
-                    {{-5, 30}, {-13, 0}, {-12, -2}, {-10, -3}},
-                    {{-15, 30}, {-23, 0}, {-23, -2}, {-22, -4}, {-20, -5}}});
-  const Barbs barbs[] = {{-5, -20, -7, -23, -5, -23},  {-13, -20, -16, -22, -14, -23}, {-20, -20, -23, -21, -21, -23},
-                         {8, -20, 6, -23, 8, -23},     {18, -20, 16, -23, 18, -23},    {-18, 19, -18, 22, -16, 22},
-                         {-8, 19, -8, 22, -6, 22},     {5, 19, 5, 22, 7, 22},          {13, 19, 13, 22, 16, 22},
-                         {20, 19, 20, 22, 22, 21},     {21, 10, 22, 13, 24, 10},       {28, 7, 31, 6, 31, 9},
-                         {-28, -7, -31, -9, -31, -6},  {-28, -14, -31, -17, -31, -13}};
-  for (const Barbs& b : barbs) arrowhead(kRed, b.tx, b.ty, b.b1x, b.b1y, b.b2x, b.b2y);
-  portraitCaption(32, "0 - особая точка   устойчивый  узел.");
-}
-
-void Sunt1::NeustUzel() {
-  DrawWidth = 1;
-  nodeLines(*this, {{{-8, 30}, {8, -30}},
-                    {{-32, 8}, {32, -8}},
-                    {{5, 30}, {13, 0}, {12, -2}, {10, -3}},
-                    {{15, 30}, {23, 0}, {23, -2}, {22, -4}, {20, -5}},
-                    {{-30, 30}, {30, -30}},
-                    {{-30, 15}, {30, -15}},
-                    {{-5, -30}, {-13, 0}, {-12, 2}, {-10, 3}},
-                    {{-15, -30}, {-23, 0}, {-23, 2}, {-22, 4}, {-20, 5}}});
-  const Barbs barbs[] = {{-5, 19, -3, 16, -5, 15},     {8, 19, 10, 17, 8, 16},        {18, 19, 20, 17, 18, 16},
-                         {-19, 19, -16, 18, -18, 16},  {-26, 13, -23, 13, -24, 10},   {-29, 7, -26, 8, -27, 5},
-                         {-18, -18, -20, -15, -18, -15}, {-8, -18, -10, -15, -8, -15}, {5, -18, 3, -15, 5, -15},
-                         {18, -18, 15, -17, 17, -15},  {29, -14, 26, -14, 27, -11},   {29, -7, 26, -8, 26, -4}};
-  for (const Barbs& b : barbs) arrowhead(kRed, b.tx, b.ty, b.b1x, b.b1y, b.b2x, b.b2y);
-  portraitCaption(32, "0 - особая точка   неустойчивый  узел.");
-}
-
-// ---- The demonstration ----
-
-void Sunt1::OsiDem() {
-  Sh1->setVisible(true);
-  Sh1->refresh();
-  XFaz = forms::toInt16(Sh1->Left() + 40);
-  YFaz = forms::toInt16(Sh1->Top() + 38);
-  axes(XFaz, YFaz, -35, 35);
-  label(XFaz + 32, YFaz - 10, 12, QStringLiteral("x"));
-  label(XFaz - 6, YFaz - 32, 12, QStringLiteral("y"));
-  label(XFaz - 3, YFaz + 1, 8, QStringLiteral("0"));
-  XVr = forms::toInt16(Sh1->Left() + 5);
-  YVr = forms::toInt16(Sh1->Top() + 100);
-  axes(XVr, YVr, 0, 75);
-  label(XVr + 70, YVr - 10, 12, QStringLiteral("t"));
-  label(XVr + 4, YVr - 32, 12, QStringLiteral("x"));
-  label(XVr - 3, YVr + 1, 8, QStringLiteral("0"));
-}
-
-void Sunt1::Combat_Click() {
-  Vrem = 0;
-  Shag = 0.5f;
-  const shell::Page page = program_.Modul1_.NStrT;
-  if (page >= 12 && page <= 16) {
-    const Amplitudes& a = kAmplitudes[page - 12];
-    if (Opt1->value()) Ampl = a.option1;
-    if (Opt2->value()) Ampl = a.option2;
-  }
-  OsiDem();
-  Timer1.setEnabled(true);
-}
-
-void Sunt1::Timer1_Timer() {
-  Vrem = forms::single(double(Vrem) + Shag);
-  Dvizh();
-}
-
-void Sunt1::Dvizh() {
-  const double t = Vrem, A = Ampl;
-  if (t >= 70) Timer1.setEnabled(false);
-  DrawWidth = 2;
-  const double phase = t / 5 + 1.57;
-  switch (program_.Modul1_.NStrT) {
-    case 12:
-      KoorX = forms::single(A * std::sin(phase));
-      KoorY = forms::single(A * std::cos(phase) / 2);
-      break;
-    case 13:
-      KoorX = forms::single(A * std::exp(-t / 25) * std::sin(phase));
-      KoorY = forms::single(A * std::exp(-t / 25) * std::cos(phase));
-      break;
-    case 14:
-      KoorX = forms::single(A * std::exp(t / 25) * std::sin(phase));
-      KoorY = forms::single(A * std::exp(t / 25) * std::cos(phase));
-      break;
-    case 15:
-      KoorX = forms::single(A * std::exp(-t / 10) / 5 + A * std::exp(-t / 25));
-      KoorY = forms::single(-A * std::exp(-t / 25) - A * std::exp(-t / 10) / 5);
-      break;
-    case 16:
-      KoorX = forms::single(A * std::exp(t / 25) / 5 + A * std::exp(t / 25));
-      KoorY = forms::single(A * std::exp(t / 25) / 5 + A * std::exp(t / 25));
-      break;
-    default:
-      break;
-  }
-  pset(XVr + t, YVr - double(KoorX), kBrightRed);
-  pset(XFaz + double(KoorX), YFaz - double(KoorY), kPureBlue);
-  DrawWidth = 1;
+  lineTo(x0 + 2, y0 - 26, QColor(0, 0, 0));
 }
 
 }  // namespace derivon

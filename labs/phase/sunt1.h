@@ -1,7 +1,9 @@
 // The theory book of the phase-plane laboratory: pages 2 to 22 on nonlinear systems. Pages 3
 // to 7 show the ten typical characteristics, 8 to 11 the phase plane, 12 to 16 the singular
 // points with a static portrait on the left and, on the right, a panel where the motion of the
-// phase point is traced on a 50 ms timer; 17 the saddle, 18 to 22 the singular lines.
+// phase point is traced on a 50 ms timer; 17 the saddle, 18 to 22 the singular lines. The screen
+// is here and in sunt1.cpp, its pages in sunt1_pages.cpp, its demonstration in
+// sunt1_demonstration.cpp.
 #pragma once
 
 #include <array>
@@ -12,6 +14,7 @@
 #include <QStringList>
 
 #include "forms/controls.h"
+#include "shell/page_table.h"
 #include "shell/screens.h"
 
 namespace derivon {
@@ -63,14 +66,16 @@ class Sunt1 : public shell::TeorStran {
   std::array<forms::Image*, 5> Lin{};
 
  private:
+  // ---- The pages (sunt1_pages.cpp) ----
+  static const shell::PageTable<Sunt1>& pages();
   void page2();
   void page3();
-  void characteristicPage(int first, const QStringList& caption1, int second, const QStringList& caption2);
+  void characteristicPage(shell::Page page);  // 4 to 7
   void page8();
   void page9();
   void page10();
   void page11();
-  void singularPointPage(shell::Page page);
+  void singularPointPage(shell::Page page);  // 12 to 16
   void page17();
   void page18();
   void page19();
@@ -78,24 +83,28 @@ class Sunt1 : public shell::TeorStran {
   void page21();
   void page22();
 
-  // The axes of the static portrait; the start frame of the demonstration; its panel and axes.
+  // Characteristic k under its caption lines, then the rule below it.
+  void characteristic(int k);
+  void rule(double y);
+  // The heading of pages 12 to 17: " Особая  точка  " and the point's name.
+  void pointHeading(const char* name);
+  // The axes of the static portrait.
   void Osi();
+  // An arrowhead: from the tip to barb 1, back to the tip, on to barb 2 (offsets from XOs, YOs).
+  void arrowhead(const QColor& color, double tx, double ty, double b1x, double b1y, double b2x, double b2y);
+  void portraitCaption(double dy, const char* text);
+
+  // ---- The demonstration (sunt1_demonstration.cpp) ----
+  // The start frame of the demonstration; its panel and axes.
   void Vybor();
   void OsiDem();
 
-  // Characteristic k under its caption lines, then the rule below it.
-  void characteristic(int k, const QStringList& caption);
-  void rule(double y);
+  // ---- Drawing that both share (sunt1.cpp) ----
   // Axes around (x0, y0): the horizontal one from x0 + left to x0 + right, the vertical one
   // 30 units up and down, arrowheads partly in the current fore colour.
   void axes(double x0, double y0, double left, double right);
   // A label printed black at (x, y) in the given size.
   void label(double x, double y, double points, const QString& text);
-  // The heading of pages 12 to 17: " Особая  точка  " and the point's name.
-  void pointHeading(const char* name);
-  // An arrowhead: from the tip to barb 1, back to the tip, on to barb 2 (offsets from XOs, YOs).
-  void arrowhead(const QColor& color, double tx, double ty, double b1x, double b1y, double b2x, double b2y);
-  void portraitCaption(double dy, const char* text);
 
   Program& program_;
 };

@@ -48,8 +48,8 @@ class LabContract : public testing::TestWithParam<LabTable> {
   const shell::PagePlan& plan() { return course->plan(); }
   forms::Screen* top() { return course->window().top(); }
 
-  std::string manualShows() { return listed(visibleControls(course->lab(), GetParam().manualPictures)); }
-  std::string theoryShows() { return listed(visibleControls(course->teor(), GetParam().theoryPictures)); }
+  std::string manualShows() { return listed(visibleControls(course->manual(), GetParam().manualPictures)); }
+  std::string theoryShows() { return listed(visibleControls(course->theoryBook(), GetParam().theoryPictures)); }
   std::string manualPage(int page) { return listed(GetParam().manualPages.at(page)); }
   std::string theoryPage(int page) { return listed(GetParam().theoryPages.at(page)); }
 
@@ -63,12 +63,12 @@ class LabContract : public testing::TestWithParam<LabTable> {
 
   // The screen that serves a lab page by the page plan (the title for 0 and past the quiz).
   forms::Screen* servedBy(int page) {
-    if (page < 1 || page > plan().quizLast) return &course->titul();
-    if (page == plan().contents) return &course->oglLab();
-    if (page == plan().standDescription || page == plan().standWork) return &course->stend();
-    if (page == plan().keypad) return &course->vybor();
-    if (plan().isQuizPage(page)) return &course->vopr();
-    return &course->lab();
+    if (page < 1 || page > plan().quizLast) return &course->title();
+    if (page == plan().contents) return &course->labContents();
+    if (page == plan().standDescription || page == plan().standWork) return &course->stand();
+    if (page == plan().keypad) return &course->keypad();
+    if (plan().isQuizPage(page)) return &course->quiz();
+    return &course->manual();
   }
 
   std::unique_ptr<shell::Course> course;
@@ -81,20 +81,20 @@ TEST_P(LabContract, ManualPagesShowTheirOwnPicturesAndNumber) {
   for (const auto& [page, shown] : GetParam().manualPages) {
     SCOPED_TRACE(page);
     student->openLabPage(page);
-    ASSERT_EQ(top(), &course->lab());
+    ASSERT_EQ(top(), &course->manual());
     EXPECT_EQ(manualShows(), listed(shown));
-    EXPECT_TRUE(showsPageNumber(course->lab(), page));
+    EXPECT_TRUE(showsPageNumber(course->manual(), page));
   }
   // Forward from the first page after the stand's description to the keypad, then back.
   const int first = plan().standDescription + 1;
   student->openLabPage(first);
   for (int page = first + 1; page < plan().keypad; ++page) {
-    ASSERT_TRUE(course->lab().arrows.forward->click());
+    ASSERT_TRUE(course->manual().arrows.forward->click());
     ASSERT_EQ(mod().NStrL, page);
     EXPECT_EQ(manualShows(), manualPage(page)) << "forward to " << page;
   }
   for (int page = plan().keypad - 2; page >= first; --page) {
-    ASSERT_TRUE(course->lab().arrows.back->click());
+    ASSERT_TRUE(course->manual().arrows.back->click());
     ASSERT_EQ(mod().NStrL, page);
     EXPECT_EQ(manualShows(), manualPage(page)) << "back to " << page;
   }
@@ -102,13 +102,13 @@ TEST_P(LabContract, ManualPagesShowTheirOwnPicturesAndNumber) {
   for (const auto& [page, shown] : GetParam().manualPages) {
     if (shown.isEmpty() || page < first) continue;
     student->openLabPage(page);
-    ASSERT_TRUE(course->lab().arrows.home->click());
-    EXPECT_EQ(top(), &course->titul());
+    ASSERT_TRUE(course->manual().arrows.home->click());
+    EXPECT_EQ(top(), &course->title());
     EXPECT_EQ(manualShows(), "") << "home from " << page;
   }
   student->openLabPage(plan().keypad - 1);
-  ASSERT_TRUE(course->lab().arrows.forward->click());
-  EXPECT_EQ(top(), &course->vybor());
+  ASSERT_TRUE(course->manual().arrows.forward->click());
+  EXPECT_EQ(top(), &course->keypad());
   EXPECT_EQ(manualShows(), "");
 }
 
@@ -118,29 +118,29 @@ TEST_P(LabContract, TheoryPagesShowTheirOwnPicturesAndNumber) {
   student->openTheoryPage(plan().theoryFirst);
   for (int page = plan().theoryFirst; page <= plan().theoryLast; ++page) {
     ASSERT_EQ(mod().NStrT, page);
-    ASSERT_EQ(top(), &course->teor());
+    ASSERT_EQ(top(), &course->theoryBook());
     EXPECT_EQ(theoryShows(), theoryPage(page)) << "page " << page;
-    EXPECT_TRUE(showsPageNumber(course->teor(), page)) << page;
-    course->teor().arrows.forward->click();
+    EXPECT_TRUE(showsPageNumber(course->theoryBook(), page)) << page;
+    course->theoryBook().arrows.forward->click();
   }
-  EXPECT_EQ(top(), &course->titul());
+  EXPECT_EQ(top(), &course->title());
   EXPECT_EQ(theoryShows(), "");
 
   for (int page = plan().theoryFirst + 1; page <= plan().theoryLast; ++page) {
     student->openTheoryPage(page);
-    course->teor().arrows.back->click();
+    course->theoryBook().arrows.back->click();
     EXPECT_EQ(theoryShows(), theoryPage(page - 1)) << "back from " << page;
   }
   for (const auto& [page, shown] : GetParam().theoryPages) {
     if (shown.isEmpty()) continue;
     student->openTheoryPage(page);
-    course->teor().arrows.home->click();
-    EXPECT_EQ(top(), &course->titul());
+    course->theoryBook().arrows.home->click();
+    EXPECT_EQ(top(), &course->title());
     EXPECT_EQ(theoryShows(), "") << "home from " << page;
   }
   student->openTheoryPage(plan().theoryFirst);
-  course->teor().arrows.back->click();
-  EXPECT_EQ(top(), &course->oglTeor());
+  course->theoryBook().arrows.back->click();
+  EXPECT_EQ(top(), &course->theoryContents());
   EXPECT_EQ(theoryShows(), "");
 }
 
@@ -174,19 +174,19 @@ TEST_P(LabContract, LabArrowsFollowThePagePlan) {
         ASSERT_TRUE((a == "back" ? arrows->back : arrows->home)->click());
       }
       EXPECT_EQ(mod().NStrL, page);
-      forms::Screen* reached = a == "home" ? &course->titul() : servedBy(page);
+      forms::Screen* reached = a == "home" ? &course->title() : servedBy(page);
       EXPECT_EQ(top(), reached) << qPrintable(top()->name());
-      if (reached != &course->titul() && reached != &course->stend()) {
+      if (reached != &course->title() && reached != &course->stand()) {
         EXPECT_TRUE(showsPageNumber(*reached, page));
       }
-      const bool standBehindKeypad = from == plan().standWork && reached == &course->vybor();
+      const bool standBehindKeypad = from == plan().standWork && reached == &course->keypad();
       if (left != reached) {
         EXPECT_EQ(left->shown(), standBehindKeypad);
       }
       if (a == "home" && plan().isQuizPage(from)) {
         EXPECT_EQ(mod().NStrT, 1) << "home from the quiz starts the theory side anew too";
       }
-      course->stend().Timer1.setEnabled(false);
+      course->stand().Timer1.setEnabled(false);
     }
   }
 }

@@ -40,7 +40,7 @@ class Student {
 
   // Types digits on the keypad's keys; ввод after them when `enter`.
   void typeDigits(const QString& digits, bool enter = true) {
-    shell::VyborVar& keypad = course_.vybor();
+    shell::VyborVar& keypad = course_.keypad();
     for (const QChar d : digits) keypad.Com[d.digitValue()]->click();
     if (enter) keypad.vvodvar->click();
   }
@@ -52,10 +52,10 @@ class Student {
   // and taken. Returns the screen that serves the page (the top one).
   forms::Screen* openLabPage(int page, int variant = 1) {
     course_.start();
-    course_.titul().Cmd1->click();
+    course_.title().Cmd1->click();
     if (page > 1) {
       forward();  // the contents
-      shell::OglavLab& contents = course_.oglLab();
+      shell::OglavLab& contents = course_.labContents();
       int chosen = -1;
       for (int i = 0; i < int(contents.chapterList().size()); ++i) {
         const int at = contents.chapterList()[i].page;
@@ -67,7 +67,7 @@ class Student {
       }
     }
     for (int guard = 0; guard < 64 && course_.mod().NStrL < page; ++guard) {
-      if (top() == &course_.vybor() && course_.mod().NStrL == course_.plan().keypad) typeVariant(variant);
+      if (top() == &course_.keypad() && course_.mod().NStrL == course_.plan().keypad) typeVariant(variant);
       if (!forward()) break;
     }
     return top();
@@ -76,21 +76,21 @@ class Student {
   // The stand at work for a variant, in its initial state.
   shell::VirtStend& standAtWork(int variant) {
     openLabPage(course_.plan().standWork, variant);
-    return course_.stend();
+    return course_.stand();
   }
 
   // The stand in description view (the manual's page before it, then forward).
   shell::VirtStend& standDescribed() {
     openLabPage(course_.plan().standDescription);
-    return course_.stend();
+    return course_.stand();
   }
 
   // Theory page `page` from the title: ТЕОРИЯ, the theory contents' last chapter that does not
   // lie beyond the page, then the book's forward arrows.
   forms::Screen* openTheoryPage(int page) {
     course_.start();
-    course_.titul().Cmd2->click();
-    shell::OglavTeor& contents = course_.oglTeor();
+    course_.title().Cmd2->click();
+    shell::OglavTeor& contents = course_.theoryContents();
     int chosen = 0;
     for (int i = 0; i < int(contents.chapterList().size()); ++i)
       if (contents.chapterList()[i].page <= page && contents.chapterList()[i].page > contents.chapterList()[chosen].page)

@@ -99,10 +99,10 @@ TEST_F(FormulaTest, AlignmentPlacesTheFormulaInsideTheMargin) {
 
 TEST_F(FormulaTest, InkAndBackgroundAreThoseAskedFor) {
   const QColor paper(255, 255, 192);
-  const QColor red(220, 0, 0);
+  const QColor ink(220, 0, 0);
   const QImage image =
-      forms::renderFormula(solid("wide.svg", 400, 100), QSize(50, 100), paper, Qt::AlignCenter, red);
-  EXPECT_EQ(image.pixelColor(25, 50), red);
+      forms::renderFormula(solid("wide.svg", 400, 100), QSize(50, 100), paper, Qt::AlignCenter, ink);
+  EXPECT_EQ(image.pixelColor(25, 50), ink);
   EXPECT_EQ(image.pixelColor(25, 10), paper);
   EXPECT_EQ(image.pixelColor(0, 50), paper);  // the margin
 }

@@ -55,7 +55,7 @@ class ScriptedElement : public layout2::ElementRule {
   void forget() override { ++forgotten; }
 
   struct Reading {
-    float zad, vyh, proizv, une, ku;
+    float setting, output, derivative, elementOutput, gain;  // Zad, Vyh, Proizv, Une, Ku
   };
   std::vector<Reading> seen;
   int forgotten = 0;
@@ -81,11 +81,11 @@ TEST(LoopModel, ATickIsTheElementThenThePlant) {
     loop.tick(false);
     const float u = script[tick];
     // The element read the plant before this tick's step, and its own last output.
-    EXPECT_EQ(element.seen[tick].vyh, y) << tick;
-    EXPECT_EQ(element.seen[tick].proizv, v) << tick;
-    EXPECT_EQ(element.seen[tick].une, tick == 0 ? 0.0f : script[tick - 1]) << tick;
-    EXPECT_EQ(element.seen[tick].zad, 3.0f);
-    EXPECT_EQ(element.seen[tick].ku, 2.0f);
+    EXPECT_EQ(element.seen[tick].output, y) << tick;
+    EXPECT_EQ(element.seen[tick].derivative, v) << tick;
+    EXPECT_EQ(element.seen[tick].elementOutput, tick == 0 ? 0.0f : script[tick - 1]) << tick;
+    EXPECT_EQ(element.seen[tick].setting, 3.0f);
+    EXPECT_EQ(element.seen[tick].gain, 2.0f);
     v = f(v + (double(0.8f) * u - v) / 2 * 0.005);
     y = f(double(v) + y);
     EXPECT_EQ(loop.Une, u) << tick;

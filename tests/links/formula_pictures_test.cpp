@@ -14,20 +14,22 @@
 
 namespace {
 
+namespace formulas = quorrel::formulas;
+
 const QString kFolder = QStringLiteral(":/links/formulas");
 
 struct Named {
   std::string name;
-  links::FormulaPicture picture;
+  formulas::FormulaPicture picture;
 };
 
 std::vector<Named> allPictures() {
   std::vector<Named> all;
-  for (int i = 0; i < 11; ++i) all.push_back({"Pf(" + std::to_string(i) + ")", links::pf(i)});
-  for (int i = 0; i < 4; ++i) all.push_back({"PF(" + std::to_string(i) + ")", links::manualPf(i)});
-  for (int i = 0; i < 11; ++i) all.push_back({"pft(" + std::to_string(i) + ")", links::pft(i)});
+  for (int i = 0; i < 11; ++i) all.push_back({"Pf(" + std::to_string(i) + ")", formulas::pf(i)});
+  for (int i = 0; i < 4; ++i) all.push_back({"PF(" + std::to_string(i) + ")", formulas::manualPf(i)});
+  for (int i = 0; i < 11; ++i) all.push_back({"pft(" + std::to_string(i) + ")", formulas::pft(i)});
   for (int i = 0; i < 8; ++i)
-    all.push_back({"formdel(" + std::to_string(i) + ")", links::formdel(i)});
+    all.push_back({"formdel(" + std::to_string(i) + ")", formulas::formdel(i)});
   return all;
 }
 
@@ -86,7 +88,7 @@ TEST(FormulaPictures, FolderHoldsExactlyTheTypesetSources) {
   for (const QString& file : QDir(kFolder).entryList({"*.svg"}, QDir::Files)) present << kFolder + '/' + file;
   EXPECT_EQ(named, present);
   for (const Named& n : allPictures()) EXPECT_TRUE(present.contains(n.picture.resource)) << n.name;
-  EXPECT_TRUE(present.contains(links::kPft1Lower));
+  EXPECT_TRUE(present.contains(formulas::kPft1Lower));
 }
 
 TEST(FormulaPictures, SizesAreTheDesignSizesInPixels) {
@@ -94,27 +96,27 @@ TEST(FormulaPictures, SizesAreTheDesignSizesInPixels) {
   // 47.39998 x 33.97502 twips; a pixel is 15 twips.
   const double ux = 47.39998 / 15, uy = 33.97502 / 15;
   struct Design {
-    links::FormulaPicture picture;
+    formulas::FormulaPicture picture;
     double width, height, perX, perY;
   };
   const std::vector<Design> designs = {
-      {links::pf(0), 870, 570, 1. / 15, 1. / 15},     {links::pf(1), 975, 600, 1. / 15, 1. / 15},
-      {links::pf(2), 1875, 675, 1. / 15, 1. / 15},    {links::pf(3), 1875, 675, 1. / 15, 1. / 15},
-      {links::pf(4), 1125, 675, 1. / 15, 1. / 15},    {links::pf(5), 540, 675, 1. / 15, 1. / 15},
-      {links::pf(6), 1320, 675, 1. / 15, 1. / 15},    {links::pf(7), 1350, 675, 1. / 15, 1. / 15},
-      {links::pf(8), 540, 675, 1. / 15, 1. / 15},     {links::pf(9), 900, 675, 1. / 15, 1. / 15},
-      {links::pf(10), 720, 675, 1. / 15, 1. / 15},    {links::manualPf(0), 67.72, 9.71, ux, uy},
-      {links::manualPf(1), 68.67, 9.71, ux, uy},      {links::manualPf(2), 50.32, 9.71, ux, uy},
-      {links::manualPf(3), 31.01, 9.71, ux, uy},      {links::pft(0), 54.7, 23.0, ux, uy},
-      {links::pft(1), 54.7, 64.5, ux, uy},            {links::pft(2), 77.5, 30.5, ux, uy},
-      {links::pft(3), 77.5, 30.5, ux, uy},            {links::pft(4), 77.5, 30.5, ux, uy},
-      {links::pft(5), 63.3, 30.5, ux, uy},            {links::pft(6), 71.5, 30.5, ux, uy},
-      {links::pft(7), 89.6, 30.5, ux, uy},            {links::pft(8), 96.2, 30.5, ux, uy},
-      {links::pft(9), 71.2, 30.5, ux, uy},            {links::pft(10), 69.0, 31.3, ux, uy},
-      {links::formdel(0), 35.4, 19.0, ux, uy},        {links::formdel(1), 32.3, 19.9, ux, uy},
-      {links::formdel(2), 9.5, 9.7, ux, uy},          {links::formdel(3), 1590, 645, 1. / 15, 1. / 15},
-      {links::formdel(4), 2610, 765, 1. / 15, 1. / 15}, {links::formdel(5), 2670, 750, 1. / 15, 1. / 15},
-      {links::formdel(6), 3360, 1035, 1. / 15, 1. / 15}, {links::formdel(7), 3360, 1080, 1. / 15, 1. / 15},
+      {formulas::pf(0), 870, 570, 1. / 15, 1. / 15},     {formulas::pf(1), 975, 600, 1. / 15, 1. / 15},
+      {formulas::pf(2), 1875, 675, 1. / 15, 1. / 15},    {formulas::pf(3), 1875, 675, 1. / 15, 1. / 15},
+      {formulas::pf(4), 1125, 675, 1. / 15, 1. / 15},    {formulas::pf(5), 540, 675, 1. / 15, 1. / 15},
+      {formulas::pf(6), 1320, 675, 1. / 15, 1. / 15},    {formulas::pf(7), 1350, 675, 1. / 15, 1. / 15},
+      {formulas::pf(8), 540, 675, 1. / 15, 1. / 15},     {formulas::pf(9), 900, 675, 1. / 15, 1. / 15},
+      {formulas::pf(10), 720, 675, 1. / 15, 1. / 15},    {formulas::manualPf(0), 67.72, 9.71, ux, uy},
+      {formulas::manualPf(1), 68.67, 9.71, ux, uy},      {formulas::manualPf(2), 50.32, 9.71, ux, uy},
+      {formulas::manualPf(3), 31.01, 9.71, ux, uy},      {formulas::pft(0), 54.7, 23.0, ux, uy},
+      {formulas::pft(1), 54.7, 64.5, ux, uy},            {formulas::pft(2), 77.5, 30.5, ux, uy},
+      {formulas::pft(3), 77.5, 30.5, ux, uy},            {formulas::pft(4), 77.5, 30.5, ux, uy},
+      {formulas::pft(5), 63.3, 30.5, ux, uy},            {formulas::pft(6), 71.5, 30.5, ux, uy},
+      {formulas::pft(7), 89.6, 30.5, ux, uy},            {formulas::pft(8), 96.2, 30.5, ux, uy},
+      {formulas::pft(9), 71.2, 30.5, ux, uy},            {formulas::pft(10), 69.0, 31.3, ux, uy},
+      {formulas::formdel(0), 35.4, 19.0, ux, uy},        {formulas::formdel(1), 32.3, 19.9, ux, uy},
+      {formulas::formdel(2), 9.5, 9.7, ux, uy},          {formulas::formdel(3), 1590, 645, 1. / 15, 1. / 15},
+      {formulas::formdel(4), 2610, 765, 1. / 15, 1. / 15}, {formulas::formdel(5), 2670, 750, 1. / 15, 1. / 15},
+      {formulas::formdel(6), 3360, 1035, 1. / 15, 1. / 15}, {formulas::formdel(7), 3360, 1080, 1. / 15, 1. / 15},
   };
   for (const Design& d : designs) {
     EXPECT_EQ(d.picture.width, std::lround(d.width * d.perX)) << d.picture.resource;
@@ -140,7 +142,7 @@ TEST(FormulaPictures, EachFitsItsPictureLegibly) {
 TEST(FormulaPictures, TheStandsFormulasShareOneTypeSize) {
   // One formula window shows them in turn: K must not come out thrice the size of K/(1+Tp).
   double smallest = 1e9, largest = 0;
-  for (const auto& pf : links::kPf) {
+  for (const auto& pf : formulas::kPf) {
     const double em = pixelsPerEm(pf.resource, QSize(pf.width, pf.height));
     smallest = std::min(smallest, em);
     largest = std::max(largest, em);
@@ -149,7 +151,7 @@ TEST(FormulaPictures, TheStandsFormulasShareOneTypeSize) {
 }
 
 TEST(FormulaPictures, WideFormulaLeavesBlankRowsInATallBox) {
-  const QImage image = forms::renderFormula(links::formdel(7).resource, QSize(100, 200));
+  const QImage image = forms::renderFormula(formulas::formdel(7).resource, QSize(100, 200));
   const QRect ink = inkBounds(image, Qt::white);
   EXPECT_GT(ink.top(), 50);
   EXPECT_LT(ink.bottom(), 150);

@@ -26,6 +26,8 @@
 
 namespace {
 
+namespace formulas = quorrel::formulas;
+
 using forms::DrawOp;
 using quorrel::Zvl1;
 
@@ -325,7 +327,7 @@ TEST(ManualPictures, DevicesShowTheStandAsTheStudentFindsIt) {
   EXPECT_EQ(zveno.size(), pics::iszv().size());
   EXPECT_EQ(oscl.size(), pics::osc().size());
   EXPECT_EQ(mp::rKl().size(), QSize(43, 23));
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(mp::pf(i).size(), QSize(links::manualPf(i).width, 22)) << i;
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(mp::pf(i).size(), QSize(formulas::manualPf(i).width, 22)) << i;
 
   // Step on (red), impulse off (grey).
   EXPECT_TRUE(is(gener, pics::kGenStepButton.center().x(), pics::kGenStepButton.center().y(), {220, 0, 0}));
@@ -345,13 +347,13 @@ TEST(ManualPictures, DevicesShowTheStandAsTheStudentFindsIt) {
 // x <- x + (K u - 2 Ksi T x - y) h / T / T, then y <- y + x h, every store a float.
 TEST(ManualPictures, OscilloscopeShowsTheOscillatoryLinksStepResponse) {
   namespace mp = quorrel::manual_pictures;
-  const quorrel::Parametry p = quorrel::ParametryVarianta(mp::kOsclVariant).value();
-  ASSERT_EQ(mp::kOsclLink, quorrel::Kolebatelnoe);
+  const quorrel::LinkParameters p = quorrel::variantParameters(mp::kOsclVariant).value();
+  ASSERT_EQ(mp::kOsclLink, quorrel::Oscillatory);
   const double u = mp::kOsclStep, h = 0.05;
 
   const QImage image = mp::oscl();
   const QRect screen = quorrel::pictures::kOscScreen;
-  const QColor white(255, 255, 255), input(255, 96, 255), zero(0, 255, 0), mark(220, 220, 0);
+  const QColor outputBeam(255, 255, 255), inputBeam(255, 96, 255), zeroLine(0, 255, 0), timeMark(220, 220, 0);
   auto row = [](double volts) { return mp::osclPixelY(mp::osclZeroY() - 90 * volts); };
 
   // The recurrence over one sweep: the steps k with the beam left of the screen's right edge.
@@ -373,22 +375,22 @@ TEST(ManualPictures, OscilloscopeShowsTheOscillatoryLinksStepResponse) {
   // The zero line: 7 of the screen's 11 rows below its top.
   const double zeroRow = mp::osclPixelY(mp::osclZeroY());
   EXPECT_NEAR(zeroRow, screen.top() + screen.height() * 7.0 / 11, 1.5);
-  int greenNearZeroRow = 0;
+  int nearZeroRow = 0;
   for (int px = screen.left(); px <= screen.right(); ++px)
-    for (int py = int(zeroRow) - 1; py <= int(zeroRow) + 1; ++py) greenNearZeroRow += is(image, px, py, zero);
-  EXPECT_GT(greenNearZeroRow, screen.width() / 2);
+    for (int py = int(zeroRow) - 1; py <= int(zeroRow) + 1; ++py) nearZeroRow += is(image, px, py, zeroLine);
+  EXPECT_GT(nearZeroRow, screen.width() / 2);
 
   // The input: a level line at the step's height across the sweep.
   const int inputRow = int(std::floor(row(u)));
   int inputPixels = 0;
   for (int px = screen.left(); px <= screen.right(); ++px)
-    for (int dy = -1; dy <= 1; ++dy) inputPixels += is(image, px, inputRow + dy, input);
+    for (int dy = -1; dy <= 1; ++dy) inputPixels += is(image, px, inputRow + dy, inputBeam);
   EXPECT_GT(inputPixels, screen.width() * 3 / 4);
 
   // The output: the highest white pixel of each column of the screen (-1: none).
   auto topWhite = [&](int px) {
     for (int py = screen.top(); py <= screen.bottom(); ++py)
-      if (is(image, px, py, white)) return py;
+      if (is(image, px, py, outputBeam)) return py;
     return -1;
   };
   int topRow = image.height(), lastColumn = -1;
@@ -409,7 +411,7 @@ TEST(ManualPictures, OscilloscopeShowsTheOscillatoryLinksStepResponse) {
   std::vector<int> markColumns;
   const int markRow = int(std::floor(mp::osclPixelY(mp::osclZeroY() + 692)));
   for (int px = screen.left(); px <= screen.right(); ++px)
-    if (is(image, px, markRow, mark) && (markColumns.empty() || px > markColumns.back() + 1)) markColumns.push_back(px);
+    if (is(image, px, markRow, timeMark) && (markColumns.empty() || px > markColumns.back() + 1)) markColumns.push_back(px);
   EXPECT_EQ(int(markColumns.size()), 1 + steps / 16);
   ASSERT_GE(markColumns.size(), 2u);
   EXPECT_NEAR(markColumns[1] - markColumns[0], mp::osclPixelX(mp::osclBeamX(16)) - mp::osclPixelX(mp::osclBeamX(0)), 1.0);

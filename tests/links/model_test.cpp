@@ -16,17 +16,17 @@
 namespace {
 
 using quorrel::Model;
-using quorrel::Parametry;
+using quorrel::LinkParameters;
 
-Parametry variant(int n) { return quorrel::ParametryVarianta(n).value(); }
+LinkParameters variant(int n) { return quorrel::variantParameters(n).value(); }
 
 // The model as the stand drives it: "Работа" applies the amplitude (and starts the impulse when
 // the impulse button is on), "Пуск" runs ticks of one model step followed by the step count.
 struct Stand {
   Model m;
-  Parametry p;
+  LinkParameters p;
 
-  Stand(int tip, const Parametry& params, float napr, bool impulse) : p(params) {
+  Stand(int tip, const LinkParameters& params, float napr, bool impulse) : p(params) {
     m.TipZv = static_cast<std::int16_t>(tip);
     m.ImpVkl = forms::truth(impulse);
     m.Napr = napr;
@@ -58,7 +58,7 @@ struct Ref {
 float f(double v) { return static_cast<float>(v); }
 
 // Each reference advances its state by one step of the link with parameters p.
-using RefStep = std::function<void(Ref&, const Parametry&)>;
+using RefStep = std::function<void(Ref&, const LinkParameters&)>;
 
 struct LinkCase {
   std::string name;
@@ -71,39 +71,39 @@ struct LinkCase {
 
 const double h = 0.05;
 
-const RefStep kProportional = [](Ref& s, const Parametry& p) { s.y = f(double(p.K) * s.u); };
-const RefStep kLag = [](Ref& s, const Parametry& p) {
+const RefStep kProportional = [](Ref& s, const LinkParameters& p) { s.y = f(double(p.K) * s.u); };
+const RefStep kLag = [](Ref& s, const LinkParameters& p) {
   s.y = f(s.y + (double(p.K) * s.u - s.y) * h / p.T);
 };
-const RefStep kSecondOrder = [](Ref& s, const Parametry& p) {
+const RefStep kSecondOrder = [](Ref& s, const LinkParameters& p) {
   s.x = f(s.x + (double(p.K) * s.u - double(p.T1) * s.x - s.y) * h / p.T2 / p.T2);
   s.y = f(s.y + double(s.x) * h);
 };
-const RefStep kOscillatory = [](Ref& s, const Parametry& p) {
+const RefStep kOscillatory = [](Ref& s, const LinkParameters& p) {
   double damping = 2.0 * p.Ksi * p.T * s.x;
   s.x = f(s.x + (double(p.K) * s.u - damping - s.y) * h / p.T / p.T);
   s.y = f(s.y + double(s.x) * h);
 };
-const RefStep kConservative = [](Ref& s, const Parametry& p) {
+const RefStep kConservative = [](Ref& s, const LinkParameters& p) {
   s.x = f(s.x + (double(p.K) * s.u - s.y) * h / p.T / p.T);
   s.y = f(s.y + double(s.x) * h);
 };
-const RefStep kIntegrator = [](Ref& s, const Parametry& p) {
+const RefStep kIntegrator = [](Ref& s, const LinkParameters& p) {
   s.y = f(s.y + double(p.K) * s.u * h);
 };
-const RefStep kLagIntegrator = [](Ref& s, const Parametry& p) {
+const RefStep kLagIntegrator = [](Ref& s, const LinkParameters& p) {
   s.x = f(s.x + (double(p.K) * s.u - s.x) * h / p.T);
   s.y = f(s.y + double(s.x) * h);
 };
-const RefStep kIsodromic = [](Ref& s, const Parametry& p) {
+const RefStep kIsodromic = [](Ref& s, const LinkParameters& p) {
   s.x = f(s.x + double(p.K) * s.u * h);
   s.y = f(double(p.T) * p.K * s.u + s.x);
 };
-const RefStep kIdealDiff = [](Ref& s, const Parametry& p) {
+const RefStep kIdealDiff = [](Ref& s, const LinkParameters& p) {
   s.x = f(double(s.y) + s.x);
   s.y = f(double(p.K) * s.u * 500 - s.x);
 };
-const RefStep kRealDiff = [](Ref& s, const Parametry& p) {
+const RefStep kRealDiff = [](Ref& s, const LinkParameters& p) {
   s.x = f(s.x + double(s.y) * h / p.T);
   s.y = f(double(p.K) * s.u / p.T - s.x);
 };
@@ -192,8 +192,8 @@ TEST(LinkModel, IdealDifferentiatorSpikesOnlyWhereTheInputJumps) {
     EXPECT_EQ(imp[n], expected) << "step " << n + 1;
   }
   // On the screen both spikes sit on the clip lines of the impulse scale.
-  EXPECT_EQ(quorrel::ObrezVyhod(imp[0], 9), f(1240.0 / 9));
-  EXPECT_EQ(quorrel::ObrezVyhod(imp[16], 9), f(-710.0 / 9));
+  EXPECT_EQ(quorrel::clippedOutput(imp[0], 9), f(1240.0 / 9));
+  EXPECT_EQ(quorrel::clippedOutput(imp[16], 9), f(-710.0 / 9));
 }
 
 TEST(LinkModel, OutputClipKeepsTheTraceOnTheScreen) {
@@ -215,7 +215,7 @@ TEST(LinkModel, OutputClipKeepsTheTraceOnTheScreen) {
       {-78.0f, 9, -78.0f},         {-79.0f, 9, bottom9},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(quorrel::ObrezVyhod(c.value, c.masht), c.plotted) << c.value << " at " << c.masht;
+    EXPECT_EQ(quorrel::clippedOutput(c.value, c.masht), c.plotted) << c.value << " at " << c.masht;
   }
   EXPECT_EQ(top90, 13.777778f);
   EXPECT_EQ(bottom90, -7.888889f);
@@ -224,7 +224,7 @@ TEST(LinkModel, OutputClipKeepsTheTraceOnTheScreen) {
   Stand stand(0, variant(7), 10.0f, false);
   stand.tick();
   EXPECT_EQ(stand.m.Vyhod, 20.0f);
-  EXPECT_EQ(quorrel::ObrezVyhod(stand.m.Vyhod, 90), top90);
+  EXPECT_EQ(quorrel::clippedOutput(stand.m.Vyhod, 90), top90);
 }
 
 TEST(LinkModel, ImpulseGateEndsAtTheFirstTimeMark) {
@@ -288,7 +288,7 @@ TEST(LinkModel, PureDelayCountsTimeMarks) {
 TEST(LinkModel, TimeMarkCountStopsAtItsBoundSoTheDelayKeepsItsOutput) {
   Stand step(10, variant(7), 6.0f, false);
   Stand imp(10, variant(7), 50.0f, true);
-  const int steps = 16 * (quorrel::kMaksMetok + 10);  // well past 5001 marks
+  const int steps = 16 * (quorrel::kMaxTimeMarks + 10);  // well past 5001 marks
   for (int n = 1; n <= steps; ++n) {
     step.tick();
     imp.tick();
@@ -299,7 +299,7 @@ TEST(LinkModel, TimeMarkCountStopsAtItsBoundSoTheDelayKeepsItsOutput) {
       ASSERT_EQ(imp.m.Vyhod, 0.0f) << "step " << n;
     }
   }
-  EXPECT_EQ(step.m.NMetok, quorrel::kMaksMetok);
+  EXPECT_EQ(step.m.NMetok, quorrel::kMaxTimeMarks);
 }
 
 TEST(LinkModel, SwitchingLinksContinuesFromTheLeftValues) {
@@ -337,7 +337,7 @@ TEST(LinkModel, ResetStartsTheNextRunFromRest) {
 }
 
 TEST(LinkModel, NoVariantAcceptedGivesZeroInsteadOfDividingByZero) {
-  const Parametry none{};
+  const LinkParameters none{};
   for (int tip = 0; tip <= 10; ++tip) {
     for (bool impulse : {false, true}) {
       SCOPED_TRACE("type " + std::to_string(tip) + (impulse ? " impulse" : " step"));
@@ -365,7 +365,7 @@ TEST(LinkModel, NoVariantAcceptedGivesZeroInsteadOfDividingByZero) {
 }
 
 TEST(LinkModel, EveryVariantStaysFiniteOnEveryLink) {
-  for (int var = 1; var <= quorrel::kVariantov; ++var) {
+  for (int var = 1; var <= quorrel::kVariantCount; ++var) {
     for (int tip = 0; tip <= 10; ++tip) {
       for (bool impulse : {false, true}) {
         Stand stand(tip, variant(var), impulse ? 100.0f : 10.0f, impulse);

@@ -53,12 +53,12 @@ TEST(Pictures, HaveTheirControlsSizes) {
 
 TEST(Pictures, TitleLiesOnRedWithFramesAroundTheDoors) {
   const QImage title = pics::titleArt();
-  const QColor red(255, 0, 0);
+  const QColor ground(255, 0, 0);
   for (const QPoint corner : {QPoint(0, 0), QPoint(749, 0), QPoint(0, 549), QPoint(749, 549)}) {
-    EXPECT_TRUE(same(title.pixel(corner), red)) << corner.x() << "," << corner.y();
+    EXPECT_TRUE(same(title.pixel(corner), ground)) << corner.x() << "," << corner.y();
   }
   // The author's label stands on the red ground below the plaque (Label1 at 120, 7800 twips).
-  EXPECT_TRUE(same(title.pixel(8 + 40, 520 + 8), red));
+  EXPECT_TRUE(same(title.pixel(8 + 40, 520 + 8), ground));
 
   // Cmd1 and Cmd2 (3000 and 6720, 4560 twips, 1935 x 495): a white outline within a few pixels
   // on each side of either button.
@@ -76,7 +76,7 @@ TEST(Pictures, TitleLiesOnRedWithFramesAroundTheDoors) {
     EXPECT_TRUE(whiteWithin({door.right(), mid.y()}, {1, 0}));
     EXPECT_TRUE(whiteWithin({mid.x(), door.top()}, {0, -1}));
     EXPECT_TRUE(whiteWithin({mid.x(), door.bottom()}, {0, 1}));
-    EXPECT_FALSE(same(title.pixel(mid), red));
+    EXPECT_FALSE(same(title.pixel(mid), ground));
   }
 }
 

@@ -23,11 +23,13 @@
 
 namespace {
 
+namespace formulas = quorrel::formulas;
+
 using quorrel::Program;
 using quorrel::ZvVopr;
 
-const QColor kRed(255, 0, 0);
-const QColor kBlue(0, 0, 255);
+const QColor kRightVerdict(255, 0, 0);
+const QColor kQuestionText(0, 0, 255);
 
 // The quiz opened from the lab contents, then paged forward to `page`.
 void openQuiz(Program& p, int page) {
@@ -92,7 +94,7 @@ TEST(Quiz, EachPageShowsItsQuestionAndOneKindOfAnswer) {
     for (size_t i = 0; i < c.question.size(); ++i) {
       const forms::DrawOp& line = ops[5 + i];
       EXPECT_EQ(line.text, c.question[i]);
-      EXPECT_EQ(line.color, kBlue);
+      EXPECT_EQ(line.color, kQuestionText);
       EXPECT_EQ(line.font.points, 12);
       EXPECT_TRUE(line.font.bold);
       EXPECT_FALSE(line.font.italic);
@@ -202,7 +204,7 @@ TEST(Quiz, EveryAnswerIsJudgedAndTheRightOneExplained) {
       const forms::DrawOp verdict = prints(q).front();
       if (right) {
         EXPECT_EQ(j.verdict, QStringList{"Правильно !"});
-        EXPECT_EQ(verdict.color, kRed);
+        EXPECT_EQ(verdict.color, kRightVerdict);
         EXPECT_TRUE(verdict.font.bold && verdict.font.underline);
         EXPECT_EQ(verdict.font.points, 18);
       } else {
@@ -488,11 +490,13 @@ TEST(QuizPictures, AnswerGraphsShowTheirResponses) {
     Shape shape;
     QColor ground;
   };
-  const QColor cyan(128, 255, 255), yellow(255, 255, 128), lilac(192, 192, 255);
+  // Each question's answers on a ground of their own.
+  const QColor impulseAnswers(128, 255, 255), stepAnswers(255, 255, 128), secondStepAnswers(192, 192, 255);
   const Case cases[] = {
-      {0, Ray, cyan},          {1, JumpDecay, cyan},   {2, Saturating, cyan}, {3, Step, cyan},
-      {4, Saturating, yellow}, {5, JumpDecay, yellow}, {6, JumpRamp, yellow}, {7, CurvingUp, yellow},
-      {8, Damped, lilac},      {9, Undamped, lilac},   {10, Pulse, lilac},    {11, SineAboutZero, lilac},
+      {0, Ray, impulseAnswers},      {1, JumpDecay, impulseAnswers}, {2, Saturating, impulseAnswers},
+      {3, Step, impulseAnswers},     {4, Saturating, stepAnswers},   {5, JumpDecay, stepAnswers},
+      {6, JumpRamp, stepAnswers},    {7, CurvingUp, stepAnswers},    {8, Damped, secondStepAnswers},
+      {9, Undamped, secondStepAnswers}, {10, Pulse, secondStepAnswers}, {11, SineAboutZero, secondStepAnswers},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.picture);
@@ -577,7 +581,7 @@ TEST(QuizPictures, AnswerGraphsShowTheirResponses) {
 
 TEST(QuizPictures, ExplanationPictures) {
   namespace qp = quorrel::pictures;
-  const QColor grey(192, 192, 192), green(0, 150, 0), brown(128, 64, 0);
+  const QColor construction(0, 0, 255), grid(192, 192, 192), frame(0, 150, 0), explanationAxes(128, 64, 0);
   struct Case {
     int picture;
     QSize size;
@@ -585,10 +589,10 @@ TEST(QuizPictures, ExplanationPictures) {
     bool formulaAtFoot;
   };
   const Case cases[] = {
-      {1, {250, 134}, {QColor(0, 0, 255), grey}, false},
-      {2, {240, 138}, {QColor(0, 0, 255), green}, false},
-      {3, {245, 200}, {QColor(0, 0, 255), green, brown}, true},
-      {4, {245, 270}, {QColor(0, 0, 255), green, brown}, true},
+      {1, {250, 134}, {construction, grid}, false},
+      {2, {240, 138}, {construction, frame}, false},
+      {3, {245, 200}, {construction, frame, explanationAxes}, true},
+      {4, {245, 270}, {construction, frame, explanationAxes}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.picture);
@@ -609,7 +613,7 @@ TEST(QuizPictures, ExplanationPictures) {
     if (c.picture == 2) {
       // The green frame runs round the whole picture.
       for (QPoint corner : {QPoint(0, 0), QPoint(c.size.width() - 1, c.size.height() - 1)})
-        EXPECT_EQ(image.pixelColor(corner), green);
+        EXPECT_EQ(image.pixelColor(corner), frame);
     }
     if (c.formulaAtFoot) {
       const QRect foot(0, c.size.height() - 34, c.size.width(), 34);
@@ -620,14 +624,14 @@ TEST(QuizPictures, ExplanationPictures) {
 }
 
 TEST(QuizPictures, EveryLabelAndFormulaIsTypeset) {
-  namespace ql = links::quizlabel;
+  namespace ql = formulas::quizlabel;
   std::vector<const char*> resources{ql::kH, ql::kW, ql::kStep, ql::kDelta, ql::kT, ql::kZero, ql::kK,
-                                     ql::kTimeConstant, links::kQuizAperiodic.resource,
-                                     links::kQuizConservative.resource};
+                                     ql::kTimeConstant, formulas::kQuizAperiodic.resource,
+                                     formulas::kQuizConservative.resource};
   for (const char* r : ql::kHalfPeriods) resources.push_back(r);
   for (const char* r : resources) EXPECT_FALSE(forms::formulaSize(r, 14).isEmpty()) << r;
   // The formulas keep a legible type size in their boxes (at least 14 pixels to the em).
-  for (const links::FormulaPicture& f : {links::kQuizAperiodic, links::kQuizConservative}) {
+  for (const formulas::FormulaPicture& f : {formulas::kQuizAperiodic, formulas::kQuizConservative}) {
     const QRectF placed = forms::formulaRect(f.resource, QRectF(0, 0, f.width, f.height));
     EXPECT_GE(1000.0 * placed.width() / forms::formulaSize(f.resource, 1000).width(), 14) << f.resource;
   }

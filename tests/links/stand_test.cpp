@@ -37,10 +37,12 @@ constexpr int kYNul = 1621;
 const float kX0 = f(double(f(5640 / 1.896)) + 58);
 const float kY0 = f(double(f(240 / 1.359)) + 184);
 
-const QColor kGreen(0, 255, 0), kGrey(192, 192, 192), kPale(255, 255, 128), kMagenta(255, 0, 255);
-const QColor kKeyOn(220, 0, 0);
-const QColor kBlue(0, 0, 255), kRed(255, 0, 0), kBlack(0, 0, 0), kWhite(255, 255, 255);
-const QColor kInput(255, 96, 255), kMark(220, 220, 0);
+// The stand's colours by their role.
+const QColor kModeOn(0, 255, 0), kKeyOff(192, 192, 192), kSweepKeyReady(255, 255, 128), kSweepKeyEngaged(255, 0, 255);
+const QColor kGeneratorKeyOn(220, 0, 0), kIndicatorText(255, 255, 255);
+const QColor kScreen(0, 0, 255), kGrid(0, 0, 0), kZeroLine(0, 255, 0), kTimeMark(220, 220, 0);
+const QColor kInputBeam(255, 96, 255), kOutputBeam(255, 255, 255);
+const QColor kInputWire(0, 0, 255), kOutputWire(255, 0, 0), kGround(0, 0, 0);
 
 bool isLine(const DrawOp& op, const QColor& colour) { return op.kind == DrawOp::Line && op.color == colour; }
 
@@ -96,15 +98,15 @@ TEST_F(StandTest, WiringRunsBetweenTheTerminals) {
   // GR = 2247, IL = 3291, IR = 5419, OL = 2975; YG = 4364, Y1 = 2542, YA = 4404, Y2 = 2720,
   // YB = 4494, YG0 = 4756, YL0 = 4837, YR0 = 4821, OG = 3055, YO0 = 2958.
   const std::vector<Wire> wires = {
-      {"generator to link", kBlue, {{2247, 4364}, {2447, 4364}, {2447, 4494}, {3291, 4494}}},
-      {"oscilloscope 1 to link input", kBlue, {{2975, 2542}, {2725, 2542}, {2725, 4404}, {3291, 4404}}},
+      {"generator to link", kInputWire, {{2247, 4364}, {2447, 4364}, {2447, 4494}, {3291, 4494}}},
+      {"oscilloscope 1 to link input", kInputWire, {{2975, 2542}, {2725, 2542}, {2725, 4404}, {3291, 4404}}},
       {"link output to oscilloscope 2",
-       kRed,
+       kOutputWire,
        {{2975, 2720}, {2825, 2720}, {2825, 3220}, {5519, 3220}, {5519, 4494}, {5419, 4494}}},
-      {"generator ground", kBlack, {{2247, 4756}, {2347, 4756}, {2347, 5056}, {2297, 5056}, {2397, 5056}}},
-      {"link input ground", kBlack, {{3291, 4837}, {3191, 4837}, {3191, 5137}, {3241, 5137}, {3141, 5137}}},
-      {"link output ground", kBlack, {{5419, 4821}, {5519, 4821}, {5519, 5121}, {5569, 5121}, {5469, 5121}}},
-      {"oscilloscope ground", kBlack, {{3055, 2958}, {3055, 3108}, {3005, 3108}, {3105, 3108}}},
+      {"generator ground", kGround, {{2247, 4756}, {2347, 4756}, {2347, 5056}, {2297, 5056}, {2397, 5056}}},
+      {"link input ground", kGround, {{3291, 4837}, {3191, 4837}, {3191, 5137}, {3241, 5137}, {3141, 5137}}},
+      {"link output ground", kGround, {{5419, 4821}, {5519, 4821}, {5519, 5121}, {5569, 5121}, {5469, 5121}}},
+      {"oscilloscope ground", kGround, {{3055, 2958}, {3055, 3108}, {3005, 3108}, {3105, 3108}}},
   };
   std::vector<DrawOp> segments;
   for (const DrawOp& op : s.recording()) {
@@ -136,16 +138,16 @@ TEST_F(StandTest, WiresMeetTheLeadsOfTheDevicesOnTheScreen) {
     QColor wire;
   };
   const std::vector<End> ends = {
-      {"generator output", s.Gen, {2247, 4364}, {-1, 0}, kBlue},
-      {"generator ground", s.Gen, {2247, 4756}, {-1, 0}, kBlack},
-      {"link input", s.iszv, {3291, 4494}, {1, 0}, kBlue},
-      {"link probe", s.iszv, {3291, 4404}, {1, 0}, kBlue},
-      {"link input ground", s.iszv, {3291, 4837}, {1, 0}, kBlack},
-      {"link output", s.iszv, {5419, 4494}, {-1, 0}, kRed},
-      {"link output ground", s.iszv, {5419, 4821}, {-1, 0}, kBlack},
-      {"oscilloscope input 1", s.Osc, {2975, 2542}, {1, 0}, kBlue},
-      {"oscilloscope input 2", s.Osc, {2975, 2720}, {1, 0}, kRed},
-      {"oscilloscope ground", s.Osc, {3055, 2958}, {0, -1}, kBlack},
+      {"generator output", s.Gen, {2247, 4364}, {-1, 0}, kInputWire},
+      {"generator ground", s.Gen, {2247, 4756}, {-1, 0}, kGround},
+      {"link input", s.iszv, {3291, 4494}, {1, 0}, kInputWire},
+      {"link probe", s.iszv, {3291, 4404}, {1, 0}, kInputWire},
+      {"link input ground", s.iszv, {3291, 4837}, {1, 0}, kGround},
+      {"link output", s.iszv, {5419, 4494}, {-1, 0}, kOutputWire},
+      {"link output ground", s.iszv, {5419, 4821}, {-1, 0}, kGround},
+      {"oscilloscope input 1", s.Osc, {2975, 2542}, {1, 0}, kInputWire},
+      {"oscilloscope input 2", s.Osc, {2975, 2720}, {1, 0}, kOutputWire},
+      {"oscilloscope ground", s.Osc, {3055, 2958}, {0, -1}, kGround},
   };
   for (const End& e : ends) {
     SCOPED_TRACE(e.name);
@@ -177,7 +179,7 @@ TEST_F(StandTest, OscilloscopeScreenHasItsGeometryAndGrid) {
   const auto& ops = s.recording();
   std::size_t fill = ops.size();
   for (std::size_t i = 0; i < ops.size(); ++i) {
-    if (ops[i].kind == DrawOp::FilledBox && ops[i].color == kBlue) fill = i;
+    if (ops[i].kind == DrawOp::FilledBox && ops[i].color == kScreen) fill = i;
   }
   ASSERT_LT(fill + 33, ops.size());
   EXPECT_EQ(QRectF(QPointF(ops[fill].x1, ops[fill].y1), QPointF(ops[fill].x2, ops[fill].y2)),
@@ -185,7 +187,7 @@ TEST_F(StandTest, OscilloscopeScreenHasItsGeometryAndGrid) {
   EXPECT_EQ(ops[fill + 1].kind, DrawOp::Box);
   for (int i = 0; i <= 20; ++i) {
     const DrawOp& op = ops[fill + 2 + i];
-    EXPECT_TRUE(isLine(op, kBlack));
+    EXPECT_TRUE(isLine(op, kGrid));
     EXPECT_EQ(op.x1, f(kX0 + 130.0 * i));
     EXPECT_EQ(op.x2, op.x1);
     EXPECT_EQ(op.y1, kY0);
@@ -193,7 +195,7 @@ TEST_F(StandTest, OscilloscopeScreenHasItsGeometryAndGrid) {
   }
   for (int j = 0; j <= 10; ++j) {
     const DrawOp& op = ops[fill + 23 + j];
-    EXPECT_TRUE(isLine(op, kBlack));
+    EXPECT_TRUE(isLine(op, kGrid));
     EXPECT_EQ(op.y1, f(kY0 + 180.0 * j));
     EXPECT_EQ(op.y2, op.y1);
   }
@@ -201,21 +203,21 @@ TEST_F(StandTest, OscilloscopeScreenHasItsGeometryAndGrid) {
   // And the screen shows it blue between the grid lines.
   const QImage screen = s.render();
   const QPoint cell(int((kX0 + 65) * 1.896 / 15), int((kY0 + 90) * 1.359 / 15));
-  EXPECT_EQ(QColor(screen.pixel(cell)), kBlue);
+  EXPECT_EQ(QColor(screen.pixel(cell)), kScreen);
 }
 
 TEST_F(StandTest, EnteringTheStandGivesTheInitialPanel) {
   Stnd& s = atWork(7);
   EXPECT_EQ(s.StupVkl, forms::True);
-  EXPECT_EQ(s.zv.ImpVkl, forms::False);
+  EXPECT_EQ(s.link.ImpVkl, forms::False);
   EXPECT_EQ(s.Delit, 10.0f);
   EXPECT_EQ(s.Vkl, 1);
   EXPECT_EQ(s.Masht, 90);
-  EXPECT_EQ(s.zv.TipZv, 0);
+  EXPECT_EQ(s.link.TipZv, 0);
   EXPECT_EQ(s.Slider1->value(), 0);
   EXPECT_TRUE(s.Slider1->enabled());
-  EXPECT_EQ(s.stup->backColor(), kKeyOn);
-  EXPECT_EQ(s.imp->backColor(), kGrey);
+  EXPECT_EQ(s.stup->backColor(), kGeneratorKeyOn);
+  EXPECT_EQ(s.imp->backColor(), kKeyOff);
   for (int i = 0; i <= 10; ++i) EXPECT_EQ(s.Pf[i]->visible(), i == 0) << i;
 
   // The indicator: a green window at (Gen.Left + 800, Gen.Top + 180) rounded, 520 x 260, and
@@ -227,7 +229,7 @@ TEST_F(StandTest, EnteringTheStandGivesTheInitialPanel) {
   EXPECT_EQ(print->text, QStringLiteral("0.00"));
   EXPECT_EQ(print->x1, 1356.0);
   EXPECT_EQ(print->y1, double(genTop) + 180);
-  EXPECT_EQ(print->color, kWhite);
+  EXPECT_EQ(print->color, kIndicatorText);
   EXPECT_EQ(print->font.points, 14.0);
   EXPECT_FALSE(print->font.bold);
   const DrawOp& window = *(print + 1);
@@ -240,19 +242,19 @@ TEST_F(StandTest, EnteringTheStandGivesTheInitialPanel) {
 
 struct Mode {
   const char* name;
-  std::int16_t rabRezh, razv;
+  std::int16_t working, sweeping;  // RabRezh, Razv
   QColor isx, rab, pusk, ostanov;
   bool timer;
 };
-const Mode kInitial{"initial", 0, 0, kGreen, kGrey, kPale, kMagenta, false};
-const Mode kArmed{"armed", -1, 0, kGrey, kGreen, kPale, kMagenta, false};
-const Mode kRunning{"running", -1, -1, kGrey, kGreen, kMagenta, kPale, true};
-const Mode kPaused{"paused", -1, 0, kGrey, kGreen, kPale, kMagenta, true};
+const Mode kInitial{"initial", 0, 0, kModeOn, kKeyOff, kSweepKeyReady, kSweepKeyEngaged, false};
+const Mode kArmed{"armed", -1, 0, kKeyOff, kModeOn, kSweepKeyReady, kSweepKeyEngaged, false};
+const Mode kRunning{"running", -1, -1, kKeyOff, kModeOn, kSweepKeyEngaged, kSweepKeyReady, true};
+const Mode kPaused{"paused", -1, 0, kKeyOff, kModeOn, kSweepKeyReady, kSweepKeyEngaged, true};
 
 void expectMode(const Stnd& s, const Mode& m) {
   SCOPED_TRACE(m.name);
-  EXPECT_EQ(s.RabRezh, m.rabRezh);
-  EXPECT_EQ(s.Razv, m.razv);
+  EXPECT_EQ(s.RabRezh, m.working);
+  EXPECT_EQ(s.Razv, m.sweeping);
   EXPECT_EQ(s.Isx->backColor(), m.isx);
   EXPECT_EQ(s.Rab->backColor(), m.rab);
   EXPECT_EQ(s.Pusk->backColor(), m.pusk);
@@ -291,8 +293,8 @@ TEST_F(StandTest, ModeButtonsFollowTheirStateTable) {
     expectMode(s, *c.to);
     if (c.to == &kInitial) {
       EXPECT_EQ(s.XLuch, kXNach);
-      EXPECT_EQ(s.zv.Vyhod, 0.0f);
-      EXPECT_EQ(s.zv.NMetok, 0);
+      EXPECT_EQ(s.link.Vyhod, 0.0f);
+      EXPECT_EQ(s.link.NMetok, 0);
     } else {
       EXPECT_EQ(s.XLuch, beam + 5 * c.beamSteps);
     }
@@ -317,9 +319,9 @@ TEST_F(StandTest, DescriptionViewAnswersOnlyTheResetButton) {
   s.Slider1->pressKey(39);
   slide(s, 60);
   EXPECT_EQ(s.Slider1->value(), 60);
-  EXPECT_EQ(s.zv.Napr, 0.0f);
+  EXPECT_EQ(s.link.Napr, 0.0f);
   EXPECT_EQ(s.StupVkl, forms::True);
-  EXPECT_EQ(s.zv.TipZv, 0);
+  EXPECT_EQ(s.link.TipZv, 0);
   EXPECT_TRUE(s.Pf[0]->visible());
   EXPECT_TRUE(drawn().empty()) << "nothing drawn, no indicator printed";
 
@@ -328,7 +330,7 @@ TEST_F(StandTest, DescriptionViewAnswersOnlyTheResetButton) {
   const std::vector<DrawOp> ops = drawn();
   ASSERT_FALSE(ops.empty());
   EXPECT_EQ(ops.front().kind, DrawOp::FilledBox);
-  EXPECT_EQ(ops.front().color, kBlue);
+  EXPECT_EQ(ops.front().color, kScreen);
   expectMode(s, kInitial);
 }
 
@@ -356,15 +358,15 @@ TEST_F(StandTest, ComingBackShowsTheStandAtRestWhateverItWasLeftIn) {
 
   expectMode(s, kInitial);  // "Пуск" and "Останов" too
   EXPECT_EQ(s.StupVkl, forms::True);
-  EXPECT_EQ(s.zv.ImpVkl, forms::False);
-  EXPECT_EQ(s.zv.TipZv, 0);
+  EXPECT_EQ(s.link.ImpVkl, forms::False);
+  EXPECT_EQ(s.link.TipZv, 0);
   EXPECT_TRUE(s.Pf[0]->visible());
   EXPECT_EQ(s.Slider1->value(), 0);
-  EXPECT_EQ(s.zv.Napr, 0.0f);
+  EXPECT_EQ(s.link.Napr, 0.0f);
   EXPECT_EQ(s.printedTexts().last(), QStringLiteral("0.00"));
-  EXPECT_EQ(s.zv.Vyhod, 0.0f);
-  EXPECT_EQ(s.zv.Sost2, 0.0f);
-  EXPECT_EQ(s.zv.NMetok, 0);
+  EXPECT_EQ(s.link.Vyhod, 0.0f);
+  EXPECT_EQ(s.link.Sost2, 0.0f);
+  EXPECT_EQ(s.link.NMetok, 0);
   EXPECT_EQ(s.XLuch, kXNach);
 }
 
@@ -376,19 +378,19 @@ TEST_F(StandTest, GeneratorSetsAmplitudeScaleAndIndicator) {
     std::vector<const char*> keys;  // generator keys pressed after entering the stand
     int slider;
     QString shown;
-    float napr;
+    float amplitude;  // Napr
     int masht;
     QColor stup, imp;
   };
   const std::vector<Case> cases = {
-      {"step full", {}, 100, "10.00", 10.0f, 90, kKeyOn, kGrey},
-      {"step 3.7 V", {}, 37, "3.70", f(37 / 10.0), 90, kKeyOn, kGrey},
-      {"impulse full", {"imp"}, 100, "100.00", 100.0f, 9, kGrey, kKeyOn},
-      {"impulse 37 V", {"imp"}, 37, "37.00", 37.0f, 9, kGrey, kKeyOn},
-      {"step off", {"stup"}, 100, "0.00", 0.0f, 90, kGrey, kGrey},
-      {"impulse on and off", {"imp", "imp"}, 100, "0.00", 0.0f, 9, kGrey, kGrey},
-      {"impulse, then step", {"imp", "stup"}, 80, "8.00", 8.0f, 90, kKeyOn, kGrey},
-      {"both off, step again", {"stup", "stup"}, 5, "0.50", 0.5f, 90, kKeyOn, kGrey},
+      {"step full", {}, 100, "10.00", 10.0f, 90, kGeneratorKeyOn, kKeyOff},
+      {"step 3.7 V", {}, 37, "3.70", f(37 / 10.0), 90, kGeneratorKeyOn, kKeyOff},
+      {"impulse full", {"imp"}, 100, "100.00", 100.0f, 9, kKeyOff, kGeneratorKeyOn},
+      {"impulse 37 V", {"imp"}, 37, "37.00", 37.0f, 9, kKeyOff, kGeneratorKeyOn},
+      {"step off", {"stup"}, 100, "0.00", 0.0f, 90, kKeyOff, kKeyOff},
+      {"impulse on and off", {"imp", "imp"}, 100, "0.00", 0.0f, 9, kKeyOff, kKeyOff},
+      {"impulse, then step", {"imp", "stup"}, 80, "8.00", 8.0f, 90, kGeneratorKeyOn, kKeyOff},
+      {"both off, step again", {"stup", "stup"}, 5, "0.50", 0.5f, 90, kGeneratorKeyOn, kKeyOff},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -396,7 +398,7 @@ TEST_F(StandTest, GeneratorSetsAmplitudeScaleAndIndicator) {
     for (const char* key : c.keys) ASSERT_TRUE(s.control(key)->click());
     slide(s, c.slider);
     EXPECT_EQ(s.printedTexts().last(), c.shown);
-    EXPECT_EQ(s.zv.Napr, c.napr);
+    EXPECT_EQ(s.link.Napr, c.amplitude);
     EXPECT_EQ(s.Masht, c.masht);
     EXPECT_EQ(s.stup->backColor(), c.stup);
     EXPECT_EQ(s.imp->backColor(), c.imp);
@@ -418,7 +420,7 @@ TEST_F(StandTest, SliderMovesOnlyByMouseAndTheArrowKeys) {
   key(Qt::Key_Left);
   EXPECT_EQ(s.Slider1->value(), 2);
   EXPECT_EQ(s.printedTexts().last(), QStringLiteral("0.20"));
-  EXPECT_EQ(s.zv.Napr, f(0.2));
+  EXPECT_EQ(s.link.Napr, f(0.2));
 
   for (int other : {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End}) {
     key(other);
@@ -436,13 +438,13 @@ TEST_F(StandTest, AmplitudeReachesTheInputOnlyAtWork) {
   s.ustzven->click();    // the first-order lag
   slide(s, 20);
   s.Rab->click();
-  EXPECT_EQ(s.zv.Vhod, 2.0f);
+  EXPECT_EQ(s.link.Vhod, 2.0f);
   slide(s, 90);  // moved after "Работа": indicator and amplitude only
   EXPECT_EQ(s.printedTexts().last(), QStringLiteral("9.00"));
-  EXPECT_EQ(s.zv.Napr, 9.0f);
+  EXPECT_EQ(s.link.Napr, 9.0f);
   s.Pusk->click();
-  EXPECT_EQ(s.zv.Vhod, 2.0f);
-  EXPECT_EQ(s.zv.Vyhod, f(0 + (1.0 * 2.0 - 0) * 0.05 / 1));
+  EXPECT_EQ(s.link.Vhod, 2.0f);
+  EXPECT_EQ(s.link.Vyhod, f(0 + (1.0 * 2.0 - 0) * 0.05 / 1));
 }
 
 // ---- Link switch ----
@@ -454,22 +456,22 @@ TEST_F(StandTest, LinkSwitchCyclesThePicturesAndKeepsTheModelRunning) {
   s.Pusk->click();
   for (int i = 1; i <= 10; ++i) {
     ASSERT_TRUE(s.ustzven->click());
-    EXPECT_EQ(s.zv.TipZv, i % 11);
+    EXPECT_EQ(s.link.TipZv, i % 11);
   }
   ASSERT_TRUE(s.ustzven->click());
-  EXPECT_EQ(s.zv.TipZv, 0);
+  EXPECT_EQ(s.link.TipZv, 0);
   ASSERT_TRUE(s.ustzven->click());
-  EXPECT_EQ(s.zv.TipZv, 1);
+  EXPECT_EQ(s.link.TipZv, 1);
   for (int i = 0; i <= 10; ++i) EXPECT_EQ(s.Pf[i]->visible(), i == 1) << i;
 
   // Proportional to integrator (5) during the run: no reset, integrating from 2.
   for (int i = 0; i < 10; ++i) s.ustzven->click();  // 1 -> 0
   s.Timer1.fire();
-  EXPECT_EQ(s.zv.Vyhod, 2.0f);
+  EXPECT_EQ(s.link.Vyhod, 2.0f);
   for (int i = 0; i < 5; ++i) s.ustzven->click();
-  EXPECT_EQ(s.zv.TipZv, 5);
+  EXPECT_EQ(s.link.TipZv, 5);
   s.Timer1.fire();
-  EXPECT_EQ(s.zv.Vyhod, f(2.0 + 2.0 * 1.0 * 0.05));
+  EXPECT_EQ(s.link.Vyhod, f(2.0 + 2.0 * 1.0 * 0.05));
   EXPECT_EQ(s.Razv, forms::True);
 }
 
@@ -480,13 +482,13 @@ TEST_F(StandTest, LinkSwitchCyclesThePicturesAndKeepsTheModelRunning) {
 TEST_F(StandTest, SweepPlotsEveryStepWhereItBelongs) {
   Stnd& s = atWork(48);
   s.ustzven->click();
-  ASSERT_EQ(s.zv.TipZv, 1);
+  ASSERT_EQ(s.link.TipZv, 1);
   slide(s, 10);
   drawn();
   s.Rab->click();
   std::vector<DrawOp> start = drawn();
   ASSERT_EQ(start.size(), 1u);
-  EXPECT_TRUE(isLine(start[0], kMark));
+  EXPECT_TRUE(isLine(start[0], kTimeMark));
   EXPECT_EQ(start[0].x1, kXNach);
   EXPECT_EQ(start[0].y1, kYNul + 702.0);
   EXPECT_EQ(start[0].y2, kYNul + 682.0);
@@ -494,7 +496,7 @@ TEST_F(StandTest, SweepPlotsEveryStepWhereItBelongs) {
 
   float y = 0, yPrev = 0, uPrev = 0;
   const float u = 1.0f;
-  int metok = 0, sinceMark = 0;
+  int marks = 0, sinceMark = 0;
   for (int k = 1; k <= 600; ++k) {
     SCOPED_TRACE("step " + std::to_string(k));
     if (k == 1) s.Pusk->click(); else s.Timer1.fire();
@@ -507,7 +509,7 @@ TEST_F(StandTest, SweepPlotsEveryStepWhereItBelongs) {
       // A clean blue screen with its grid, then the step at the sweep's start.
       ASSERT_GE(ops.size(), 34u);
       EXPECT_EQ(ops[0].kind, DrawOp::FilledBox);
-      EXPECT_EQ(ops[0].color, kBlue);
+      EXPECT_EQ(ops[0].color, kScreen);
       ops.erase(ops.begin(), ops.begin() + 34);
       sinceMark = 0;
     }
@@ -515,29 +517,29 @@ TEST_F(StandTest, SweepPlotsEveryStepWhereItBelongs) {
     const bool mark = ++sinceMark == 16;
     if (mark) {
       sinceMark = 0;
-      ++metok;
+      ++marks;
     }
 
     ASSERT_EQ(ops.size(), mark ? 4u : 3u);
     EXPECT_EQ(ops[0].kind, DrawOp::Point);
-    EXPECT_EQ(ops[0].color, kGreen);
+    EXPECT_EQ(ops[0].color, kZeroLine);
     EXPECT_EQ(QPointF(ops[0].x1, ops[0].y1), QPointF(x, kYNul));
     std::size_t i = 1;
     if (mark) {
-      EXPECT_TRUE(isLine(ops[i], kMark));
+      EXPECT_TRUE(isLine(ops[i], kTimeMark));
       EXPECT_EQ(ops[i].x1, x);
       EXPECT_EQ(ops[i].y1, kYNul + 702.0);
       ++i;
     }
-    EXPECT_TRUE(isLine(ops[i], kInput));
+    EXPECT_TRUE(isLine(ops[i], kInputBeam));
     EXPECT_EQ(QLineF(ops[i].x1, ops[i].y1, ops[i].x2, ops[i].y2),
               QLineF(x, f(kYNul - 90.0 * uPrev), x, f(kYNul - 90.0 * u)));
-    EXPECT_TRUE(isLine(ops[i + 1], kWhite));
+    EXPECT_TRUE(isLine(ops[i + 1], kOutputBeam));
     EXPECT_EQ(QLineF(ops[i + 1].x1, ops[i + 1].y1, ops[i + 1].x2, ops[i + 1].y2),
               QLineF(x, f(kYNul - 90.0 * yPrev), x, f(kYNul - 90.0 * y)));
     EXPECT_EQ(ops[i + 1].width, 2);
-    ASSERT_EQ(s.zv.Vyhod, y);
-    EXPECT_EQ(s.zv.NMetok, metok);
+    ASSERT_EQ(s.link.Vyhod, y);
+    EXPECT_EQ(s.link.NMetok, marks);
     if (k == 16) {
       EXPECT_NEAR(y, 0.5598733, 1e-7);
     }
@@ -547,7 +549,7 @@ TEST_F(StandTest, SweepPlotsEveryStepWhereItBelongs) {
     yPrev = y;
     uPrev = u;
   }
-  EXPECT_EQ(metok, 33 + 3);  // 33 marks in the first sweep, then at 559, 575 and 591
+  EXPECT_EQ(marks, 33 + 3);  // 33 marks in the first sweep, then at 559, 575 and 591
 }
 
 TEST_F(StandTest, OutputIsClippedToTheScreenAndSoIsTheInputStroke) {
@@ -559,7 +561,7 @@ TEST_F(StandTest, OutputIsClippedToTheScreenAndSoIsTheInputStroke) {
   drawn();
   s.Pusk->click();
   std::vector<DrawOp> ops = drawn();
-  EXPECT_EQ(s.zv.Vyhod, 20.0f);
+  EXPECT_EQ(s.link.Vyhod, 20.0f);
   EXPECT_EQ(s.VyhodTek, f(1240.0 / 90));
   ASSERT_EQ(ops.size(), 3u);
   EXPECT_EQ(ops[1].y2, kYNul - 900.0);
@@ -578,11 +580,11 @@ TEST_F(StandTest, OutputIsClippedToTheScreenAndSoIsTheInputStroke) {
   drawn();
   for (int i = 0; i < 40; ++i) {
     t.Timer1.fire();
-    EXPECT_EQ(t.zv.Vhod, 100.0f);
+    EXPECT_EQ(t.link.Vhod, 100.0f);
     EXPECT_EQ(t.VhodTek, 100.0f);
   }
   for (const DrawOp& op : drawn()) {
-    if (!isLine(op, kInput)) continue;
+    if (!isLine(op, kInputBeam)) continue;
     EXPECT_EQ(op.y1, f(kY0 + 1.0));
     EXPECT_EQ(op.y2, f(kY0 + 1.0));
   }
@@ -593,14 +595,14 @@ TEST_F(StandTest, ImpulseLastsUpToTheFirstTimeMark) {
   s.imp->click();
   slide(s, 50);
   s.Rab->click();
-  EXPECT_EQ(s.zv.Impuls, 1);
+  EXPECT_EQ(s.link.Impuls, 1);
   s.Pusk->click();
   for (int k = 2; k <= 17; ++k) s.Timer1.fire();  // step 16 carries the first mark
-  EXPECT_EQ(s.zv.Vhod, 0.0f);
-  EXPECT_EQ(s.zv.Impuls, 0);
+  EXPECT_EQ(s.link.Vhod, 0.0f);
+  EXPECT_EQ(s.link.Impuls, 0);
   // The impulse's end is one vertical stroke down to the zero line, a tenth as high per volt.
   const DrawOp& input = s.recording()[s.recording().size() - 2];
-  EXPECT_TRUE(isLine(input, kInput));
+  EXPECT_TRUE(isLine(input, kInputBeam));
   EXPECT_EQ(QLineF(input.x1, input.y1, input.x2, input.y2),
             QLineF(kXNach + 85, kYNul - 450.0, kXNach + 85, kYNul));
 }
@@ -611,18 +613,18 @@ TEST_F(StandTest, OscillatoryLinkOvershootsAndSettles) {
   Stnd& s = atWork(7);
   slide(s, 30);
   for (int i = 0; i < 3; ++i) s.ustzven->click();
-  ASSERT_EQ(s.zv.TipZv, 3);
+  ASSERT_EQ(s.link.TipZv, 3);
   s.Rab->click();
   s.Pusk->click();
-  float peak = s.zv.Vyhod;
+  float peak = s.link.Vyhod;
   int peakStep = 1;
   for (int k = 2; k <= 543; ++k) {
     s.Timer1.fire();
-    if (s.zv.Vyhod > peak) peak = s.zv.Vyhod, peakStep = k;
+    if (s.link.Vyhod > peak) peak = s.link.Vyhod, peakStep = k;
   }
   EXPECT_NEAR(peak, 8.659078, 1e-6);
   EXPECT_EQ(peakStep, 129);
-  EXPECT_NEAR(s.zv.Vyhod, 6.0, 0.24);
+  EXPECT_NEAR(s.link.Vyhod, 6.0, 0.24);
 }
 
 TEST_F(StandTest, PureDelayAnswersAfterTauMarks) {
@@ -633,7 +635,7 @@ TEST_F(StandTest, PureDelayAnswersAfterTauMarks) {
   s.Pusk->click();
   for (int k = 1; k <= 80; ++k) {
     if (k > 1) s.Timer1.fire();
-    ASSERT_EQ(s.zv.Vyhod, k < 65 ? 0.0f : 6.0f) << "step " << k;
+    ASSERT_EQ(s.link.Vyhod, k < 65 ? 0.0f : 6.0f) << "step " << k;
   }
 }
 
@@ -651,9 +653,9 @@ TEST_F(StandTest, LinksWithoutParametersDrawOnlyFiniteStrokes) {
       s.Rab->click();
       s.Pusk->click();
       for (int k = 0; k < 40; ++k) s.Timer1.fire();
-      EXPECT_TRUE(std::isfinite(s.zv.Vyhod));
+      EXPECT_TRUE(std::isfinite(s.link.Vyhod));
       if (tip != 10) {
-        EXPECT_EQ(s.zv.Vyhod, 0.0f);
+        EXPECT_EQ(s.link.Vyhod, 0.0f);
       }
       for (const DrawOp& op : drawn()) {
         ASSERT_TRUE(std::isfinite(op.x1) && std::isfinite(op.y1) && std::isfinite(op.x2) && std::isfinite(op.y2));
@@ -680,12 +682,12 @@ TEST_F(StandTest, TracesAreContinuousOnTheScreen) {
   const int top = int(std::ceil((kY0 + 2) * 1.359 / 15)), bottom = int((kY0 + 1977) * 1.359 / 15);
   const int first = int(std::ceil((kXNach + 5) * 1.896 / 15)), last = int((kXNach + 5 * 540) * 1.896 / 15);
   for (int x = first; x <= last; ++x) {
-    int white = 0, input = 0;
+    int output = 0, input = 0;
     for (int y = top; y <= bottom; ++y) {
-      white += QColor(screen.pixel(x, y)) == kWhite;
-      input += QColor(screen.pixel(x, y)) == kInput;
+      output += QColor(screen.pixel(x, y)) == kOutputBeam;
+      input += QColor(screen.pixel(x, y)) == kInputBeam;
     }
-    EXPECT_GT(white, 0) << "output broken at pixel column " << x;
+    EXPECT_GT(output, 0) << "output broken at pixel column " << x;
     EXPECT_GT(input, 0) << "input broken at pixel column " << x;
   }
 }

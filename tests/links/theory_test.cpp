@@ -19,11 +19,13 @@
 
 namespace {
 
+namespace formulas = quorrel::formulas;
+
 using course_test::listed;
 using course_test::nameSet;
 using forms::DrawOp;
 
-const QColor kCurveRed(220, 0, 0);
+const QColor kCurve(220, 0, 0);
 
 class TheoryBook : public ::testing::Test {
  protected:
@@ -59,7 +61,7 @@ class TheoryBook : public ::testing::Test {
   // The red demonstration segments drawn since the recording was last cleared.
   std::vector<DrawOp> curveSegments() {
     std::vector<DrawOp> found = course_test::recorded(book(), DrawOp::Line);
-    std::erase_if(found, [](const DrawOp& op) { return op.color != kCurveRed || op.x2 <= op.x1; });
+    std::erase_if(found, [](const DrawOp& op) { return op.color != kCurve || op.x2 <= op.x1; });
     return found;
   }
 
@@ -99,9 +101,10 @@ TEST_F(TheoryBook, PicturesHaveTheirDesignSizes) {
     QSize pixels;
   };
   std::vector<Case> cases;
-  for (int i = 0; i <= 10; ++i) cases.push_back({QStringLiteral("pft(%1)").arg(i), {links::pft(i).width, links::pft(i).height}});
+  for (int i = 0; i <= 10; ++i)
+    cases.push_back({QStringLiteral("pft(%1)").arg(i), {formulas::pft(i).width, formulas::pft(i).height}});
   for (int i = 0; i <= 7; ++i)
-    cases.push_back({QStringLiteral("formdel(%1)").arg(i), {links::formdel(i).width, links::formdel(i).height}});
+    cases.push_back({QStringLiteral("formdel(%1)").arg(i), {formulas::formdel(i).width, formulas::formdel(i).height}});
   const std::map<int, int> heights = {{1, 3000}, {2, 3000}, {3, 4920}, {4, 4920}, {5, 4050}, {6, 3000},
                                       {7, 3000}, {8, 4050}, {9, 4050}, {10, 3000}, {11, 3000}};
   for (const auto& [row, twips] : heights)
@@ -303,10 +306,10 @@ TEST_F(TheoryBook, StepLabelIsLargerOnTheFirstPressAfterThePageWasDrawn) {
 TEST_F(TheoryBook, Page15TransientIsSeventyOneJoinedLines) {
   open(15, 4);
   quorrel::Zvtt& z = book();
-  const QColor red(192, 0, 0);
+  const QColor transient(192, 0, 0);
   const auto& ops = z.recording();
   size_t start = 0;
-  while (start < ops.size() && !(ops[start].kind == DrawOp::Point && ops[start].color == red)) ++start;
+  while (start < ops.size() && !(ops[start].kind == DrawOp::Point && ops[start].color == transient)) ++start;
   ASSERT_LT(start, ops.size());
   const double x0 = ops[start].x1, y0 = ops[start].y1;
   EXPECT_EQ(x0, z.XBlok + 45);

@@ -7,10 +7,10 @@
 
 namespace {
 
-using quorrel::Parametry;
-using quorrel::ParametryVarianta;
+using quorrel::LinkParameters;
+using quorrel::variantParameters;
 
-void expectRow(const Parametry& p, const char* k, const char* t, const char* t1, const char* t2,
+void expectRow(const LinkParameters& p, const char* k, const char* t, const char* t1, const char* t2,
                const char* ksi, const char* tau) {
   // Each parameter is the float nearest to the decimal of the table.
   EXPECT_EQ(p.K, std::strtof(k, nullptr));
@@ -24,37 +24,37 @@ void expectRow(const Parametry& p, const char* k, const char* t, const char* t1,
 TEST(Variants, RowsOfTheTable) {
   {
     SCOPED_TRACE("variant 7");
-    expectRow(ParametryVarianta(7).value(), "2", "2", "7", "3", "0.25", "4");
+    expectRow(variantParameters(7).value(), "2", "2", "7", "3", "0.25", "4");
   }
   {
     SCOPED_TRACE("variant 50");
-    expectRow(ParametryVarianta(50).value(), "0.5", "3", "7", "1", "0.03", "4");
+    expectRow(variantParameters(50).value(), "0.5", "3", "7", "1", "0.03", "4");
   }
   {
     SCOPED_TRACE("variant 1");
-    expectRow(ParametryVarianta(1).value(), "0.5", "2", "4.5", "2", "0.3", "2");
+    expectRow(variantParameters(1).value(), "0.5", "2", "4.5", "2", "0.3", "2");
   }
   {
     SCOPED_TRACE("variant 17");
-    expectRow(ParametryVarianta(17).value(), "2", "5", "5.5", "2", "0.075", "3");
+    expectRow(variantParameters(17).value(), "2", "5", "5.5", "2", "0.075", "3");
   }
   {
     SCOPED_TRACE("variant 40");
-    expectRow(ParametryVarianta(40).value(), "0.9", "1", "5.8", "2.2", "0.06", "1");
+    expectRow(variantParameters(40).value(), "0.9", "1", "5.8", "2.2", "0.06", "1");
   }
 }
 
 TEST(Variants, OnlyOneToFiftyExist) {
-  for (int n : {-1, 0, 51, 99}) EXPECT_FALSE(ParametryVarianta(n).has_value()) << n;
+  for (int n : {-1, 0, 51, 99}) EXPECT_FALSE(variantParameters(n).has_value()) << n;
   for (int n = 1; n <= 50; ++n) {
-    ASSERT_TRUE(ParametryVarianta(n).has_value()) << n;
-    EXPECT_EQ(ParametryVarianta(n)->K, quorrel::kTablicaVariantov[n - 1].K);
+    ASSERT_TRUE(variantParameters(n).has_value()) << n;
+    EXPECT_EQ(variantParameters(n)->K, quorrel::kVariantTable[n - 1].K);
   }
 }
 
 TEST(Variants, WholeTableMatchesItsColumnSumsAndRanges) {
   double sum[6] = {};
-  for (const Parametry& p : quorrel::kTablicaVariantov) {
+  for (const LinkParameters& p : quorrel::kVariantTable) {
     const float v[6] = {p.K, p.T, p.T1, p.T2, p.Ksi, p.Tau};
     for (int i = 0; i < 6; ++i) sum[i] += v[i];
     // No link divides by zero and the delay is a whole number of marks.

@@ -214,7 +214,7 @@ TEST_F(Manual, PagesWithoutAPlaceOfTheirOwnStartBelowThePageNumber) {
 }
 
 TEST_F(Manual, FixedTextsHaveTheirColourSizeStyleAndPlace) {
-  const QColor black(0, 0, 0);
+  const QColor text(0, 0, 0);  // the body text
   const std::vector<course_test::FixedText> cases = {
       {1, " Лабораторная  работа", {0, 0, 220}, 28, true, true, true, 31, 8},
       {1, "ИССЛЕДОВАНИЕ", {220, 0, 0}, 24, true, false, false, 51, 40},
@@ -224,13 +224,13 @@ TEST_F(Manual, FixedTextsHaveTheirColourSizeStyleAndPlace) {
       {1, "Цель  работы:   ", {0, 180, 0}, 18, true, false, false, 5, 110},
       {3, "1.  Описание виртуального лабораторного", {200, 0, 200}, 18, true, true, true, 2, 7},
       {3, "стенда.", {200, 0, 200}, 18, true, true, true, 50, {}},
-      {3, " - объект  регулирования;", black, 14, false, false, false, 0, {}},
-      {3, " - кнопку  выбора  режима.", black, 14, false, false, false, 0, {}},
+      {3, " - объект  регулирования;", text, 14, false, false, false, 0, {}},
+      {3, " - кнопку  выбора  режима.", text, 14, false, false, false, 0, {}},
       {3, "На следующей станице только изображение", {0, 190, 0}, 14, false, true, false, 55, 175},
       {3, "виртуального лабораторного стенда.", {0, 190, 0}, 14, false, true, false, 55, {}},
       {5, "Объект  регулирования.", {220, 0, 0}, 18, true, true, true, 2, 1},
       {5, "x", {0, 0, 255}, 14, false, false, false, -1, {}},
-      {5, " и  производная  от  выходной  величины   ", black, 14, false, false, false, 0, {}},
+      {5, " и  производная  от  выходной  величины   ", text, 14, false, false, false, 0, {}},
       {5, "dx/dt.", {0, 0, 255}, 14, false, false, false, -1, {}},
       {5, "Усилитель.", {220, 0, 0}, 18, true, true, true, 2, {}},
       {6, "Нелинейный  элемент.", {220, 0, 0}, 18, true, true, true, 2, 5},
@@ -242,28 +242,28 @@ TEST_F(Manual, FixedTextsHaveTheirColourSizeStyleAndPlace) {
       {9, " линия, длина которой равна 10 В.", {255, 0, 255}, 12, true, false, false, 0, {}},
       {9, " Развертка  осциллографа  включается  в  режиме  <РАБОТА>.", {240, 0, 0}, 14, true, false, false, 0,
        {}},
-      {10, " режимах :    ", black, 14, false, false, false, 0, {}},
+      {10, " режимах :    ", text, 14, false, false, false, 0, {}},
       {10, " Исходное  положение ", {0, 0, 200}, 14, false, false, false, -1, {}},
-      {10, "  и  ", black, 14, false, false, false, -1, {}},
+      {10, "  и  ", text, 14, false, false, false, -1, {}},
       {10, "  Работа ", {200, 0, 0}, 14, false, false, false, -1, {}},
-      {10, " Режим  ", black, 14, false, false, false, 0, {}},
+      {10, " Режим  ", text, 14, false, false, false, 0, {}},
       {10, " Исходное  положение.", {0, 0, 200}, 14, false, false, false, -1, {}},
-      {11, " Режим  ", black, 14, false, false, false, 0, {}},
+      {11, " Режим  ", text, 14, false, false, false, 0, {}},
       {11, " Работа. ", {200, 0, 0}, 14, false, false, false, -1, {}},
       {12, "2.   ЗАДАНИЕ.", {220, 0, 200}, 18, true, true, true, 2, 5},
-      {12, "      линейной  части  системы    А = f(Ку).", black, 14, false, false, false, 45, {}},
-      {13, "Таблица  1.", black, 14, false, false, false, 140, 13},
+      {12, "      линейной  части  системы    А = f(Ку).", text, 14, false, false, false, 45, {}},
+      {13, "Таблица  1.", text, 14, false, false, false, 140, 13},
       {14, "3.  Подготовка  к  выполнению  лабораторной", {200, 0, 200}, 18, true, true, true, 2, 7},
       {14, "работы.", {200, 0, 200}, 18, true, true, true, 50, {}},
-      {14, " автоматического  управления >>:   ", black, 14, false, false, false, 0, {}},
+      {14, " автоматического  управления >>:   ", text, 14, false, false, false, 0, {}},
       {15, "4.  Порядок  выполнения  лабораторной  работы.", {200, 0, 200}, 18, true, true, true, 2, 7},
       {15, " Выполнение  первого  пункта  задания.", {128, 0, 128}, 14, false, false, false, 2, {}},
-      {15, "элементов.", black, 14, false, false, false, 45, {}},
+      {15, "элементов.", text, 14, false, false, false, 45, {}},
       {16, " Выполнение  третьего  пункта  задания.", {128, 0, 128}, 14, false, false, false, 2, 7},
       {17, " Выполнение  четвертого  пункта  задания.", {128, 0, 128}, 14, false, false, false, 0, {}},
       {21, "5.  Содержание   отчета", {200, 0, 200}, 18, true, true, true, 2, 7},
       {21, " Отчет  должен  содержать :", {0, 0, 180}, 14, false, false, false, 2, {}},
-      {21, " 4. Зависимости  перерегулирования  ", black, 14, false, false, false, 0, {}},
+      {21, " 4. Зависимости  перерегулирования  ", text, 14, false, false, false, 0, {}},
   };
   for (const course_test::FixedText& c : cases) {
     SCOPED_TRACE(testing::Message() << c.page << ": " << c.text.toStdString());

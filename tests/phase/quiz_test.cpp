@@ -21,7 +21,7 @@ const std::map<int, int> kKey{{22, 3}, {23, 1}, {24, 2}, {25, 4}, {26, 3}};
 // What the explanation of each page looks like: lines (black, then dark blue), type size, the
 // first line's top and the explanation picture shown with it.
 struct Explanation {
-  int black, blue;
+  int plainLines, emphasisedLines;  // black, then dark blue
   double points;
   double firstY;
   int picture;
@@ -105,7 +105,7 @@ TEST_F(DerivonQuiz, EveryAnswerOfEveryPageGetsItsVerdictAndTheSameExplanation) {
       const bool right_ = k == kKey.at(page);
       const std::vector<VerdictLine>& verdict = right_ ? kRightVerdict : kWrongVerdict;
       const std::size_t verdictLines = verdict.size();
-      ASSERT_EQ(prints.size(), verdictLines + e.black + e.blue);
+      ASSERT_EQ(prints.size(), verdictLines + e.plainLines + e.emphasisedLines);
 
       // The verdict at its place in the panel, bold; "Правильно !" underlined too.
       for (std::size_t i = 0; i < verdictLines; ++i) {
@@ -133,8 +133,8 @@ TEST_F(DerivonQuiz, EveryAnswerOfEveryPageGetsItsVerdictAndTheSameExplanation) {
         EXPECT_NEAR(line.y1, y, 1e-9) << qPrintable(line.text);
         EXPECT_EQ(line.font.points, e.points);
         EXPECT_FALSE(line.font.bold || line.font.italic || line.font.underline);
-        const bool blue = i - verdictLines >= std::size_t(e.black);
-        EXPECT_EQ(line.color, blue ? QColor(0, 0, 220) : QColor(0, 0, 0)) << qPrintable(line.text);
+        const bool emphasised = i - verdictLines >= std::size_t(e.plainLines);
+        EXPECT_EQ(line.color, emphasised ? QColor(0, 0, 220) : QColor(0, 0, 0)) << qPrintable(line.text);
         EXPECT_LE(line.x1 + widthOf(quiz, line), right - 1) << qPrintable(line.text);
         y += heightOf(quiz, line);
       }

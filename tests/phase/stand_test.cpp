@@ -47,8 +47,9 @@ bool drewLine(const forms::Screen& screen, double x1, double y1, double x2, doub
 }
 
 const QColor kTrajectory(220, 220, 220);
-const QColor kWhite(255, 255, 255);
-const QColor kYellow(255, 255, 0);
+const QColor kTrace(255, 255, 255);     // the time view's trace
+const QColor kPaper(255, 255, 255);     // the bench under a wire taken away
+const QColor kScaleBar(255, 255, 0);    // the 10 V bar and the zero line
 
 class DerivonStand : public Derivon {
  protected:
@@ -118,16 +119,16 @@ TEST_F(DerivonStand, ArrivalGivesTheInitialStateAtTheDesignedPlaces) {
 
 TEST_F(DerivonStand, LoopWiresEndAtTheDevicesTerminals) {
   derivon::Sun1st& st = openStand("13");
-  const QColor red(255, 0, 0), magenta(255, 0, 255), green(0, 170, 0);
+  const QColor loop(255, 0, 0), oscilloscopeWire(255, 0, 255), voltmeterLead(0, 170, 0);
   // The loop (width 3), the oscilloscope's inputs in the phase view and the voltmeter's lead.
-  EXPECT_TRUE(drewLine(st, 162, 3460, 404, 3460, red));    // into the amplifier's upper input
-  EXPECT_TRUE(drewLine(st, 1232, 3460, 1812, 3460, red));  // amplifier to element
-  EXPECT_TRUE(drewLine(st, 2622, 3460, 3202, 3460, red));  // element to plant
-  EXPECT_TRUE(drewLine(st, 162, 3674, 412, 3674, red));    // feedback into the lower input
-  EXPECT_TRUE(drewLine(st, 4708, 3107, 4628, 3107, magenta));  // Y to dx/dt
-  EXPECT_TRUE(drewLine(st, 4818, 3377, 4638, 3377, magenta));  // X to x
-  EXPECT_TRUE(drewLine(st, 2768, 3283, 2668, 3283, green));    // voltmeter to the element's output
-  for (const DrawOp& op : linesOf(st, red)) EXPECT_EQ(op.width, 3);
+  EXPECT_TRUE(drewLine(st, 162, 3460, 404, 3460, loop));    // into the amplifier's upper input
+  EXPECT_TRUE(drewLine(st, 1232, 3460, 1812, 3460, loop));  // amplifier to element
+  EXPECT_TRUE(drewLine(st, 2622, 3460, 3202, 3460, loop));  // element to plant
+  EXPECT_TRUE(drewLine(st, 162, 3674, 412, 3674, loop));    // feedback into the lower input
+  EXPECT_TRUE(drewLine(st, 4708, 3107, 4628, 3107, oscilloscopeWire));  // Y to dx/dt
+  EXPECT_TRUE(drewLine(st, 4818, 3377, 4638, 3377, oscilloscopeWire));  // X to x
+  EXPECT_TRUE(drewLine(st, 2768, 3283, 2668, 3283, voltmeterLead));    // voltmeter to the element's output
+  for (const DrawOp& op : linesOf(st, loop)) EXPECT_EQ(op.width, 3);
 }
 
 TEST_F(DerivonStand, ElementTableOnTheVoltmeterInSetupMode) {
@@ -254,7 +255,7 @@ TEST_F(DerivonStand, PhaseTrajectoryStartsAtTheOriginAndIsOneChain) {
   EXPECT_EQ(segments[0].x2, std::floor(3776 - 15 * double(f(0.024))));
   EXPECT_EQ(segments[0].y2, std::floor(250 * double(f(0.024)) + 905));
   EXPECT_EQ(segments[0].width, 2);
-  EXPECT_TRUE(drewLine(st, segments[0].x2, segments[0].y2, segments[0].x2, segments[0].y2, kWhite));
+  EXPECT_TRUE(drewLine(st, segments[0].x2, segments[0].y2, segments[0].x2, segments[0].y2, kTrace));
   for (int n = 0; n < 199; ++n) tick(st);
   const auto all = linesOf(st, kTrajectory);
   ASSERT_EQ(all.size(), 200u);
@@ -269,7 +270,7 @@ TEST_F(DerivonStand, PhaseTrajectoryStartsAtTheOriginAndIsOneChain) {
 TEST_F(DerivonStand, PhasePointsBeyondTheScreenLieOnItsEdge) {
   derivon::Sun1st& st = openStand("01");
   struct Case {
-    float vyh, proizv;
+    float output, derivative;  // Vyh, Proizv
     int x, y;
   };
   // Screen: 2740..4813 across, 181..1628 down; x runs left, dx/dt down from (3776, 905).
@@ -278,11 +279,11 @@ TEST_F(DerivonStand, PhasePointsBeyondTheScreenLieOnItsEdge) {
       {0, -5, 3776, 181}, {1e30f, -1e30f, 2740, 181}, {-1, 0.1f, 3791, 930},
   };
   for (const Case& k : cases) {
-    st.loop.Vyh = k.vyh;
-    st.loop.Proizv = k.proizv;
+    st.loop.Vyh = k.output;
+    st.loop.Proizv = k.derivative;
     st.Vivod();
-    EXPECT_EQ(st.TochX, k.x) << k.vyh << ", " << k.proizv;
-    EXPECT_EQ(st.TochY, k.y) << k.vyh << ", " << k.proizv;
+    EXPECT_EQ(st.TochX, k.x) << k.output << ", " << k.derivative;
+    EXPECT_EQ(st.TochY, k.y) << k.output << ", " << k.derivative;
   }
 }
 
@@ -300,9 +301,9 @@ TEST_F(DerivonStand, TimeViewPlotsFromTheLeftWithZeroLineAndMarks) {
   EXPECT_EQ(st.XLuch, 2745);
   bool zeroPoint = false;
   for (const DrawOp& op : st.recording())
-    zeroPoint |= op.kind == DrawOp::Point && op.x1 == 2745 && op.y1 == 1086 && op.color == kYellow;
+    zeroPoint |= op.kind == DrawOp::Point && op.x1 == 2745 && op.y1 == 1086 && op.color == kScaleBar;
   EXPECT_TRUE(zeroPoint);
-  EXPECT_TRUE(drewLine(st, 2745, 1086, 2745, 1086 - 36 * double(f(0.024)), kWhite));
+  EXPECT_TRUE(drewLine(st, 2745, 1086, 2745, 1086 - 36 * double(f(0.024)), kTrace));
   for (int n = 2; n <= 30; ++n) tick(st);
   // A time mark every 15 ticks, rising 20 units from the screen's lower edge.
   const auto marks = linesOf(st, QColor(220, 220, 0));
@@ -319,17 +320,17 @@ TEST_F(DerivonStand, TimeViewClampsTheTraceAtItsScale) {
   click(st, "lupa");
   ASSERT_EQ(st.MasY, 72);
   struct Case {
-    float vyh;
+    float output;  // Vyh
     double drawn;  // volts
   };
   // 900 / 72 = 12.5 and -540 / 72 = -7.5 round to the even 12 and -8.
   const Case cases[] = {{5, 5}, {12.5f, 12.5f}, {13, 12}, {-7.5f, -7.5f}, {-10, -8}, {30, 12}};
   for (const Case& k : cases) {
     st.PredVyh = 0;
-    st.loop.Vyh = k.vyh;
+    st.loop.Vyh = k.output;
     st.Vivod();
-    EXPECT_TRUE(drewLine(st, st.XLuch, 1086, st.XLuch, 1086 - 72 * k.drawn, kWhite)) << k.vyh;
-    EXPECT_EQ(st.PredVyh, f(k.drawn)) << k.vyh;
+    EXPECT_TRUE(drewLine(st, st.XLuch, 1086, st.XLuch, 1086 - 72 * k.drawn, kTrace)) << k.output;
+    EXPECT_EQ(st.PredVyh, f(k.drawn)) << k.output;
   }
 }
 
@@ -425,7 +426,7 @@ TEST_F(DerivonStand, ModeButtonSwapsTheLamps) {
 
 TEST_F(DerivonStand, ScaleButtonCyclesEachViewsScales) {
   derivon::Sun1st& st = openStand("01");
-  auto bar = [&st] { return linesOf(st, kYellow).back(); };
+  auto bar = [&st] { return linesOf(st, kScaleBar).back(); };
   std::vector<std::pair<int, int>> phase;
   for (int i = 0; i < 3; ++i) {
     click(st, "lupa");
@@ -468,11 +469,11 @@ TEST_F(DerivonStand, SweepSwitchReturnsToSetupWithTheModelReset) {
   EXPECT_EQ(st.PredVyh, 0);
   // The inputs rewired: Y's own wire erased, Y joined to X's wire, X left with a stub.
   const double yx = 2758, xx = 2868, t = 1957;
-  EXPECT_TRUE(drewLine(st, yx + 1950, t + 1150, yx + 1870, t + 1150, kWhite));
+  EXPECT_TRUE(drewLine(st, yx + 1950, t + 1150, yx + 1870, t + 1150, kPaper));
   EXPECT_TRUE(drewLine(st, xx, t, xx, t + 40, QColor(0, 255, 0)));
   EXPECT_TRUE(drewLine(st, yx, t + 360, yx + 110, t + 360, QColor(255, 0, 255)));
   click(st, "VK_Raz");
-  EXPECT_TRUE(drewLine(st, yx, t + 360, yx + 110, t + 360, kWhite));
+  EXPECT_TRUE(drewLine(st, yx, t + 360, yx + 110, t + 360, kPaper));
   EXPECT_TRUE(drewLine(st, xx, t, xx, t + 360, QColor(255, 0, 255)));
 }
 
@@ -522,7 +523,7 @@ TEST_F(DerivonStand, ArrowsStopTheTimerAndTheNextArrivalResets) {
   EXPECT_EQ(settingDisplay(st), "0.00");
   // The screen shows the phase view's 10 V bar at the first scale, not the time view's.
   EXPECT_EQ(st.Razv, 0);
-  const DrawOp bar = linesOf(st, kYellow).back();
+  const DrawOp bar = linesOf(st, kScaleBar).back();
   EXPECT_EQ(bar.y1, bar.y2);
   EXPECT_EQ(bar.x2 - bar.x1, 150);
 }

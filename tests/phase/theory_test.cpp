@@ -19,10 +19,12 @@ using course_test::nameSet;
 using derivon_test::click;
 using forms::DrawOp;
 
-const QColor kPointRed(255, 0, 0);
-const QColor kPointBlue(0, 0, 255);
-const QColor kPortraitRed(220, 0, 0);
-const QColor kRuleBlue(0, 0, 240);
+// The book's colours by their role.
+const QColor kTimePoint(255, 0, 0);   // the demonstration's x(t)
+const QColor kPhasePoint(0, 0, 255);  // the demonstration's representing point
+const QColor kCaption(0, 0, 255);     // the portraits' captions
+const QColor kTrajectory(220, 0, 0);  // the portraits' trajectories
+const QColor kRule(0, 0, 240);        // the rules between the characteristics
 
 // Twips of the arrows' top edge in page units.
 constexpr double kArrowsTop = 6302 / 33.975;
@@ -96,7 +98,7 @@ TEST_F(TheoryBook, CharacteristicPagesStackCaptionPictureAndRule) {
     std::vector<double> rules;
     std::vector<const DrawOp*> captions;  // the first caption line under each rule
     for (const DrawOp& op : book().recording()) {
-      if (op.kind == DrawOp::Line && op.color == kRuleBlue) {
+      if (op.kind == DrawOp::Line && op.color == kRule) {
         EXPECT_EQ(op.width, 2);
         EXPECT_EQ(op.x1, 1);
         EXPECT_EQ(op.x2, 198);
@@ -160,7 +162,7 @@ TEST_F(TheoryBook, PortraitsAndTheirCaptions) {
     int page;
     const char* caption;
     double captionDy;
-    int redLines;  // segments drawn in the portrait's red
+    int trajectoryLines;  // segments drawn in the trajectories' colour
   };
   // Foci: 2 spirals of 201 segments and 2 arrowheads of 3; nodes: 19 or 18 segments and 14 or
   // 12 arrowheads; the centre: 3 arrowheads round its ellipses.
@@ -173,21 +175,21 @@ TEST_F(TheoryBook, PortraitsAndTheirCaptions) {
     open(r.page);
     EXPECT_EQ(book().XOs, 50);
     EXPECT_EQ(book().YOs, 90);
-    int red = 0;
+    int trajectoryLines = 0;
     const DrawOp* caption = nullptr;
     for (const DrawOp& op : book().recording()) {
-      if (op.kind == DrawOp::Line && op.color == kPortraitRed) {
-        ++red;
+      if (op.kind == DrawOp::Line && op.color == kTrajectory) {
+        ++trajectoryLines;
         EXPECT_EQ(op.width, 1);
       }
       if (op.kind == DrawOp::Print && op.text == QString::fromUtf8(r.caption)) caption = &op;
     }
-    EXPECT_EQ(red, r.redLines) << "page " << r.page;
+    EXPECT_EQ(trajectoryLines, r.trajectoryLines) << "page " << r.page;
     ASSERT_NE(caption, nullptr) << "page " << r.page;
     EXPECT_EQ(caption->x1, 27);
     EXPECT_EQ(caption->y1, 90 + r.captionDy);
     EXPECT_EQ(caption->font.points, 8);
-    EXPECT_EQ(caption->color, kPointBlue);
+    EXPECT_EQ(caption->color, kCaption);
   }
 
   // The centre: three ellipses, half as high as wide.
@@ -195,7 +197,7 @@ TEST_F(TheoryBook, PortraitsAndTheirCaptions) {
   std::vector<double> radii;
   for (const DrawOp& op : book().recording())
     if (op.kind == DrawOp::Circle) {
-      EXPECT_EQ(op.color, kPortraitRed);
+      EXPECT_EQ(op.color, kTrajectory);
       EXPECT_EQ(op.y2, 0.5);  // aspect
       EXPECT_EQ(QPointF(op.x1, op.y1), QPointF(50, 90));
       radii.push_back(op.x2);
@@ -215,7 +217,7 @@ TEST_F(TheoryBook, FocusSpiralsFollowTheirEquations) {
     open(r.page);
     std::vector<DrawOp> segments;
     for (const DrawOp& op : book().recording())
-      if (op.kind == DrawOp::Line && op.color == kPortraitRed) segments.push_back(op);
+      if (op.kind == DrawOp::Line && op.color == kTrajectory) segments.push_back(op);
     ASSERT_GE(segments.size(), 402u);
     float p = r.p, q = r.q;
     for (int i = 0; i <= 200; ++i) {
@@ -295,7 +297,7 @@ TEST_F(TheoryBook, DemonstrationRunsOneHundredFortyStepsToSeventy) {
       EXPECT_FALSE(book().Timer1.enabled()) << "stopped after the step at t = 70";
       EXPECT_EQ(book().Vrem, 70.0f);
 
-      const std::vector<DrawOp> trace = points(kPointRed), phase = points(kPointBlue);
+      const std::vector<DrawOp> trace = points(kTimePoint), phase = points(kPhasePoint);
       ASSERT_EQ(trace.size(), 140u);
       ASSERT_EQ(phase.size(), 140u);
       float t = 0;
@@ -329,7 +331,7 @@ TEST_F(TheoryBook, DemonstrationShapesOfTheMotion) {
     open(r.page);
     click(book(), "Combat");
     ticks(140);
-    const std::vector<DrawOp> ph = points(kPointBlue);
+    const std::vector<DrawOp> ph = points(kPhasePoint);
     ASSERT_EQ(ph.size(), 140u);
     QRectF extent;
     for (const DrawOp& op : ph) {
@@ -367,13 +369,13 @@ TEST_F(TheoryBook, LeavingThePageMidRunDrawsNothingMore) {
     const std::size_t before = now->recording().size();
     ticks(10);  // a tick can no longer be delivered
     EXPECT_EQ(now->recording().size(), before);
-    EXPECT_TRUE(points(kPointRed).empty());
+    EXPECT_TRUE(points(kTimePoint).empty());
 
     open(14);
     EXPECT_TRUE(book().Opt1->value());
     EXPECT_FALSE(book().Opt2->value());
     EXPECT_FALSE(book().Timer1.enabled());
-    EXPECT_TRUE(points(kPointRed).empty());
+    EXPECT_TRUE(points(kTimePoint).empty());
   }
 }
 
@@ -387,24 +389,24 @@ TEST_F(TheoryBook, PuskRestartsWithTheOptionThenSelected) {
   book().clearRecording();
   ticks(1);
   EXPECT_EQ(book().Ampl, 10.0f);
-  EXPECT_DOUBLE_EQ(points(kPointRed).front().y1, 157 - double(motion(13, 10.5f, 10).x));
+  EXPECT_DOUBLE_EQ(points(kTimePoint).front().y1, 157 - double(motion(13, 10.5f, 10).x));
 
   click(book(), "Combat");
   EXPECT_EQ(book().Vrem, 0.0f);
   EXPECT_EQ(book().Ampl, 25.0f);
   book().clearRecording();
   ticks(1);
-  EXPECT_DOUBLE_EQ(points(kPointRed).front().x1, 121.5);
-  EXPECT_DOUBLE_EQ(points(kPointRed).front().y1, 157 - double(motion(13, 0.5f, 25).x));
+  EXPECT_DOUBLE_EQ(points(kTimePoint).front().x1, 121.5);
+  EXPECT_DOUBLE_EQ(points(kTimePoint).front().y1, 157 - double(motion(13, 0.5f, 25).x));
 
   // The panel was repainted: no point of the first run is left inside it.
   const QRect panel = book().Sh1->pixelRect().adjusted(4, 4, -4, -4);
   const QImage shot = book().render();
-  int red = 0;
+  int timePoints = 0;
   for (int y = panel.top(); y <= panel.bottom(); ++y)
     for (int x = panel.left(); x <= panel.right(); ++x)
-      if (shot.pixelColor(x, y) == kPointRed) ++red;
-  EXPECT_LE(red, 8) << "only the one new point";
+      if (shot.pixelColor(x, y) == kTimePoint) ++timePoints;
+  EXPECT_LE(timePoints, 8) << "only the one new point";
 }
 
 // The axes' arrowheads are drawn partly in the fore colour of the moment: black when the page

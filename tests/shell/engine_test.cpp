@@ -13,8 +13,8 @@ using skeleton::Program;
 
 skeleton::Keypad& openKeypad(Program& p) {
   course_test::Student(p).openLabPage(p.plan().keypad);
-  EXPECT_EQ(p.window().top(), &p.vybor());
-  return p.vybor();
+  EXPECT_EQ(p.window().top(), &p.keypad());
+  return p.keypad();
 }
 
 TEST(Keypad, KeepsTheLastTwoDigits) {
@@ -86,7 +86,7 @@ TEST(Keypad, HomeBlanksBothWindowsBackKeepsTheResult) {
   ASSERT_EQ(k.Text1->text(), "12");
   k.arrows.back->click();
   EXPECT_EQ(k.Text1->text(), "12");
-  p.lab().arrows.forward->click();
+  p.manual().arrows.forward->click();
   k.arrows.home->click();
   EXPECT_EQ(k.klush->text(), "00");
   EXPECT_EQ(k.Text1->text(), "  ");
@@ -97,7 +97,7 @@ TEST(Keypad, HomeBlanksBothWindowsBackKeepsTheResult) {
 class QuizEngine : public testing::Test {
  protected:
   void SetUp() override { course_test::Student(p).openLabPage(p.plan().quizFirst); }
-  skeleton::Quiz& quiz() { return p.vopr(); }
+  skeleton::Quiz& quiz() { return p.quiz(); }
   // The result panel's corner in the quiz's units.
   QPointF panel() { return {quiz().Rezult->Left(), quiz().Rezult->Top()}; }
   Program p;
@@ -190,7 +190,7 @@ TEST(Title, ExitAndCloseBoxEndTheProgram) {
     Program p;
     p.start();
     QTimer::singleShot(0, [&] {
-      if (closeBox) p.window().close(); else p.titul().Cmd3->click();
+      if (closeBox) p.window().close(); else p.title().Cmd3->click();
     });
     QTimer watchdog;
     watchdog.setSingleShot(true);

@@ -28,14 +28,14 @@ struct LabCase {
 };
 
 forms::Screen* screenNamed(Program& p, const std::string& name) {
-  if (name == "Title") return &p.titul();
-  if (name == "Manual") return &p.lab();
-  if (name == "LabContents") return &p.oglLab();
-  if (name == "Stand") return &p.stend();
-  if (name == "Keypad") return &p.vybor();
-  if (name == "Quiz") return &p.vopr();
-  if (name == "Theory") return &p.teor();
-  if (name == "TheoryContents") return &p.oglTeor();
+  if (name == "Title") return &p.title();
+  if (name == "Manual") return &p.manual();
+  if (name == "LabContents") return &p.labContents();
+  if (name == "Stand") return &p.stand();
+  if (name == "Keypad") return &p.keypad();
+  if (name == "Quiz") return &p.quiz();
+  if (name == "Theory") return &p.theoryBook();
+  if (name == "TheoryContents") return &p.theoryContents();
   return nullptr;
 }
 
@@ -72,10 +72,10 @@ TEST(Navigation, LabArrowsFollowThePagePlan) {
     EXPECT_EQ(p.module.NStrL, c.page);
     forms::Screen* target = screenNamed(p, c.screen);
     ASSERT_EQ(p.window().top(), target) << "front screen " << p.window().top()->name().toStdString();
-    if (target != &p.titul() && target != &p.stend()) {
+    if (target != &p.title() && target != &p.stand()) {
       EXPECT_EQ(pageNumbersPrinted(*target), 1) << "the entry operation draws once on the shown screen";
     }
-    if (target != from && !(from == &p.stend() && c.page == 8)) {
+    if (target != from && !(from == &p.stand() && c.page == 8)) {
       EXPECT_FALSE(from->shown()) << "the screen left is hidden";
     }
   }
@@ -84,16 +84,16 @@ TEST(Navigation, LabArrowsFollowThePagePlan) {
 TEST(Navigation, BackFromTheStandAtWorkLeavesItBehindTheKeypad) {
   Program p;
   openLabPage(p, 9);
-  p.stend().Timer1.setEnabled(true);
-  p.stend().arrows.back->click();
-  EXPECT_EQ(p.window().top(), &p.vybor());
-  EXPECT_TRUE(p.stend().shown());
-  EXPECT_FALSE(p.stend().Timer1.enabled());
-  EXPECT_EQ(p.vybor().klush->text(), QStringLiteral("00"));
-  EXPECT_EQ(p.vybor().Text1->text(), QStringLiteral("07"));
+  p.stand().Timer1.setEnabled(true);
+  p.stand().arrows.back->click();
+  EXPECT_EQ(p.window().top(), &p.keypad());
+  EXPECT_TRUE(p.stand().shown());
+  EXPECT_FALSE(p.stand().Timer1.enabled());
+  EXPECT_EQ(p.keypad().klush->text(), QStringLiteral("00"));
+  EXPECT_EQ(p.keypad().Text1->text(), QStringLiteral("07"));
   // Forward takes the variant still shown, without a new ввод.
-  p.vybor().arrows.forward->click();
-  EXPECT_EQ(p.window().top(), &p.stend());
+  p.keypad().arrows.forward->click();
+  EXPECT_EQ(p.window().top(), &p.stand());
   EXPECT_EQ(p.module.NStrL, 9);
   EXPECT_EQ(p.module.NVar, 7);
 }
@@ -101,11 +101,11 @@ TEST(Navigation, BackFromTheStandAtWorkLeavesItBehindTheKeypad) {
 TEST(Navigation, HomeFromARunningStandStopsItsTimerFirst) {
   Program p;
   openLabPage(p, 9);
-  p.stend().Timer1.setEnabled(true);
-  p.stend().arrows.home->click();
-  EXPECT_FALSE(p.stend().Timer1.enabled());
-  EXPECT_FALSE(p.stend().shown());
-  EXPECT_EQ(p.window().top(), &p.titul());
+  p.stand().Timer1.setEnabled(true);
+  p.stand().arrows.home->click();
+  EXPECT_FALSE(p.stand().Timer1.enabled());
+  EXPECT_FALSE(p.stand().shown());
+  EXPECT_EQ(p.window().top(), &p.title());
   EXPECT_EQ(p.module.NStrL, 1);
 }
 
@@ -120,11 +120,11 @@ TEST(Navigation, ContentsItemsOpenTheirPages) {
     SCOPED_TRACE(item.index);
     Program p;
     openLabPage(p, 2);
-    p.oglLab().ogl->setListIndex(item.index);
-    p.oglLab().arrows.forward->click();
+    p.labContents().ogl->setListIndex(item.index);
+    p.labContents().arrows.forward->click();
     EXPECT_EQ(p.module.NStrL, item.page);
     EXPECT_EQ(p.window().top(), screenNamed(p, item.screen));
-    EXPECT_FALSE(p.oglLab().shown());
+    EXPECT_FALSE(p.labContents().shown());
     EXPECT_EQ(pageNumbersPrinted(*p.window().top()), 1);
   }
 }
@@ -135,55 +135,55 @@ TEST(Navigation, TheoryContentsAndBook) {
     SCOPED_TRACE(index);
     Program p;
     p.start();
-    p.titul().Cmd2->click();
+    p.title().Cmd2->click();
     EXPECT_EQ(p.module.NStrT, 1);
-    ASSERT_EQ(p.window().top(), &p.oglTeor());
-    EXPECT_EQ(p.oglTeor().List1->listIndex(), 0);
-    p.oglTeor().List1->setListIndex(index);
-    p.oglTeor().arrows.forward->click();
+    ASSERT_EQ(p.window().top(), &p.theoryContents());
+    EXPECT_EQ(p.theoryContents().List1->listIndex(), 0);
+    p.theoryContents().List1->setListIndex(index);
+    p.theoryContents().arrows.forward->click();
     EXPECT_EQ(p.module.NStrT, firstPages[index]);
-    EXPECT_EQ(p.window().top(), &p.teor());
-    EXPECT_EQ(pageNumbersPrinted(p.teor()), 1);
+    EXPECT_EQ(p.window().top(), &p.theoryBook());
+    EXPECT_EQ(pageNumbersPrinted(p.theoryBook()), 1);
   }
 
   Program p;
   p.start();
-  p.titul().Cmd2->click();
-  p.oglTeor().List1->setListIndex(1);
-  p.oglTeor().arrows.forward->click();
+  p.title().Cmd2->click();
+  p.theoryContents().List1->setListIndex(1);
+  p.theoryContents().arrows.forward->click();
   // Back walks 3, 2, then the contents with item 0 selected and "стр. 1".
   for (int page = 3; page >= 2; --page) {
-    p.teor().arrows.back->click();
+    p.theoryBook().arrows.back->click();
     ASSERT_EQ(p.module.NStrT, page);
-    ASSERT_EQ(p.window().top(), &p.teor());
-    ASSERT_EQ(pageNumbersPrinted(p.teor()), 1) << "a cleared page redrawn once";
+    ASSERT_EQ(p.window().top(), &p.theoryBook());
+    ASSERT_EQ(pageNumbersPrinted(p.theoryBook()), 1) << "a cleared page redrawn once";
   }
-  p.teor().arrows.back->click();
+  p.theoryBook().arrows.back->click();
   EXPECT_EQ(p.module.NStrT, 1);
-  EXPECT_EQ(p.window().top(), &p.oglTeor());
-  EXPECT_EQ(p.oglTeor().List1->listIndex(), 0);
-  EXPECT_TRUE(p.oglTeor().printedTexts().contains(" 1 "));
-  EXPECT_FALSE(p.teor().shown());
+  EXPECT_EQ(p.window().top(), &p.theoryContents());
+  EXPECT_EQ(p.theoryContents().List1->listIndex(), 0);
+  EXPECT_TRUE(p.theoryContents().printedTexts().contains(" 1 "));
+  EXPECT_FALSE(p.theoryBook().shown());
 
   // Forward from the last page leaves the book for the title, home too.
-  p.oglTeor().List1->setListIndex(1);
-  p.oglTeor().arrows.forward->click();
-  p.teor().arrows.forward->click();
-  p.teor().arrows.forward->click();
+  p.theoryContents().List1->setListIndex(1);
+  p.theoryContents().arrows.forward->click();
+  p.theoryBook().arrows.forward->click();
+  p.theoryBook().arrows.forward->click();
   EXPECT_EQ(p.module.NStrT, 6);
-  EXPECT_EQ(p.window().top(), &p.titul());
-  p.titul().Cmd2->click();
-  p.oglTeor().arrows.forward->click();
-  p.teor().arrows.home->click();
+  EXPECT_EQ(p.window().top(), &p.title());
+  p.title().Cmd2->click();
+  p.theoryContents().arrows.forward->click();
+  p.theoryBook().arrows.home->click();
   EXPECT_EQ(p.module.NStrT, 1);
-  EXPECT_EQ(p.window().top(), &p.titul());
+  EXPECT_EQ(p.window().top(), &p.title());
 
   // Back and home on the theory contents both lead to the title.
   for (const char* arrow : {"back", "home"}) {
-    p.titul().Cmd2->click();
-    arrowOf(&p.oglTeor(), arrow)->click();
-    EXPECT_EQ(p.window().top(), &p.titul());
-    EXPECT_FALSE(p.oglTeor().shown());
+    p.title().Cmd2->click();
+    arrowOf(&p.theoryContents(), arrow)->click();
+    EXPECT_EQ(p.window().top(), &p.title());
+    EXPECT_FALSE(p.theoryContents().shown());
     EXPECT_EQ(p.module.NStrT, 1);
   }
 }
@@ -191,31 +191,31 @@ TEST(Navigation, TheoryContentsAndBook) {
 TEST(Navigation, LaboratoryAlwaysStartsAtPageOne) {
   Program p;
   openLabPage(p, 12);
-  p.vopr().arrows.forward->click();
+  p.quiz().arrows.forward->click();
   EXPECT_EQ(p.module.NStrL, 13);
-  p.titul().Cmd1->click();
+  p.title().Cmd1->click();
   EXPECT_EQ(p.module.NStrL, 1);
-  EXPECT_EQ(p.window().top(), &p.lab());
-  EXPECT_EQ(pageNumbersPrinted(p.lab()), 1);
-  EXPECT_FALSE(p.titul().shown());
+  EXPECT_EQ(p.window().top(), &p.manual());
+  EXPECT_EQ(pageNumbersPrinted(p.manual()), 1);
+  EXPECT_FALSE(p.title().shown());
 }
 
 TEST(Navigation, QuizHomeResetsBothPages) {
   Program p;
   openLabPage(p, 11);
   p.module.NStrT = 4;
-  p.vopr().arrows.home->click();
+  p.quiz().arrows.home->click();
   EXPECT_EQ(p.module.NStrL, 1);
   EXPECT_EQ(p.module.NStrT, 1);
-  EXPECT_EQ(p.window().top(), &p.titul());
+  EXPECT_EQ(p.window().top(), &p.title());
 }
 
 TEST(Navigation, OnlyTheFrontScreenTakesClicks) {
   Program p;
   p.start();
-  p.titul().Cmd1->click();
-  EXPECT_FALSE(p.titul().Cmd1->click()) << "the title is hidden";
-  EXPECT_FALSE(p.titul().Cmd1->reachable());
+  p.title().Cmd1->click();
+  EXPECT_FALSE(p.title().Cmd1->click()) << "the title is hidden";
+  EXPECT_FALSE(p.title().Cmd1->reachable());
 }
 
 }  // namespace

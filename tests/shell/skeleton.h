@@ -29,7 +29,14 @@ inline forms::ScreenDesign design(const QString& name, const QColor& back) {
   return d;
 }
 
-inline shell::ArrowsDesign arrowRow(const QString& prefix) { return shell::bottomArrows(prefix, 0, 615, false, 5400); }
+// Back, home and forward in a row at the bottom left, named <prefix>2, <prefix>3, <prefix>1.
+inline shell::ArrowsDesign arrowRow(const QString& prefix) {
+  shell::ArrowsDesign a;
+  a.back = {prefix + "2", {0, 5400, 615, 495}};
+  a.home = {prefix + "3", {720, 5400, 615, 495}};
+  a.forward = {prefix + "1", {1440, 5400, 615, 495}};
+  return a;
+}
 
 class Title : public shell::TitulList {
  public:
@@ -49,8 +56,8 @@ class Manual : public shell::LabStran {
     shell::printPageNumber(*this, 170, page, true);
     textAt(10, 20, QStringLiteral("страница %1").arg(page));
   }
-  void Skrit() override { ++skrit; }
-  int skrit = 0;
+  void Skrit() override { ++hidden; }
+  int hidden = 0;  // Skrit calls
 };
 
 class Theory : public shell::TeorStran {
@@ -60,8 +67,8 @@ class Theory : public shell::TeorStran {
     shell::printPageNumber(*this, 170, page, false);
     textAt(10, 20, QStringLiteral("теория %1").arg(page));
   }
-  void Ohist() override { ++ohist; }
-  int ohist = 0;
+  void Ohist() override { ++cleared; }
+  int cleared = 0;  // Ohist calls
 };
 
 inline shell::ContentsDesign contents(std::vector<shell::Chapter> chapters, const QString& arrowPrefix) {
@@ -99,15 +106,15 @@ class Stand : public shell::VirtStend {
  public:
   explicit Stand(shell::Course& c) : shell::VirtStend(c, design("Stand", Qt::white), arrowRow("Com")) {}
   void Stend() override {
-    ++stend;
+    ++entered;
     Timer1.setEnabled(false);
   }
   void Sbros() override {
-    ++sbros;
+    ++reset;
     Timer1.setEnabled(false);
   }
-  void Rabota() override { ++rabota; }
-  int stend = 0, sbros = 0, rabota = 0;
+  void Rabota() override { ++ticks; }
+  int entered = 0, reset = 0, ticks = 0;  // Stend, Sbros and Rabota calls
 };
 
 inline shell::KeypadDesign keypadDesign() {
@@ -146,9 +153,11 @@ class Keypad : public shell::VyborVar {
 inline shell::QuizDesign quizDesign() {
   shell::QuizDesign q;
   q.frame = {120, 1200, 4500, 3900};
+  q.frameBack = QColor(224, 224, 224);
   q.answerTops = {240, 1140, 2040, 2940};
   q.answer = {120, 0, 4200, 855};
   q.result = {4800, 1200, 4000, 3900};
+  q.resultBorderWidth = 2;
   q.explanationPicture = {5400, 3600, 1500, 600};
   q.arrows = arrowRow("Com");
   q.rightX = 20;
@@ -197,14 +206,14 @@ class Program : public shell::Course {
   const shell::PagePlan& plan() const override { return plan_; }
   forms::Window& window() override { return *window_; }
 
-  Title& titul() override { return title_.get(*this); }
-  Manual& lab() override { return manual_.get(*this); }
-  Theory& teor() override { return theory_.get(*this); }
-  LabContents& oglLab() override { return labContents_.get(*this); }
-  TheoryContents& oglTeor() override { return theoryContents_.get(*this); }
-  Stand& stend() override { return stand_.get(*this); }
-  Keypad& vybor() override { return keypad_.get(*this); }
-  Quiz& vopr() override { return quiz_.get(*this); }
+  Title& title() override { return title_.get(*this); }
+  Manual& manual() override { return manual_.get(*this); }
+  Theory& theoryBook() override { return theory_.get(*this); }
+  LabContents& labContents() override { return labContents_.get(*this); }
+  TheoryContents& theoryContents() override { return theoryContents_.get(*this); }
+  Stand& stand() override { return stand_.get(*this); }
+  Keypad& keypad() override { return keypad_.get(*this); }
+  Quiz& quiz() override { return quiz_.get(*this); }
 
   shell::Module module;
 
