@@ -14,7 +14,9 @@ namespace forms {
 
 // The formula scaled to fit `box` less a margin of kFormulaMargin pixels on every side, its
 // aspect kept and placed by `align` inside that area; drawn in `ink` (the SVG files are black).
-// An unknown or broken resource gives a box of plain background and a warning.
+// The Russian words of a formula, which are not typeset, are drawn here in the blanks the
+// typesetter left for them. An unknown or broken resource gives a box of plain background and
+// a warning.
 QImage renderFormula(const QString& resource, QSize box, QColor background = Qt::white,
                      Qt::Alignment align = Qt::AlignCenter, QColor ink = Qt::black);
 

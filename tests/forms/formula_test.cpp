@@ -1,4 +1,5 @@
-// Formula rendering: fitting with the aspect kept, alignment, ink, and unreadable resources.
+// Formula rendering: fitting with the aspect kept, alignment, ink, Russian words drawn in their
+// blanks, and unreadable resources.
 #include "forms/formula.h"
 
 #include <QFile>
@@ -6,17 +7,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "tests/common/ink.h"
+
 namespace {
 
-// Bounding box of the pixels that differ from `background`.
-QRect inkBounds(const QImage& image, QColor background) {
-  const QRgb bg = background.rgba();
-  QRect bounds;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      if (image.pixel(x, y) != bg) bounds |= QRect(x, y, 1, 1);
-  return bounds;
-}
+using course_test::inkBounds;
 
 // Collects warnings while alive, so that a test can see that one was given.
 class WarningCatcher {
@@ -158,6 +153,52 @@ TEST_F(FormulaTest, UnreadableResourceGivesPlainBackgroundAndAWarning) {
     EXPECT_TRUE(WarningCatcher::messages.join('\n').contains(resource)) << resource.toStdString();
     EXPECT_TRUE(forms::formulaRect(resource, QRectF(0, 0, 30, 20)).isEmpty());
   }
+}
+
+// A formula as the typesetter writes one with a Russian word: a black square (the typeset
+// part) and, like a subscript, a blank raised and shrunk by its parents' transforms.
+// In viewBox units (y down) the blank is x 1000..1000+0.7*width, baseline y 150, one em
+// (0.7 * 1000) high; the viewBox is 3000 x 1500.
+QByteArray withWord(const QString& word, int blankWidth) {
+  return QStringLiteral(
+             "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 -1000 3000 1500\">"
+             "<g fill=\"#000000\" transform=\"scale(1,-1)\"><rect x=\"0\" y=\"0\" width=\"800\" height=\"800\"/>"
+             "<g transform=\"translate(1000,-150) scale(0.7)\"><g id=\"ru1\" data-word=\"%1\">"
+             "<rect fill=\"none\" stroke=\"none\" x=\"0\" y=\"0\" width=\"%2\" height=\"1000\"/>"
+             "</g></g></g></svg>")
+      .arg(word)
+      .arg(blankWidth)
+      .toUtf8();
+}
+
+TEST_F(FormulaTest, RussianWordIsDrawnInItsBlankOnItsBaselineAtItsTypeSize) {
+  // 302 x 152 less the margin: 100 pixels to 1000 units, the blank's em is 70 pixels.
+  const QString path = write("word.svg", withWord(QStringLiteral("вх"), 1400));
+  const QColor ink(0, 0, 220);
+  const QImage image = forms::renderFormula(path, QSize(302, 152), Qt::white, Qt::AlignCenter, ink);
+  const QRect word = inkBounds(image.copy(100, 0, 202, 152), Qt::white).translated(100, 0);
+  ASSERT_FALSE(word.isEmpty());
+  // Baseline at y 1 + (1000 + 150) / 10 = 116; x-height letters of a 70-pixel serif.
+  EXPECT_NEAR(word.bottom(), 116, 1.5);
+  EXPECT_NEAR(word.height(), 0.46 * 70, 3);
+  EXPECT_GE(word.left(), 101);
+  EXPECT_LE(word.right(), 101 + 98);
+  EXPECT_GT(word.width(), 40);  // "вх" is about 0.9 em wide: not squeezed
+  int inked = 0;
+  for (int y = word.top(); y <= word.bottom(); ++y)
+    for (int x = word.left(); x <= word.right(); ++x) inked += image.pixelColor(x, y) == ink;
+  EXPECT_GT(inked, 20);  // the word takes the formula's ink
+}
+
+TEST_F(FormulaTest, RussianWordWiderThanItsBlankIsNarrowedToIt) {
+  // A blank 0.3 em wide for a word about 1.7 em wide: the word keeps its height, loses width.
+  const QString path = write("narrow.svg", withWord(QStringLiteral("вых"), 300));
+  const QImage image = forms::renderFormula(path, QSize(302, 152));
+  const QRect word = inkBounds(image.copy(100, 0, 202, 152), Qt::white).translated(100, 0);
+  ASSERT_FALSE(word.isEmpty());
+  EXPECT_GE(word.left(), 100);
+  EXPECT_LE(word.right(), 101 + 21 + 1);  // 0.3 * 0.7 * 100 pixels, and antialiasing
+  EXPECT_NEAR(word.height(), 0.46 * 70, 3);
 }
 
 TEST_F(FormulaTest, DegenerateBoxesDoNotFail) {

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "tests/common/ink.h"
+
 namespace {
 
 namespace formulas = quorrel::formulas;
@@ -33,13 +35,7 @@ std::vector<Named> allPictures() {
   return all;
 }
 
-QRect inkBounds(const QImage& image, QColor background) {
-  QRect bounds;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      if (image.pixel(x, y) != background.rgba()) bounds |= QRect(x, y, 1, 1);
-  return bounds;
-}
+using course_test::inkBounds;
 
 // Type size in pixels per em of a formula fitted to a box (the SVGs are in thousandths of an em).
 double pixelsPerEm(const QString& resource, QSize box) {
