@@ -97,31 +97,28 @@ void Canvas::polyline(const QPolygonF& points, const QColor& color) {
 }
 
 void Canvas::box(double x1, double y1, double x2, double y2, const QColor& color) {
-  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
-  if (drawingVisible()) {
-    QPainter p(&surface());
-    p.setPen(cosmeticPen(color, DrawWidth));
-    p.setBrush(Qt::NoBrush);
-    const QRectF r = QRectF(QPointF(toPixelX(x1), toPixelY(y1)), QPointF(toPixelX(x2), toPixelY(y2))).normalized();
-    p.drawRect(r);
-    surfaceChanged(pixelBounds(x1, y1, x2, y2, DrawWidth + 1));
-  }
-  record({DrawOp::Box, x1, y1, x2, y2, color, {}, Font, DrawWidth});
-  CurrentX = x2;
-  CurrentY = y2;
+  drawBox(DrawOp::Box, x1, y1, x2, y2, color);
 }
 
 void Canvas::fillBox(double x1, double y1, double x2, double y2, const QColor& color) {
+  drawBox(DrawOp::FilledBox, x1, y1, x2, y2, color);
+}
+
+void Canvas::drawBox(DrawOp::Kind kind, double x1, double y1, double x2, double y2, const QColor& color) {
   if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
   if (drawingVisible()) {
     QPainter p(&surface());
     p.setPen(cosmeticPen(color, DrawWidth));
-    p.setBrush(clampColor(color));
+    if (kind == DrawOp::FilledBox) {
+      p.setBrush(clampColor(color));
+    } else {
+      p.setBrush(Qt::NoBrush);
+    }
     const QRectF r = QRectF(QPointF(toPixelX(x1), toPixelY(y1)), QPointF(toPixelX(x2), toPixelY(y2))).normalized();
     p.drawRect(r);
     surfaceChanged(pixelBounds(x1, y1, x2, y2, DrawWidth + 1));
   }
-  record({DrawOp::FilledBox, x1, y1, x2, y2, color, {}, Font, DrawWidth});
+  record({kind, x1, y1, x2, y2, color, {}, Font, DrawWidth});
   CurrentX = x2;
   CurrentY = y2;
 }

@@ -103,6 +103,8 @@ class Canvas {
 
  private:
   void record(const DrawOp& op);
+  // A box outlined (Box) or filled (FilledBox) in `color`; the current point moves to (x2, y2).
+  void drawBox(DrawOp::Kind kind, double x1, double y1, double x2, double y2, const QColor& color);
   void drawText(const QString& text, bool endLine);
   QRect pixelBounds(double x1, double y1, double x2, double y2, int margin) const;
 

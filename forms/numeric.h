@@ -42,6 +42,11 @@ inline std::int32_t toInt32(double value) {
 // The integer part as the programs take it: the largest integer not above the value.
 inline double intPart(double value) { return std::floor(value); }
 
+// The range of a model's values: a run stops once one passes 1e15 in magnitude or is no longer a
+// number, long before a 32-bit float overflows, with sums of hundreds of such values still finite.
+constexpr double kModelBound = 1e15;
+inline bool withinModelBound(float value) { return std::fabs(value) <= kModelBound; }  // false for NaN
+
 // Truth values of the programs: True is -1, False is 0.
 constexpr std::int16_t True = -1;
 constexpr std::int16_t False = 0;

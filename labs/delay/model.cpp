@@ -28,8 +28,6 @@ float kobOfRun(int place) {
   return kob;
 }
 
-bool pastBound(float value) { return !(std::fabs(value) <= kBound); }
-
 }  // namespace
 
 std::optional<ObjectParameters> objectParameters(int number) {
@@ -93,7 +91,10 @@ void Model::Isx2(DelayLine& BufZap) {
 }
 
 bool Model::pastBound() const {
-  return wendolt::pastBound(U) || wendolt::pastBound(Integ) || wendolt::pastBound(Xob) || wendolt::pastBound(Y);
+  for (float value : {U, Integ, Xob, Y}) {
+    if (!forms::withinModelBound(value)) return true;
+  }
+  return false;
 }
 
 }  // namespace wendolt

@@ -71,7 +71,6 @@ inline constexpr std::array<std::string_view, 21> kUstTz = {
 constexpr double kShag = 0.05;          // model time per tick
 constexpr int kTicksPerUnitOfTau = 20;  // delay-line places per unit of tau
 constexpr int kBufZapLast = 300;        // BufZap(0..300); places 1..300 are used, 0 never
-constexpr double kBound = 1e15;         // a value past it ends the run
 constexpr float kPDLimit = 100;         // the PD regulator's upper limit of U and Integ
 
 // The object's delay line, the program module's BufZap.
@@ -124,7 +123,7 @@ struct Model {
   // The parameters, the setpoint, the switch and the type stay.
   void Isx2(DelayLine& BufZap);
 
-  // True once U, Integ, Xob or Y is past kBound in magnitude or not a number.
+  // True once U, Integ, Xob or Y is past the models' bound (forms::kModelBound) or not a number.
   bool pastBound() const;
 };
 

@@ -71,4 +71,12 @@ void Zvtt::arrowLine(double x, double y, double tipX, double tipY, double back, 
   lineTo(baseX + dx, baseY + dy);
 }
 
+void Zvtt::impulseWithBreak(double breakAt, double top) {
+  line(XOs, YOs, XOs, YOs - breakAt);
+  lineTo(XOs - 10, YOs - breakAt);
+  lineTo(XOs + 10, YOs - breakAt - 5);
+  lineTo(XOs, YOs - breakAt - 5);
+  lineTo(XOs, YOs - top);
+}
+
 }  // namespace quorrel

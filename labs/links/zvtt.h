@@ -130,6 +130,9 @@ class Zvtt : public shell::TeorStran {
   // A line from (x, y) to its tip, right or up, and the three joined segments of its barbs:
   // `back` units back along the line and `aside` units across it.
   void arrowLine(double x, double y, double tipX, double tipY, double back, double aside);
+  // The unit impulse up from (XOs, YOs), its infinite height shown by a break `breakAt` units up
+  // (a zigzag 5 units high), to `top` units up.
+  void impulseWithBreak(double breakAt, double top);
 
   Program& program_;
 };

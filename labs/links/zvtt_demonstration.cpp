@@ -112,11 +112,7 @@ void Zvtt::Com1_Click() {
     // The impulse: a line with a break, for its infinite height.
     DrawWidth = 2;
     ForeColor = QColor(0, 0, 220);
-    line(XOs, YOs, XOs, YOs - 25);
-    lineTo(XOs - 10, YOs - 25);
-    lineTo(XOs + 10, YOs - 30);
-    lineTo(XOs, YOs - 30);
-    lineTo(XOs, YOs - 75);
+    impulseWithBreak(25, 75);
     place(formdel[2], XOs + 5, YOs - 80);
     startDemonstration(20, {"Единичное", "импульсное", "воздействие."}, QStringLiteral("w(t)"),
                        {"импульсная", "переходная", "характеристика"});

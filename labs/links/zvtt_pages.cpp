@@ -289,11 +289,7 @@ void Zvtt::page9() {
   YOs = YOs + 70;
   deltaAxes();
   ForeColor = QColor(220, 0, 0);
-  line(XOs, YOs, XOs, YOs - 15);
-  lineTo(XOs - 10, YOs - 15);
-  lineTo(XOs + 10, YOs - 20);
-  lineTo(XOs, YOs - 20);
-  lineTo(XOs, YOs - 45);
+  impulseWithBreak(15, 45);
   setFontSize(10);
   textAt(XOs + 5, YOs - 50, "Единичная импульсная функция");
   CurrentX = XOs + 5;

@@ -62,8 +62,6 @@ std::optional<VariantParameters> variantParameters(int variant) {
 
 std::int16_t realisationLength(int listIndex) { return forms::toInt16(100.0 * listIndex + 100); }
 
-bool withinBound(float value) { return std::isfinite(value) && std::fabs(value) <= kValueBound; }
-
 void Rectifier::initialState() {
   Uy = Integ = Ev = Un = In = 0;
   Rsl = RslZad = 0;
@@ -104,7 +102,7 @@ void Rectifier::Obekt(const VariantParameters& variant) {
 
 bool Rectifier::withinBound() const {
   for (float value : {Uy, Integ, Ev, Un, In}) {
-    if (!jostrel::withinBound(value)) return false;
+    if (!forms::withinModelBound(value)) return false;
   }
   return true;
 }

@@ -52,10 +52,6 @@ std::int16_t realisationLength(int listIndex);
 // A uniform random number in [0, 1); it must never return 1.
 using RandomSource = std::function<float()>;
 
-// A model value is kept only while it is finite and at most 1e15 in magnitude.
-constexpr double kValueBound = 1e15;
-bool withinBound(float value);
-
 // What one tick tells the stand.
 struct TickOutcome {
   bool advanced = false;  // the model made its step (false: it was already beyond the bound)

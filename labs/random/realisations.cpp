@@ -53,7 +53,7 @@ RecordingStep Recorder::step(float Un, float In, std::int16_t DlReal, Realisatio
                              RealisationTable& RealI) {
   RecordingStep result;
   if (Zapis == forms::False) return result;
-  if (!withinBound(Un) || !withinBound(In)) {
+  if (!forms::withinModelBound(Un) || !forms::withinModelBound(In)) {
     end();
     result.ended = true;
     return result;

@@ -356,7 +356,7 @@ TEST(Rectifier, HighGainAlternatesAndStopsCleanlyAtTheBound) {
   EXPECT_EQ(recorder.NTochki, 0);
   const int stored = (stopTick - 1) / 8;
   for (int p = 0; p <= 600; ++p) {
-    EXPECT_TRUE(jostrel::withinBound(RealU[0][p]) && jostrel::withinBound(RealI[0][p])) << p;
+    EXPECT_TRUE(std::fabs(RealU[0][p]) <= 1e15 && std::fabs(RealI[0][p]) <= 1e15) << p;
     if (p >= stored) {
       EXPECT_EQ(RealU[0][p], 0) << p;
     }
