@@ -33,6 +33,8 @@ struct LabTable {
 };
 
 inline std::string tableName(const testing::TestParamInfo<LabTable>& info) { return info.param.name; }
+// A table shows as its program's name in the tests' output.
+inline void PrintTo(const LabTable& table, std::ostream* out) { *out << table.name; }
 
 class LabContract : public testing::TestWithParam<LabTable> {
  protected:
