@@ -26,11 +26,11 @@ struct Stand {
   Model m;
   LinkParameters p;
 
-  Stand(int tip, const LinkParameters& params, float napr, bool impulse) : p(params) {
+  Stand(int tip, const LinkParameters& params, float amplitude, bool impulse) : p(params) {
     m.TipZv = static_cast<std::int16_t>(tip);
     m.ImpVkl = forms::truth(impulse);
-    m.Napr = napr;
-    m.Vhod = napr;                   // "Работа"
+    m.Napr = amplitude;
+    m.Vhod = amplitude;  // "Работа"
     if (impulse) m.Impuls = 1;
     m.NTakt = 0;
   }
@@ -139,12 +139,12 @@ TEST(LinkModel, EveryLinkFollowsItsRecurrenceStepForStep) {
   };
   for (const LinkCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const float napr = f(c.slider / (c.impulse ? 1.0 : 10.0));
-    Stand stand(c.tip, variant(c.var), napr, c.impulse);
+    const float amplitude = f(c.slider / (c.impulse ? 1.0 : 10.0));
+    Stand stand(c.tip, variant(c.var), amplitude, c.impulse);
     Ref ref;
     for (int n = 1; n <= 600; ++n) {
       // The impulse lasts up to the first time mark, which falls on step 16.
-      ref.u = (c.impulse && n > 16) ? 0.0f : napr;
+      ref.u = (c.impulse && n > 16) ? 0.0f : amplitude;
       c.step(ref, stand.p);
       stand.tick();
       ASSERT_EQ(stand.m.Vyhod, ref.y) << "step " << n;
