@@ -28,8 +28,8 @@ void pages(Album& album) {
   album.snap(window, "title");
 
   program.sun1().Cmd1->click();
-  for (int guard = 0; guard < 40 && program.Modul1_.NStrL <= program.plan().quizLast; ++guard) {
-    const int page = program.Modul1_.NStrL;
+  for (int guard = 0; guard < 40 && program.mod().NStrL <= program.plan().quizLast; ++guard) {
+    const int page = program.mod().NStrL;
     album.snap(window, numbered("lab", page));
     forms::Screen* top = window.top();
     if (top == &program.sun1v()) {
@@ -48,7 +48,7 @@ void pages(Album& album) {
   album.snap(window, "theory-contents");
   program.suntogl().arrows.forward->click();
   for (int guard = 0; guard < 40 && window.top() == &program.sunt1(); ++guard) {
-    album.snap(window, numbered("theory", program.Modul1_.NStrT));
+    album.snap(window, numbered("theory", program.mod().NStrT));
     program.sunt1().arrows.forward->click();
   }
 }
@@ -129,7 +129,7 @@ void stand(Album& album) {
   derivon::Program program;
   program.start();
   program.sun1().Cmd1->click();
-  program.Modul1_.NStrL = 3;
+  program.mod().NStrL = 3;
   program.sunl1().arrows.forward->click();
   album.snap(program.window(), "stand-description");
 }

@@ -24,8 +24,8 @@ void pages(Album& album) {
 
   // The lab side, page by page, forward from page 1 to the last question.
   program.zvstend().Cmd1->click();
-  for (int guard = 0; guard < 40 && program.ZvMod_.NStrL <= program.plan().quizLast; ++guard) {
-    const int page = program.ZvMod_.NStrL;
+  for (int guard = 0; guard < 40 && program.mod().NStrL <= program.plan().quizLast; ++guard) {
+    const int page = program.mod().NStrL;
     album.snap(window, QStringLiteral("lab-%1").arg(page, 2, 10, QLatin1Char('0')));
     forms::Screen* top = window.top();
     if (top == &program.zvVibVar()) {
@@ -51,7 +51,7 @@ void pages(Album& album) {
   album.snap(window, "theory-contents");
   program.ogl_t().arrows.forward->click();
   for (int guard = 0; guard < 40 && window.top() == &program.zvtt(); ++guard) {
-    album.snap(window, QStringLiteral("theory-%1").arg(program.ZvMod_.NStrT, 2, 10, QLatin1Char('0')));
+    album.snap(window, QStringLiteral("theory-%1").arg(program.mod().NStrT, 2, 10, QLatin1Char('0')));
     program.zvtt().arrows.forward->click();
   }
 }

@@ -72,7 +72,7 @@ Stnd::Stnd(Program& program)
   Slider1->onKeyUp = [this](int keyCode, int shift) { Slider1_KeyUp(keyCode, shift); };
 }
 
-bool Stnd::descriptionView() const { return program_.ZvMod_.NStrL == program_.plan().standDescription; }
+bool Stnd::descriptionView() const { return program_.mod().NStrL == program_.plan().standDescription; }
 
 // ---- Drawing the bench ----
 
@@ -327,7 +327,7 @@ void Stnd::Rabota() {
   Vivod();
 }
 
-void Stnd::Zveno() { link.Zveno(program_.ZvMod_.parameters()); }
+void Stnd::Zveno() { link.Zveno(program_.mod().parameters()); }
 
 void Stnd::timeMark() {
   const double bottom = YNul + 3.9 * ShY;

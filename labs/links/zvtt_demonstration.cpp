@@ -88,12 +88,12 @@ void Zvtt::startDemonstration(int inputLeft, const QStringList& input, const QSt
   XKriv = XOs;
   YKriv = YBlok + 5;
   Skor = 0;
-  program_.ZvMod_.Takt = 0;
+  program_.mod().Takt = 0;
   NKriv = NKriv + 1;
 }
 
 void Zvtt::Com1_Click() {
-  const std::int16_t page = program_.ZvMod_.NStrT;
+  const std::int16_t page = program_.mod().NStrT;
   XBlok = 105;
   YBlok = 100;
   XOs = 25;
@@ -126,13 +126,13 @@ void Zvtt::Com1_Click() {
 }
 
 void Zvtt::Timer1_Timer() {
-  program_.ZvMod_.Takt = program_.ZvMod_.Takt + 1;
-  if (program_.ZvMod_.Takt >= 70) Timer1.setEnabled(false);
+  program_.mod().Takt = program_.mod().Takt + 1;
+  if (program_.mod().Takt >= 70) Timer1.setEnabled(false);
   Proc1();
 }
 
 void Zvtt::Proc1() {
-  const std::int16_t page = program_.ZvMod_.NStrT;
+  const std::int16_t page = program_.mod().NStrT;
   XKriv = XKriv + 1;
   if (page != 7 && page != 10) return;
   // The same three links answer the step (page 7) and the impulse (page 10), whose input is Vh
@@ -161,7 +161,7 @@ void Zvtt::Proc1() {
 void Zvtt::Com2_Click() {
   Timer1.setEnabled(false);
   cls();
-  Stran(program_.ZvMod_.NStrT);
+  Stran(program_.mod().NStrT);
 }
 
 }  // namespace quorrel

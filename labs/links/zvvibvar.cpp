@@ -27,7 +27,7 @@ void ZvVibVar::vvodvar_Click() {
   const int variant = acceptVariant();
   const auto p = variantParameters(variant);
   if (!p) return;
-  ZvMod& m = program_.ZvMod_;
+  ZvMod& m = program_.mod();
   m.K = p->K;
   m.T = p->T;
   m.T1 = p->T1;

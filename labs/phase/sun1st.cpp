@@ -29,7 +29,7 @@ Sun1st::Sun1st(Program& program)
                         layout2::screenDesign(QStringLiteral("Sun1st"), layout2::kStandScale, QColor(255, 255, 255),
                                             design::kCaption),
                         panelDesign()),
-      element(program.Modul1_.Zona, program.Modul1_.Uroven) {
+      element(program.mod().Zona, program.mod().Uroven) {
   loop.element = &element;
 }
 

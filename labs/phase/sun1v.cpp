@@ -23,6 +23,6 @@ Sun1v::Sun1v(Program& program)
     : layout2::ElementKeypad(program,
                            layout2::screenDesign(QStringLiteral("Sun1v"), layout2::kPageScale, design::kKeypadBack,
                                                design::kCaption),
-                           keypadPage(), program.Modul1_.Zona, program.Modul1_.Uroven) {}
+                           keypadPage(), program.mod().Zona, program.mod().Uroven) {}
 
 }  // namespace derivon

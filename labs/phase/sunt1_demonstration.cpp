@@ -47,7 +47,7 @@ void Sunt1::OsiDem() {
 void Sunt1::Combat_Click() {
   Vrem = 0;
   Shag = 0.5f;
-  const shell::Page page = program_.Modul1_.NStrT;
+  const shell::Page page = program_.mod().NStrT;
   if (page >= 12 && page <= 16) {
     const Amplitudes& a = kAmplitudes[page - 12];
     if (Opt1->value()) Ampl = a.option1;
@@ -67,7 +67,7 @@ void Sunt1::Dvizh() {
   if (t >= 70) Timer1.setEnabled(false);
   DrawWidth = 2;
   const double phase = t / 5 + 1.57;
-  switch (program_.Modul1_.NStrT) {
+  switch (program_.mod().NStrT) {
     case 12:
       KoorX = forms::single(A * std::sin(phase));
       KoorY = forms::single(A * std::cos(phase) / 2);

@@ -31,7 +31,7 @@ TEST(FirstLayout, KeypadHeadingAndPageNumber) {
   k.cls();
   k.Nash();
   EXPECT_EQ(k.klush->text(), "00");
-  EXPECT_EQ(p.ZvMod_.NVar, 0);
+  EXPECT_EQ(p.mod().NVar, 0);
   const auto& ops = k.recording();
   ASSERT_EQ(ops.size(), 3u);
   EXPECT_EQ(ops[0].text, "стр.");
@@ -51,7 +51,7 @@ class FirstLayoutQuiz : public testing::Test {
  protected:
   void SetUp() override {
     p.start();
-    p.ZvMod_.NStrL = 18;
+    p.mod().NStrL = 18;
     p.zvVopr().Show();
     p.zvVopr().Strankv(18);
   }

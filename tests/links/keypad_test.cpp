@@ -23,7 +23,7 @@ using quorrel::Program;
 void openKeypad(Program& p) {
   course_test::Student(p).openLabPage(p.plan().keypad);
   ASSERT_EQ(p.window().top(), &p.zvVibVar());
-  ASSERT_EQ(p.ZvMod_.NStrL, 15);
+  ASSERT_EQ(p.mod().NStrL, 15);
 }
 
 // Presses the digit keys of `digits`, then ввод when asked.
@@ -40,7 +40,7 @@ struct Row {
 };
 
 void expectParameters(const Program& p, const Row& r) {
-  const quorrel::ZvMod& m = p.ZvMod_;
+  const quorrel::ZvMod& m = p.mod();
   EXPECT_EQ(m.K, std::strtof(r.K, nullptr));
   EXPECT_EQ(m.T, std::strtof(r.T, nullptr));
   EXPECT_EQ(m.T1, std::strtof(r.T1, nullptr));
@@ -78,7 +78,7 @@ TEST(Keypad, EnterAcceptsOneToFiftyAndLoadsTheRow) {
     EXPECT_EQ(p.zvVibVar().klush->text(), QString(c.typed));
     EXPECT_EQ(p.zvVibVar().Text1->text(), QString(c.result));
     expectParameters(p, c.row);
-    EXPECT_EQ(p.ZvMod_.NVar, 0) << "ввод sets no variant; forward does";
+    EXPECT_EQ(p.mod().NVar, 0) << "ввод sets no variant; forward does";
     EXPECT_EQ(p.window().top(), &p.zvVibVar()) << "ввод stays on the keypad";
   }
 }
@@ -110,14 +110,14 @@ TEST(Keypad, ForwardTakesOnlyAnAcceptedVariant) {
     press(p, c.digits);
     EXPECT_TRUE(p.zvVibVar().arrows.forward->click());
     expectParameters(p, c.row);
-    EXPECT_EQ(p.ZvMod_.NVar, c.variant);
+    EXPECT_EQ(p.mod().NVar, c.variant);
     if (c.reachesStand) {
       EXPECT_EQ(p.window().top(), &p.stnd());
-      EXPECT_EQ(p.ZvMod_.NStrL, 16);
+      EXPECT_EQ(p.mod().NStrL, 16);
       EXPECT_FALSE(p.zvVibVar().shown());
     } else {
       EXPECT_EQ(p.window().top(), &p.zvVibVar());
-      EXPECT_EQ(p.ZvMod_.NStrL, 15);
+      EXPECT_EQ(p.mod().NStrL, 15);
       EXPECT_FALSE(p.stnd().shown());
     }
   }
@@ -131,8 +131,8 @@ TEST(Keypad, BackFromTheStandKeepsTheVariantAndItsParameters) {
   ASSERT_EQ(p.window().top(), &p.stnd());
   p.stnd().arrows.back->click();
   EXPECT_EQ(p.window().top(), &p.zvVibVar());
-  EXPECT_EQ(p.ZvMod_.NStrL, 15);
-  EXPECT_EQ(p.ZvMod_.NVar, 0);
+  EXPECT_EQ(p.mod().NStrL, 15);
+  EXPECT_EQ(p.mod().NVar, 0);
   EXPECT_EQ(p.zvVibVar().klush->text(), QStringLiteral("00"));
   EXPECT_EQ(p.zvVibVar().Text1->text(), QStringLiteral("50"));
   // Digits typed without ввод change nothing: forward goes back to the stand with variant 50.
@@ -140,8 +140,8 @@ TEST(Keypad, BackFromTheStandKeepsTheVariantAndItsParameters) {
   EXPECT_EQ(p.zvVibVar().klush->text(), QStringLiteral("07"));
   p.zvVibVar().arrows.forward->click();
   EXPECT_EQ(p.window().top(), &p.stnd());
-  EXPECT_EQ(p.ZvMod_.NStrL, 16);
-  EXPECT_EQ(p.ZvMod_.NVar, 50);
+  EXPECT_EQ(p.mod().NStrL, 16);
+  EXPECT_EQ(p.mod().NVar, 50);
   expectParameters(p, kVariant50);
 }
 
@@ -152,7 +152,7 @@ TEST(Keypad, HomeBlanksBothWindowsAndForwardThenWaitsForEnter) {
   press(p, "4", false);
   p.zvVibVar().arrows.home->click();
   EXPECT_EQ(p.window().top(), &p.zvstend());
-  EXPECT_EQ(p.ZvMod_.NStrL, 1);
+  EXPECT_EQ(p.mod().NStrL, 1);
   EXPECT_EQ(p.zvVibVar().klush->text(), QStringLiteral("00"));
   EXPECT_EQ(p.zvVibVar().Text1->text(), QStringLiteral("  "));
   expectParameters(p, kVariant7);  // the parameters outlive the display
@@ -176,13 +176,13 @@ TEST(Keypad, BackLeavesTheResultWindowAsItWas) {
   press(p, "07");
   p.zvVibVar().arrows.back->click();
   EXPECT_EQ(p.window().top(), &p.zvl1());
-  EXPECT_EQ(p.ZvMod_.NStrL, 14);
+  EXPECT_EQ(p.mod().NStrL, 14);
   p.zvl1().arrows.forward->click();
   ASSERT_EQ(p.window().top(), &p.zvVibVar());
   EXPECT_EQ(p.zvVibVar().Text1->text(), QStringLiteral("07"));
   EXPECT_EQ(p.zvVibVar().klush->text(), QStringLiteral("00"));
   p.zvVibVar().arrows.forward->click();
-  EXPECT_EQ(p.ZvMod_.NVar, 7);
+  EXPECT_EQ(p.mod().NVar, 7);
 }
 
 // Keys typed on the keyboard into a window of the keypad.
@@ -208,14 +208,14 @@ TEST(Keypad, NoNumberCanBeTypedIntoEitherWindow) {
   EXPECT_EQ(p.zvVibVar().Bufer, QStringLiteral("00"));
   p.zvVibVar().arrows.forward->click();
   EXPECT_EQ(p.window().top(), &p.zvVibVar());
-  EXPECT_EQ(p.ZvMod_.NVar, 0);
+  EXPECT_EQ(p.mod().NVar, 0);
 
   // Nor can a number beyond the 16-bit variant replace an accepted one.
   press(p, "07");
   typeInto(p.zvVibVar().Text1, QStringLiteral("99999"));
   EXPECT_EQ(p.zvVibVar().Text1->text(), QStringLiteral("07"));
   p.zvVibVar().arrows.forward->click();
-  EXPECT_EQ(p.ZvMod_.NVar, 7);
+  EXPECT_EQ(p.mod().NVar, 7);
 }
 
 }  // namespace

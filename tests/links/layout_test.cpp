@@ -37,9 +37,9 @@ TEST(Layout, EveryLabPageFitsItsScreen) {
   p.start();
   p.zvstend().Cmd1->click();
   QStringList problems;
-  for (int guard = 0; guard < 40 && p.ZvMod_.NStrL <= p.plan().quizLast; ++guard) {
+  for (int guard = 0; guard < 40 && p.mod().NStrL <= p.plan().quizLast; ++guard) {
     forms::Screen* top = p.window().top();
-    const QString where = QStringLiteral("lab page %1").arg(p.ZvMod_.NStrL);
+    const QString where = QStringLiteral("lab page %1").arg(p.mod().NStrL);
     problems << overflowing(*top, where);
     if (top == &p.zvVibVar()) {
       p.zvVibVar().Com[7]->click();
@@ -69,7 +69,7 @@ TEST(Layout, EveryTheoryPageFitsItsScreen) {
   p.ogl_t().arrows.forward->click();
   QStringList problems;
   for (int guard = 0; guard < 40 && p.window().top() == &p.zvtt(); ++guard) {
-    problems << overflowing(p.zvtt(), QStringLiteral("theory page %1").arg(p.ZvMod_.NStrT));
+    problems << overflowing(p.zvtt(), QStringLiteral("theory page %1").arg(p.mod().NStrT));
     p.zvtt().arrows.forward->click();
   }
   EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();

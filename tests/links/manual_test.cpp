@@ -52,9 +52,9 @@ class Manual : public testing::Test {
   void open(int page) {
     manual().Skrit();
     manual().cls();
-    program.ZvMod_.NStrL = static_cast<std::int16_t>(page);
+    program.mod().NStrL = static_cast<std::int16_t>(page);
     manual().Show();
-    manual().Stranl(program.ZvMod_.NStrL);
+    manual().Stranl(program.mod().NStrL);
   }
 
   std::map<std::string, forms::Image*> pictures() {

@@ -35,7 +35,7 @@ const QColor kQuestionText(0, 0, 255);
 void openQuiz(Program& p, int page) {
   course_test::Student(p).openLabPage(page);
   ASSERT_EQ(p.window().top(), &p.zvVopr());
-  ASSERT_EQ(p.ZvMod_.NStrL, page);
+  ASSERT_EQ(p.mod().NStrL, page);
 }
 
 bool textPage(int page) { return page <= 20; }
@@ -328,7 +328,7 @@ TEST(Quiz, AnExplanationTouchesNothingOutsideThePanel) {
     openQuiz(p, c.from);
     ZvVopr& q = p.zvVopr();
     answerButton(q, c.from, kKey[c.from - 18])->click();
-    while (p.ZvMod_.NStrL != c.to) (c.to > c.from ? q.arrows.forward : q.arrows.back)->click();
+    while (p.mod().NStrL != c.to) (c.to > c.from ? q.arrows.forward : q.arrows.back)->click();
     const int below = int(q.toPixelY(q.Rezult->Top() + q.Rezult->Height())) + 2;
     const QImage before = q.render();
     answerButton(q, c.to, 1)->click();
@@ -344,7 +344,7 @@ TEST(Quiz, PagingHidesTheAnswersAndPutsThePictureBack) {
   ZvVopr& q = p.zvVopr();
   auto expectPage = [&](int page) {
     SCOPED_TRACE(page);
-    ASSERT_EQ(p.ZvMod_.NStrL, page);
+    ASSERT_EQ(p.mod().NStrL, page);
     ASSERT_EQ(p.window().top(), &q);
     EXPECT_FALSE(q.Imotv0->visible());
     EXPECT_EQ(q.Imotv0->Left(), 137);
@@ -389,7 +389,7 @@ TEST(Quiz, LeavingTheQuiz) {
     openQuiz(p, 23);
     p.zvVopr().otvet[2]->click();
     p.zvVopr().arrows.forward->click();
-    EXPECT_EQ(p.ZvMod_.NStrL, 24);
+    EXPECT_EQ(p.mod().NStrL, 24);
     EXPECT_EQ(p.window().top(), &p.zvstend());
     EXPECT_FALSE(p.zvVopr().shown());
     EXPECT_FALSE(p.zvVopr().Imotv0->visible());
@@ -404,7 +404,7 @@ TEST(Quiz, LeavingTheQuiz) {
     openQuiz(p, 18);
     p.zvVopr().otvt[1]->click();
     p.zvVopr().arrows.back->click();
-    EXPECT_EQ(p.ZvMod_.NStrL, 17);
+    EXPECT_EQ(p.mod().NStrL, 17);
     EXPECT_EQ(p.window().top(), &p.zvl1());
   }
   {
@@ -418,7 +418,7 @@ TEST(Quiz, LeavingTheQuiz) {
                                              "Выбери ответ и нажми соответствующую клавишу."}));
     for (int k = 1; k <= 4; ++k) EXPECT_FALSE(q.otvet[k]->visible() || q.otvt[k]->visible());
     // An answer check off the quiz pages judges nothing.
-    p.ZvMod_.NStrL = 24;
+    p.mod().NStrL = 24;
     q.ProvOtv2();
     EXPECT_EQ(q.printedTexts().size(), 5);
   }

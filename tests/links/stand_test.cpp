@@ -58,7 +58,7 @@ class StandTest : public ::testing::Test {
   Stnd& atWork(int variant) {
     course_test::Student(p).standAtWork(variant);
     EXPECT_EQ(p.window().top(), &p.stnd());
-    EXPECT_EQ(p.ZvMod_.NStrL, 16);
+    EXPECT_EQ(p.mod().NStrL, 16);
     return p.stnd();
   }
 
@@ -66,7 +66,7 @@ class StandTest : public ::testing::Test {
   Stnd& inDescription() {
     course_test::Student(p).standDescribed();
     EXPECT_EQ(p.window().top(), &p.stnd());
-    EXPECT_EQ(p.ZvMod_.NStrL, 4);
+    EXPECT_EQ(p.mod().NStrL, 4);
     return p.stnd();
   }
 
@@ -643,7 +643,7 @@ TEST_F(StandTest, PureDelayAnswersAfterTauMarks) {
 // gets finite coordinates.
 TEST_F(StandTest, LinksWithoutParametersDrawOnlyFiniteStrokes) {
   Stnd& s = atWork(7);
-  p.ZvMod_.K = p.ZvMod_.T = p.ZvMod_.T1 = p.ZvMod_.T2 = p.ZvMod_.Ksi = p.ZvMod_.Tau = 0;
+  p.mod().K = p.mod().T = p.mod().T1 = p.mod().T2 = p.mod().Ksi = p.mod().Tau = 0;
   for (bool impulse : {false, true}) {
     if (impulse) s.imp->click();
     slide(s, 100);

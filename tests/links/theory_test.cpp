@@ -42,8 +42,8 @@ class TheoryBook : public ::testing::Test {
     p.zvstend().Cmd2->click();
     p.ogl_t().List1->setListIndex(chapter);
     p.ogl_t().arrows.forward->click();
-    while (p.ZvMod_.NStrT < page && p.window().top() == &book()) book().arrows.forward->click();
-    ASSERT_EQ(p.ZvMod_.NStrT, page);
+    while (p.mod().NStrT < page && p.window().top() == &book()) book().arrows.forward->click();
+    ASSERT_EQ(p.mod().NStrT, page);
     ASSERT_EQ(p.window().top(), &book());
   }
 
@@ -252,7 +252,7 @@ TEST_F(TheoryBook, PressDuringARunStartsTheNextCurveFromTheLeft) {
   z.clearRecording();
   z.Com1->click();
   EXPECT_EQ(z.NKriv, 2);
-  EXPECT_EQ(p.ZvMod_.Takt, 0);
+  EXPECT_EQ(p.mod().Takt, 0);
   ticks(80);
   const std::vector<DrawOp> drawn = curveSegments();
   ASSERT_EQ(drawn.size(), 70u);
@@ -394,7 +394,7 @@ TEST_F(TheoryBook, NoTextRunsOffThePageUnderAPictureOrUnderTheArrows) {
   QStringList problems;
   open(2);
   while (p.window().top() == &book()) {
-    const int page = p.ZvMod_.NStrT;
+    const int page = p.mod().NStrT;
     problems << check(QStringLiteral("page %1").arg(page));
     if (page == 7 || page == 10) {
       book().Com1->click();

@@ -42,7 +42,7 @@ class Derivon : public ::testing::Test {
   }
   void TearDown() override { forms::setDecimalSeparator(QChar()); }
 
-  derivon::Modul1& mod() { return program.Modul1_; }
+  derivon::Modul1& mod() { return program.mod(); }
   forms::Screen* top() { return program.window().top(); }
 
   // From the title to the keypad (lab page 19) through the lab contents.

@@ -13,8 +13,8 @@ using skeleton::Program;
 
 skeleton::Keypad& openKeypad(Program& p) {
   course_test::Student(p).openLabPage(p.plan().keypad);
-  EXPECT_EQ(p.window().top(), &p.keypad());
-  return p.keypad();
+  EXPECT_EQ(p.window().top(), &p.keypadScreen());
+  return p.keypadScreen();
 }
 
 TEST(Keypad, KeepsTheLastTwoDigits) {
@@ -46,7 +46,7 @@ TEST(Keypad, EnterAcceptsOneToFiftyOnly) {
     EXPECT_EQ(k.accepted, c.accepted) << c.digits;
     EXPECT_EQ(k.Text1->text(), c.shown) << c.digits;
     if (c.accepted == 0) {
-      EXPECT_EQ(p.module.NVar, 0) << c.digits;
+      EXPECT_EQ(p.mod().NVar, 0) << c.digits;
     }
   }
 }
@@ -59,7 +59,7 @@ TEST(Keypad, NashStartsAFreshEntryAndPrintsItsHeading) {
   k.cls();
   k.Nash();
   EXPECT_EQ(k.klush->text(), "00");
-  EXPECT_EQ(p.module.NVar, 0);
+  EXPECT_EQ(p.mod().NVar, 0);
   const auto& ops = k.recording();
   ASSERT_EQ(ops.size(), 3u);
   EXPECT_EQ(ops[0].text, "стр.");
@@ -86,18 +86,18 @@ TEST(Keypad, HomeBlanksBothWindowsBackKeepsTheResult) {
   ASSERT_EQ(k.Text1->text(), "12");
   k.arrows.back->click();
   EXPECT_EQ(k.Text1->text(), "12");
-  p.manual().arrows.forward->click();
+  p.manualScreen().arrows.forward->click();
   k.arrows.home->click();
   EXPECT_EQ(k.klush->text(), "00");
   EXPECT_EQ(k.Text1->text(), "  ");
-  EXPECT_EQ(p.module.NStrL, 1);
+  EXPECT_EQ(p.mod().NStrL, 1);
 }
 
 // The quiz engine on its first page; the skeleton's right answer is 2.
 class QuizEngine : public testing::Test {
  protected:
   void SetUp() override { course_test::Student(p).openLabPage(p.plan().quizFirst); }
-  skeleton::Quiz& quiz() { return p.quiz(); }
+  skeleton::Quiz& quiz() { return p.quizScreen(); }
   // The result panel's corner in the quiz's units.
   QPointF panel() { return {quiz().Rezult->Left(), quiz().Rezult->Top()}; }
   Program p;
@@ -159,7 +159,7 @@ TEST_F(QuizEngine, AnswersDispatchByIndexAndOutsideTheQuizJudgeNothing) {
   q.otvt_Click(5);  // no such answer
   q.otvet_Click(0);
   EXPECT_TRUE(q.printedTexts().isEmpty());
-  p.module.NStrL = 13;
+  p.mod().NStrL = 13;
   q.otvt_Click(2);
   EXPECT_TRUE(q.printedTexts().isEmpty());
   EXPECT_EQ(q.explained, 0);
@@ -190,7 +190,7 @@ TEST(Title, ExitAndCloseBoxEndTheProgram) {
     Program p;
     p.start();
     QTimer::singleShot(0, [&] {
-      if (closeBox) p.window().close(); else p.title().Cmd3->click();
+      if (closeBox) p.window().close(); else p.titleScreen().Cmd3->click();
     });
     QTimer watchdog;
     watchdog.setSingleShot(true);

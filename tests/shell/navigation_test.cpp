@@ -17,7 +17,7 @@ int pageNumbersPrinted(forms::Screen& screen) { return screen.printedTexts().cou
 // Brings the program to a lab page the way a student gets there (variant 07 on the keypad).
 void openLabPage(Program& p, int page) {
   course_test::Student(p).openLabPage(page, 7);
-  ASSERT_EQ(p.module.NStrL, page);
+  ASSERT_EQ(p.mod().NStrL, page);
 }
 
 struct LabCase {
@@ -28,14 +28,14 @@ struct LabCase {
 };
 
 forms::Screen* screenNamed(Program& p, const std::string& name) {
-  if (name == "Title") return &p.title();
-  if (name == "Manual") return &p.manual();
-  if (name == "LabContents") return &p.labContents();
-  if (name == "Stand") return &p.stand();
-  if (name == "Keypad") return &p.keypad();
-  if (name == "Quiz") return &p.quiz();
-  if (name == "Theory") return &p.theoryBook();
-  if (name == "TheoryContents") return &p.theoryContents();
+  if (name == "Title") return &p.titleScreen();
+  if (name == "Manual") return &p.manualScreen();
+  if (name == "LabContents") return &p.labContentsScreen();
+  if (name == "Stand") return &p.standScreen();
+  if (name == "Keypad") return &p.keypadScreen();
+  if (name == "Quiz") return &p.quizScreen();
+  if (name == "Theory") return &p.theoryScreen();
+  if (name == "TheoryContents") return &p.theoryContentsScreen();
   return nullptr;
 }
 
@@ -69,13 +69,13 @@ TEST(Navigation, LabArrowsFollowThePagePlan) {
     openLabPage(p, c.from);
     forms::Screen* from = p.window().top();
     ASSERT_TRUE(arrowOf(from, c.arrow)->click());
-    EXPECT_EQ(p.module.NStrL, c.page);
+    EXPECT_EQ(p.mod().NStrL, c.page);
     forms::Screen* target = screenNamed(p, c.screen);
     ASSERT_EQ(p.window().top(), target) << "front screen " << p.window().top()->name().toStdString();
-    if (target != &p.title() && target != &p.stand()) {
+    if (target != &p.titleScreen() && target != &p.standScreen()) {
       EXPECT_EQ(pageNumbersPrinted(*target), 1) << "the entry operation draws once on the shown screen";
     }
-    if (target != from && !(from == &p.stand() && c.page == 8)) {
+    if (target != from && !(from == &p.standScreen() && c.page == 8)) {
       EXPECT_FALSE(from->shown()) << "the screen left is hidden";
     }
   }
@@ -84,29 +84,29 @@ TEST(Navigation, LabArrowsFollowThePagePlan) {
 TEST(Navigation, BackFromTheStandAtWorkLeavesItBehindTheKeypad) {
   Program p;
   openLabPage(p, 9);
-  p.stand().Timer1.setEnabled(true);
-  p.stand().arrows.back->click();
-  EXPECT_EQ(p.window().top(), &p.keypad());
-  EXPECT_TRUE(p.stand().shown());
-  EXPECT_FALSE(p.stand().Timer1.enabled());
-  EXPECT_EQ(p.keypad().klush->text(), QStringLiteral("00"));
-  EXPECT_EQ(p.keypad().Text1->text(), QStringLiteral("07"));
+  p.standScreen().Timer1.setEnabled(true);
+  p.standScreen().arrows.back->click();
+  EXPECT_EQ(p.window().top(), &p.keypadScreen());
+  EXPECT_TRUE(p.standScreen().shown());
+  EXPECT_FALSE(p.standScreen().Timer1.enabled());
+  EXPECT_EQ(p.keypadScreen().klush->text(), QStringLiteral("00"));
+  EXPECT_EQ(p.keypadScreen().Text1->text(), QStringLiteral("07"));
   // Forward takes the variant still shown, without a new ввод.
-  p.keypad().arrows.forward->click();
-  EXPECT_EQ(p.window().top(), &p.stand());
-  EXPECT_EQ(p.module.NStrL, 9);
-  EXPECT_EQ(p.module.NVar, 7);
+  p.keypadScreen().arrows.forward->click();
+  EXPECT_EQ(p.window().top(), &p.standScreen());
+  EXPECT_EQ(p.mod().NStrL, 9);
+  EXPECT_EQ(p.mod().NVar, 7);
 }
 
 TEST(Navigation, HomeFromARunningStandStopsItsTimerFirst) {
   Program p;
   openLabPage(p, 9);
-  p.stand().Timer1.setEnabled(true);
-  p.stand().arrows.home->click();
-  EXPECT_FALSE(p.stand().Timer1.enabled());
-  EXPECT_FALSE(p.stand().shown());
-  EXPECT_EQ(p.window().top(), &p.title());
-  EXPECT_EQ(p.module.NStrL, 1);
+  p.standScreen().Timer1.setEnabled(true);
+  p.standScreen().arrows.home->click();
+  EXPECT_FALSE(p.standScreen().Timer1.enabled());
+  EXPECT_FALSE(p.standScreen().shown());
+  EXPECT_EQ(p.window().top(), &p.titleScreen());
+  EXPECT_EQ(p.mod().NStrL, 1);
 }
 
 TEST(Navigation, ContentsItemsOpenTheirPages) {
@@ -120,11 +120,11 @@ TEST(Navigation, ContentsItemsOpenTheirPages) {
     SCOPED_TRACE(item.index);
     Program p;
     openLabPage(p, 2);
-    p.labContents().ogl->setListIndex(item.index);
-    p.labContents().arrows.forward->click();
-    EXPECT_EQ(p.module.NStrL, item.page);
+    p.labContentsScreen().ogl->setListIndex(item.index);
+    p.labContentsScreen().arrows.forward->click();
+    EXPECT_EQ(p.mod().NStrL, item.page);
     EXPECT_EQ(p.window().top(), screenNamed(p, item.screen));
-    EXPECT_FALSE(p.labContents().shown());
+    EXPECT_FALSE(p.labContentsScreen().shown());
     EXPECT_EQ(pageNumbersPrinted(*p.window().top()), 1);
   }
 }
@@ -135,87 +135,87 @@ TEST(Navigation, TheoryContentsAndBook) {
     SCOPED_TRACE(index);
     Program p;
     p.start();
-    p.title().Cmd2->click();
-    EXPECT_EQ(p.module.NStrT, 1);
-    ASSERT_EQ(p.window().top(), &p.theoryContents());
-    EXPECT_EQ(p.theoryContents().List1->listIndex(), 0);
-    p.theoryContents().List1->setListIndex(index);
-    p.theoryContents().arrows.forward->click();
-    EXPECT_EQ(p.module.NStrT, firstPages[index]);
-    EXPECT_EQ(p.window().top(), &p.theoryBook());
-    EXPECT_EQ(pageNumbersPrinted(p.theoryBook()), 1);
+    p.titleScreen().Cmd2->click();
+    EXPECT_EQ(p.mod().NStrT, 1);
+    ASSERT_EQ(p.window().top(), &p.theoryContentsScreen());
+    EXPECT_EQ(p.theoryContentsScreen().List1->listIndex(), 0);
+    p.theoryContentsScreen().List1->setListIndex(index);
+    p.theoryContentsScreen().arrows.forward->click();
+    EXPECT_EQ(p.mod().NStrT, firstPages[index]);
+    EXPECT_EQ(p.window().top(), &p.theoryScreen());
+    EXPECT_EQ(pageNumbersPrinted(p.theoryScreen()), 1);
   }
 
   Program p;
   p.start();
-  p.title().Cmd2->click();
-  p.theoryContents().List1->setListIndex(1);
-  p.theoryContents().arrows.forward->click();
+  p.titleScreen().Cmd2->click();
+  p.theoryContentsScreen().List1->setListIndex(1);
+  p.theoryContentsScreen().arrows.forward->click();
   // Back walks 3, 2, then the contents with item 0 selected and "стр. 1".
   for (int page = 3; page >= 2; --page) {
-    p.theoryBook().arrows.back->click();
-    ASSERT_EQ(p.module.NStrT, page);
-    ASSERT_EQ(p.window().top(), &p.theoryBook());
-    ASSERT_EQ(pageNumbersPrinted(p.theoryBook()), 1) << "a cleared page redrawn once";
+    p.theoryScreen().arrows.back->click();
+    ASSERT_EQ(p.mod().NStrT, page);
+    ASSERT_EQ(p.window().top(), &p.theoryScreen());
+    ASSERT_EQ(pageNumbersPrinted(p.theoryScreen()), 1) << "a cleared page redrawn once";
   }
-  p.theoryBook().arrows.back->click();
-  EXPECT_EQ(p.module.NStrT, 1);
-  EXPECT_EQ(p.window().top(), &p.theoryContents());
-  EXPECT_EQ(p.theoryContents().List1->listIndex(), 0);
-  EXPECT_TRUE(p.theoryContents().printedTexts().contains(" 1 "));
-  EXPECT_FALSE(p.theoryBook().shown());
+  p.theoryScreen().arrows.back->click();
+  EXPECT_EQ(p.mod().NStrT, 1);
+  EXPECT_EQ(p.window().top(), &p.theoryContentsScreen());
+  EXPECT_EQ(p.theoryContentsScreen().List1->listIndex(), 0);
+  EXPECT_TRUE(p.theoryContentsScreen().printedTexts().contains(" 1 "));
+  EXPECT_FALSE(p.theoryScreen().shown());
 
   // Forward from the last page leaves the book for the title, home too.
-  p.theoryContents().List1->setListIndex(1);
-  p.theoryContents().arrows.forward->click();
-  p.theoryBook().arrows.forward->click();
-  p.theoryBook().arrows.forward->click();
-  EXPECT_EQ(p.module.NStrT, 6);
-  EXPECT_EQ(p.window().top(), &p.title());
-  p.title().Cmd2->click();
-  p.theoryContents().arrows.forward->click();
-  p.theoryBook().arrows.home->click();
-  EXPECT_EQ(p.module.NStrT, 1);
-  EXPECT_EQ(p.window().top(), &p.title());
+  p.theoryContentsScreen().List1->setListIndex(1);
+  p.theoryContentsScreen().arrows.forward->click();
+  p.theoryScreen().arrows.forward->click();
+  p.theoryScreen().arrows.forward->click();
+  EXPECT_EQ(p.mod().NStrT, 6);
+  EXPECT_EQ(p.window().top(), &p.titleScreen());
+  p.titleScreen().Cmd2->click();
+  p.theoryContentsScreen().arrows.forward->click();
+  p.theoryScreen().arrows.home->click();
+  EXPECT_EQ(p.mod().NStrT, 1);
+  EXPECT_EQ(p.window().top(), &p.titleScreen());
 
   // Back and home on the theory contents both lead to the title.
   for (const char* arrow : {"back", "home"}) {
-    p.title().Cmd2->click();
-    arrowOf(&p.theoryContents(), arrow)->click();
-    EXPECT_EQ(p.window().top(), &p.title());
-    EXPECT_FALSE(p.theoryContents().shown());
-    EXPECT_EQ(p.module.NStrT, 1);
+    p.titleScreen().Cmd2->click();
+    arrowOf(&p.theoryContentsScreen(), arrow)->click();
+    EXPECT_EQ(p.window().top(), &p.titleScreen());
+    EXPECT_FALSE(p.theoryContentsScreen().shown());
+    EXPECT_EQ(p.mod().NStrT, 1);
   }
 }
 
 TEST(Navigation, LaboratoryAlwaysStartsAtPageOne) {
   Program p;
   openLabPage(p, 12);
-  p.quiz().arrows.forward->click();
-  EXPECT_EQ(p.module.NStrL, 13);
-  p.title().Cmd1->click();
-  EXPECT_EQ(p.module.NStrL, 1);
-  EXPECT_EQ(p.window().top(), &p.manual());
-  EXPECT_EQ(pageNumbersPrinted(p.manual()), 1);
-  EXPECT_FALSE(p.title().shown());
+  p.quizScreen().arrows.forward->click();
+  EXPECT_EQ(p.mod().NStrL, 13);
+  p.titleScreen().Cmd1->click();
+  EXPECT_EQ(p.mod().NStrL, 1);
+  EXPECT_EQ(p.window().top(), &p.manualScreen());
+  EXPECT_EQ(pageNumbersPrinted(p.manualScreen()), 1);
+  EXPECT_FALSE(p.titleScreen().shown());
 }
 
 TEST(Navigation, QuizHomeResetsBothPages) {
   Program p;
   openLabPage(p, 11);
-  p.module.NStrT = 4;
-  p.quiz().arrows.home->click();
-  EXPECT_EQ(p.module.NStrL, 1);
-  EXPECT_EQ(p.module.NStrT, 1);
-  EXPECT_EQ(p.window().top(), &p.title());
+  p.mod().NStrT = 4;
+  p.quizScreen().arrows.home->click();
+  EXPECT_EQ(p.mod().NStrL, 1);
+  EXPECT_EQ(p.mod().NStrT, 1);
+  EXPECT_EQ(p.window().top(), &p.titleScreen());
 }
 
 TEST(Navigation, OnlyTheFrontScreenTakesClicks) {
   Program p;
   p.start();
-  p.title().Cmd1->click();
-  EXPECT_FALSE(p.title().Cmd1->click()) << "the title is hidden";
-  EXPECT_FALSE(p.title().Cmd1->reachable());
+  p.titleScreen().Cmd1->click();
+  EXPECT_FALSE(p.titleScreen().Cmd1->click()) << "the title is hidden";
+  EXPECT_FALSE(p.titleScreen().Cmd1->reachable());
 }
 
 }  // namespace

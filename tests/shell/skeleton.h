@@ -11,7 +11,7 @@
 
 #include "forms/numbers.h"
 #include "forms/screen.h"
-#include "shell/course.h"
+#include "shell/lab_program.h"
 #include "shell/screens.h"
 
 namespace skeleton {
@@ -188,46 +188,34 @@ class Quiz : public shell::KontrVopr {
   int explained = 0;
 };
 
-class Program : public shell::Course {
+inline shell::PagePlan pagePlan() {
+  shell::PagePlan plan;
+  plan.contents = 2;
+  plan.standDescription = 4;
+  plan.keypad = 8;
+  plan.standWork = 9;
+  plan.report = 10;
+  plan.quizFirst = 11;
+  plan.quizLast = 12;
+  plan.theoryFirst = 2;
+  plan.theoryLast = 5;
+  return plan;
+}
+
+class Program : public shell::LabProgram<Program, shell::Module, Title, Manual, Theory, LabContents, TheoryContents,
+                                         Stand, Keypad, Quiz> {
  public:
-  Program() : window_(std::make_unique<forms::Window>()) {
-    plan_.contents = 2;
-    plan_.standDescription = 4;
-    plan_.keypad = 8;
-    plan_.standWork = 9;
-    plan_.report = 10;
-    plan_.quizFirst = 11;
-    plan_.quizLast = 12;
-    plan_.theoryFirst = 2;
-    plan_.theoryLast = 5;
-  }
+  Program() : LabProgram(pagePlan()) {}
 
-  shell::Module& mod() override { return module; }
-  const shell::PagePlan& plan() const override { return plan_; }
-  forms::Window& window() override { return *window_; }
-
-  Title& title() override { return title_.get(*this); }
-  Manual& manual() override { return manual_.get(*this); }
-  Theory& theoryBook() override { return theory_.get(*this); }
-  LabContents& labContents() override { return labContents_.get(*this); }
-  TheoryContents& theoryContents() override { return theoryContents_.get(*this); }
-  Stand& stand() override { return stand_.get(*this); }
-  Keypad& keypad() override { return keypad_.get(*this); }
-  Quiz& quiz() override { return quiz_.get(*this); }
-
-  shell::Module module;
-
- private:
-  shell::PagePlan plan_;
-  std::unique_ptr<forms::Window> window_;
-  forms::Lazy<Title> title_;
-  forms::Lazy<Manual> manual_;
-  forms::Lazy<Theory> theory_;
-  forms::Lazy<LabContents> labContents_;
-  forms::Lazy<TheoryContents> theoryContents_;
-  forms::Lazy<Stand> stand_;
-  forms::Lazy<Keypad> keypad_;
-  forms::Lazy<Quiz> quiz_;
+  // The screens with their own types, for the tests' counters.
+  Title& titleScreen() { return LabProgram::titleScreen(); }
+  Manual& manualScreen() { return LabProgram::manualScreen(); }
+  Theory& theoryScreen() { return LabProgram::theoryScreen(); }
+  LabContents& labContentsScreen() { return LabProgram::labContentsScreen(); }
+  TheoryContents& theoryContentsScreen() { return LabProgram::theoryContentsScreen(); }
+  Stand& standScreen() { return LabProgram::standScreen(); }
+  Keypad& keypadScreen() { return LabProgram::keypadScreen(); }
+  Quiz& quizScreen() { return LabProgram::quizScreen(); }
 };
 
 }  // namespace skeleton
