@@ -22,9 +22,7 @@ QPen cosmeticPen(const QColor& color, int width) {
 
 }  // namespace
 
-double Canvas::scaleWidth() const {
-  return const_cast<Canvas*>(this)->surface().width() * 15.0 / scale_.twipsPerUnitX;
-}
+double Canvas::scaleWidth() const { return const_cast<Canvas*>(this)->surface().width() * 15.0 / scale_.twipsPerUnitX; }
 
 double Canvas::scaleHeight() const {
   return const_cast<Canvas*>(this)->surface().height() * 15.0 / scale_.twipsPerUnitY;
@@ -45,7 +43,8 @@ QRect Canvas::pixelBounds(double x1, double y1, double x2, double y2, int margin
 void Canvas::record(const DrawOp& op) {
   if (!drawingVisible()) return;
   // A screen that runs for hours without clearing keeps only its latest calls.
-  if (recording_.size() >= kRecordingLimit) recording_.erase(recording_.begin(), recording_.begin() + kRecordingLimit / 2);
+  if (recording_.size() >= kRecordingLimit)
+    recording_.erase(recording_.begin(), recording_.begin() + kRecordingLimit / 2);
   recording_.push_back(op);
 }
 
@@ -81,7 +80,10 @@ void Canvas::line(double x1, double y1, double x2, double y2, const QColor& colo
     p.setPen(cosmeticPen(color, DrawWidth));
     const QPointF a(toPixelX(x1), toPixelY(y1)), b(toPixelX(x2), toPixelY(y2));
     // A line shorter than a pixel still lights its end point, so slow traces stay unbroken.
-    if (QLineF(a, b).length() < 1.0) p.drawPoint(b); else p.drawLine(a, b);
+    if (QLineF(a, b).length() < 1.0)
+      p.drawPoint(b);
+    else
+      p.drawLine(a, b);
     surfaceChanged(pixelBounds(x1, y1, x2, y2, DrawWidth + 1));
   }
   record({DrawOp::Line, x1, y1, x2, y2, color, {}, Font, DrawWidth});
@@ -91,8 +93,10 @@ void Canvas::line(double x1, double y1, double x2, double y2, const QColor& colo
 
 void Canvas::polyline(const QPolygonF& points, const QColor& color) {
   for (qsizetype i = 1; i < points.size(); ++i) {
-    if (i == 1) line(points[0].x(), points[0].y(), points[1].x(), points[1].y(), color);
-    else lineTo(points[i].x(), points[i].y(), color);
+    if (i == 1)
+      line(points[0].x(), points[0].y(), points[1].x(), points[1].y(), color);
+    else
+      lineTo(points[i].x(), points[i].y(), color);
   }
 }
 
@@ -148,7 +152,9 @@ void Canvas::circle(double x, double y, double radius, const QColor& color, doub
     p.setBrush(Qt::NoBrush);
     const QPointF c(toPixelX(x), toPixelY(y));
     p.drawEllipse(c, rx, ry);
-    surfaceChanged(QRectF(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry).toAlignedRect().adjusted(-DrawWidth - 1, -DrawWidth - 1, DrawWidth + 1, DrawWidth + 1));
+    surfaceChanged(QRectF(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry)
+                       .toAlignedRect()
+                       .adjusted(-DrawWidth - 1, -DrawWidth - 1, DrawWidth + 1, DrawWidth + 1));
   }
   record({DrawOp::Circle, x, y, radius, aspect, color, {}, Font, DrawWidth});
   CurrentX = x;

@@ -37,7 +37,7 @@ class Canvas {
   // Coordinates.
   void setScale(Scale scale) { scale_ = scale; }
   Scale scale() const { return scale_; }
-  double scaleWidth() const;   // the surface's width in user units
+  double scaleWidth() const;  // the surface's width in user units
   double scaleHeight() const;
   double toPixelX(double x) const { return x * scale_.twipsPerUnitX / 15.0; }
   double toPixelY(double y) const { return y * scale_.twipsPerUnitY / 15.0; }

@@ -232,17 +232,14 @@ class PictureBoxWidget : public QWidget {
 
 // ---- Control ----
 
-Control::Control(Screen& screen, QString name, Twips place)
-    : place_(place), screen_(screen), name_(std::move(name)) {}
+Control::Control(Screen& screen, QString name, Twips place) : place_(place), screen_(screen), name_(std::move(name)) {}
 
 Control::~Control() = default;
 
 double Control::Left() const { return container_ ? place_.left : place_.left / screen_.scale().twipsPerUnitX; }
 double Control::Top() const { return container_ ? place_.top : place_.top / screen_.scale().twipsPerUnitY; }
 double Control::Width() const { return container_ ? place_.width : place_.width / screen_.scale().twipsPerUnitX; }
-double Control::Height() const {
-  return container_ ? place_.height : place_.height / screen_.scale().twipsPerUnitY;
-}
+double Control::Height() const { return container_ ? place_.height : place_.height / screen_.scale().twipsPerUnitY; }
 
 QRect Control::pixelRect() const { return twipsToPixels(place_); }
 
@@ -294,8 +291,10 @@ void Windowless::refresh() {
 void Windowless::placeChanged(const QRect& oldPixels) {
   // A hidden control is painted when it is shown; moving it touches nothing.
   if (!visible()) return;
-  if (container_) container_->widget()->update(oldPixels.adjusted(-1, -1, 1, 1));
-  else screen().repaintUnder(oldPixels.adjusted(-1, -1, 1, 1));
+  if (container_)
+    container_->widget()->update(oldPixels.adjusted(-1, -1, 1, 1));
+  else
+    screen().repaintUnder(oldPixels.adjusted(-1, -1, 1, 1));
   refresh();
 }
 
@@ -354,17 +353,23 @@ Shape::Shape(Screen& screen, QString name, Twips place, Kind kind)
 void Shape::paint(QPainter& painter) const {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, kind != Rectangle);
-  const QRectF r = QRectF(pixelRect()).adjusted(borderWidth / 2.0, borderWidth / 2.0, -borderWidth / 2.0,
-                                                -borderWidth / 2.0);
+  const QRectF r =
+      QRectF(pixelRect()).adjusted(borderWidth / 2.0, borderWidth / 2.0, -borderWidth / 2.0, -borderWidth / 2.0);
   QPen pen(borderColor);
   pen.setWidth(borderWidth);
   painter.setPen(borderWidth > 0 ? pen : QPen(Qt::NoPen));
   painter.setBrush(fillColor.isValid() ? QBrush(fillColor) : QBrush(Qt::NoBrush));
   const double radius = std::min(r.width(), r.height()) / 8;
   switch (kind) {
-    case Rectangle: painter.drawRect(r); break;
-    case Oval: painter.drawEllipse(r); break;
-    case RoundedRectangle: painter.drawRoundedRect(r, radius, radius); break;
+    case Rectangle:
+      painter.drawRect(r);
+      break;
+    case Oval:
+      painter.drawEllipse(r);
+      break;
+    case RoundedRectangle:
+      painter.drawRoundedRect(r, radius, radius);
+      break;
   }
   painter.restore();
 }
@@ -372,7 +377,10 @@ void Shape::paint(QPainter& painter) const {
 LineControl::LineControl(Screen& screen, QString name, double x1, double y1, double x2, double y2)
     : Windowless(screen, std::move(name),
                  {std::min(x1, x2), std::min(y1, y2), std::fabs(x2 - x1) + 15, std::fabs(y2 - y1) + 15}),
-      x1_(x1), y1_(y1), x2_(x2), y2_(y2) {}
+      x1_(x1),
+      y1_(y1),
+      x2_(x2),
+      y2_(y2) {}
 
 void LineControl::paint(QPainter& painter) const {
   QPen pen(color);
@@ -527,8 +535,7 @@ void TextBox::setReadOnly(bool on) {
   w->setFocusPolicy(on ? Qt::NoFocus : Qt::StrongFocus);
 }
 
-OptionButton::OptionButton(Screen& screen, QString name, Twips place, QString caption, FontSpec font,
-                           Frame* container)
+OptionButton::OptionButton(Screen& screen, QString name, Twips place, QString caption, FontSpec font, Frame* container)
     : Windowed(screen, std::move(name), place, container) {
   auto* w = new OptionWidget;
   w->setText(caption);
@@ -634,7 +641,10 @@ void Timer::setInterval(int ms) { timer_->setInterval(ms); }
 
 void Timer::setEnabled(bool on) {
   enabled_ = on;
-  if (on && timer_->interval() > 0) timer_->start(); else timer_->stop();
+  if (on && timer_->interval() > 0)
+    timer_->start();
+  else
+    timer_->stop();
 }
 
 void Timer::fire() {

@@ -113,7 +113,10 @@ class Label : public Windowless {
   bool opaque = true;
   bool border = false;
   Align alignment = LeftJustify;
-  void setCaption(const QString& text) { caption = text; refresh(); }
+  void setCaption(const QString& text) {
+    caption = text;
+    refresh();
+  }
   void paint(QPainter& painter) const override;
 };
 

@@ -21,8 +21,7 @@ struct FontSpec {
 // The installed face for a program's face name, sized in pixels from points at 96 dpi,
 // narrowed horizontally so that the programs' texts keep their designed widths.
 QFont font(const FontSpec& face);
-inline QFont font(const QString& name, double points, bool bold = false, bool italic = false,
-                  bool underline = false) {
+inline QFont font(const QString& name, double points, bool bold = false, bool italic = false, bool underline = false) {
   return font(FontSpec{name, points, bold, italic, underline});
 }
 

@@ -57,8 +57,8 @@ void paintRussianWords(QPainter& painter, const Formula& formula, QRectF placed,
   font.setPixelSize(static_cast<int>(kEm));
   const QFontMetricsF metrics(font);
   for (const RussianWord& word : formula.words) {
-    const QRectF blank = formula.renderer->transformForElement(word.id).mapRect(
-        formula.renderer->boundsOnElement(word.id));
+    const QRectF blank =
+        formula.renderer->transformForElement(word.id).mapRect(formula.renderer->boundsOnElement(word.id));
     if (blank.isEmpty()) continue;
     const QPointF baseline = placed.topLeft() + (blank.bottomLeft() - view.topLeft()) * scale;
     const double em = blank.height() * scale;
@@ -104,8 +104,7 @@ QSizeF formulaSize(const QString& resource, double pixelsPerEm) {
   return renderer->viewBoxF().size() * (pixelsPerEm / 1000.0);
 }
 
-void paintFormula(QPainter& painter, const QString& resource, QRectF box, Qt::Alignment align,
-                  QColor ink) {
+void paintFormula(QPainter& painter, const QString& resource, QRectF box, Qt::Alignment align, QColor ink) {
   const Formula formula = loadFormula(resource, ink);
   const auto& renderer = formula.renderer;
   if (!renderer) {
@@ -126,8 +125,7 @@ void paintFormula(QPainter& painter, const QString& resource, QRectF box, Qt::Al
   painter.restore();
 }
 
-QImage renderFormula(const QString& resource, QSize box, QColor background, Qt::Alignment align,
-                     QColor ink) {
+QImage renderFormula(const QString& resource, QSize box, QColor background, Qt::Alignment align, QColor ink) {
   QImage image(box.expandedTo(QSize(0, 0)), QImage::Format_ARGB32_Premultiplied);
   if (image.isNull()) return image;
   image.fill(background);

@@ -22,8 +22,8 @@ QImage renderFormula(const QString& resource, QSize box, QColor background = Qt:
 
 // The same drawing into part of a larger picture, `box` in the painter's units (the margin
 // stays kFormulaMargin device pixels); nothing is drawn for an unknown resource.
-void paintFormula(QPainter& painter, const QString& resource, QRectF box,
-                  Qt::Alignment align = Qt::AlignCenter, QColor ink = Qt::black);
+void paintFormula(QPainter& painter, const QString& resource, QRectF box, Qt::Alignment align = Qt::AlignCenter,
+                  QColor ink = Qt::black);
 
 // The rectangle, inside `box`, that the formula takes when drawn as above; empty when the
 // resource cannot be read. Lets a picture place labels of its own next to a formula.

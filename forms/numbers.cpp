@@ -38,7 +38,8 @@ QString unsignedForm(double magnitude, bool doublePrecision) {
     QString m = digits.left(1);
     if (digits.size() > 1) m += QLatin1Char('.') + digits.mid(1);
     const int e = exponent - 1;
-    return m + QStringLiteral("E%1%2").arg(e < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+    return m + QStringLiteral("E%1%2")
+                   .arg(e < 0 ? QLatin1Char('-') : QLatin1Char('+'))
                    .arg(std::abs(e), 2, 10, QLatin1Char('0'));
   }
   if (exponent <= 0) return QLatin1Char('.') + QString(-exponent, QLatin1Char('0')) + digits;
@@ -85,8 +86,7 @@ QString format00(double value) {
 double leadingNumber(const QString& text) {
   QString compact = text;
   compact.remove(QRegularExpression(QStringLiteral("[ \\t\\r\\n]")));
-  static const QRegularExpression number(
-      QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eEdD][+-]?\\d+)?"));
+  static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eEdD][+-]?\\d+)?"));
   const QRegularExpressionMatch m = number.match(compact);
   if (!m.hasMatch()) return 0.0;
   QString n = m.captured(0);

@@ -62,7 +62,9 @@ class Screen : public QWidget, public Canvas {
   }
   Control* control(const QString& name) const;
   template <class T>
-  T* control(const QString& name) const { return dynamic_cast<T*>(control(name)); }
+  T* control(const QString& name) const {
+    return dynamic_cast<T*>(control(name));
+  }
 
   // The screen as a student sees it: surface and controls.
   QImage render();

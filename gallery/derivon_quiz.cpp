@@ -22,8 +22,10 @@ void quiz(Album& album) {
     album.snap(window, QStringLiteral("quiz-%1").arg(page));
     const int right = quiz.rightAnswer(page);
     const int wrong = right % 4 + 1;
-    if (quiz.Pictur[right]->visible()) quiz.Pictur[right]->click();
-    else quiz.answer(right)->click();
+    if (quiz.Pictur[right]->visible())
+      quiz.Pictur[right]->click();
+    else
+      quiz.answer(right)->click();
     album.snap(window, QStringLiteral("quiz-%1-right").arg(page));
     quiz.answer(wrong)->click();
     album.snap(window, QStringLiteral("quiz-%1-wrong").arg(page));

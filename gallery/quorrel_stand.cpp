@@ -38,7 +38,7 @@ struct Scene {
 void scenes(Album& album) {
   // Variant 7: K = 2, T = 2, Ksi = 0.25, Tau = 4.
   const Scene list[] = {
-      {"stand-oscillatory-step", 7, 3, false, 30, 520, false},  // overshoots to 8.66, settles at 6
+      {"stand-oscillatory-step", 7, 3, false, 30, 520, false},    // overshoots to 8.66, settles at 6
       {"stand-oscillatory-impulse", 7, 3, true, 100, 520, true},  // the impulse response, paused
       {"stand-lag-step", 48, 1, false, 100, 300, false},
       {"stand-delay-step-wrapped", 7, 10, false, 50, 700, false},  // a second sweep over the first

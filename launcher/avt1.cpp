@@ -20,11 +20,10 @@ forms::ScreenDesign titleDesign() {
 Avt1::Avt1(Program& program) : forms::Screen(program.window(), titleDesign()), program_(program) {
   setPicture(pictures::title());
   const forms::FontSpec doors{forms::kSansSerif, 13.5, true};
-  Cmd1 = add<forms::Button>("Cmd1", forms::Twips{1560, 4440, 3135, 975}, QStringLiteral("ОСНОВЫ   АВТОМАТИКИ"),
-                            doors);
+  Cmd1 = add<forms::Button>("Cmd1", forms::Twips{1560, 4440, 3135, 975}, QStringLiteral("ОСНОВЫ   АВТОМАТИКИ"), doors);
   Cmd1->onClick = [this] { Cmd1_Click(); };
-  Cmd2 = add<forms::Button>("Cmd2", forms::Twips{1560, 5640, 3135, 975},
-                            QStringLiteral("ОСНОВЫ   ЭЛЕКТРОПРИВОДА"), doors);
+  Cmd2 =
+      add<forms::Button>("Cmd2", forms::Twips{1560, 5640, 3135, 975}, QStringLiteral("ОСНОВЫ   ЭЛЕКТРОПРИВОДА"), doors);
   Cmd2->onClick = [this] { Cmd2_Click(); };
 
   Label1 = add<forms::Label>("Label1", forms::Twips{240, 7800, 1335, 375}, QStringLiteral("В.И.Орлов"),

@@ -3,7 +3,6 @@
 #include <QFontMetricsF>
 
 #include "forms/text.h"
-
 #include "launcher/avt2.h"
 #include "launcher/program.h"
 
@@ -15,17 +14,47 @@ std::vector<Row> rowTable() {
   const forms::FontSpec search{forms::kSansSerif, 12, true, true};
   const forms::FontSpec micro{forms::kSansSerif, 12, true};
   return {
-      {1, "Op1", {600, 1080, 5655, 495}, search, QColor(0, 128, 0),
-       QStringLiteral("Исследование  СЭР  поиска  минимума."), QStringLiteral("Gaudric/Hoblin.exe")},
-      {2, "Op2", {600, 1680, 5895, 495}, search, QColor(0, 0, 128),
-       QStringLiteral("Исследование  СЭР  поиска максимума."), QStringLiteral("Pellor/Quintel.exe")},
-      {3, "Op3", {720, 4440, 3375, 495}, micro, QColor(255, 0, 0), QStringLiteral("Общие сведения."),
+      {1,
+       "Op1",
+       {600, 1080, 5655, 495},
+       search,
+       QColor(0, 128, 0),
+       QStringLiteral("Исследование  СЭР  поиска  минимума."),
+       QStringLiteral("Gaudric/Hoblin.exe")},
+      {2,
+       "Op2",
+       {600, 1680, 5895, 495},
+       search,
+       QColor(0, 0, 128),
+       QStringLiteral("Исследование  СЭР  поиска максимума."),
+       QStringLiteral("Pellor/Quintel.exe")},
+      {3,
+       "Op3",
+       {720, 4440, 3375, 495},
+       micro,
+       QColor(255, 0, 0),
+       QStringLiteral("Общие сведения."),
        QStringLiteral("Dorvani/Yestil.exe")},
-      {4, "Op4", {720, 5160, 3375, 495}, micro, QColor(128, 0, 0), QStringLiteral("Микропроцессор и система команд."),
+      {4,
+       "Op4",
+       {720, 5160, 3375, 495},
+       micro,
+       QColor(128, 0, 0),
+       QStringLiteral("Микропроцессор и система команд."),
        QStringLiteral("Dorvani/Ulmo2.exe")},
-      {5, "Op5", {720, 5760, 3135, 495}, micro, QColor(255, 0, 255), QStringLiteral("МикроЭВМ."),
+      {5,
+       "Op5",
+       {720, 5760, 3135, 495},
+       micro,
+       QColor(255, 0, 255),
+       QStringLiteral("МикроЭВМ."),
        QStringLiteral("Dorvani/Ulmo3.exe")},
-      {6, "Op6", {720, 6360, 3135, 495}, micro, QColor(128, 0, 128), QStringLiteral("Примеры программ."),
+      {6,
+       "Op6",
+       {720, 6360, 3135, 495},
+       micro,
+       QColor(128, 0, 128),
+       QStringLiteral("Примеры программ."),
        QStringLiteral("Dorvani/Ulmo4.exe")},
   };
 }

@@ -16,7 +16,6 @@ forms::ScreenDesign screenDesign(const QString& name) {
   return shell::layout1::screenDesign(name, {1.0, 1.0}, QColor(192, 192, 192), kCaption);
 }
 
-
 Menu::Menu(Program& program, const QString& name)
     : forms::Screen(program.window(), screenDesign(name)), program_(program) {}
 

@@ -51,7 +51,7 @@ void emblem(QPainter& p, QPointF c, double r) {
   p.setRenderHint(QPainter::Antialiasing, true);
   shell::drawEmblemDisc(p, QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 4);
 
-  const double y = c.y() - 30;     // the forward path in the white half
+  const double y = c.y() - 30;      // the forward path in the white half
   const double yBack = c.y() + 50;  // the feedback back through the blue half
   const QPointF sum(c.x() - 80, y);
   const QRectF regulator(c.x() - 62, y - 18, 40, 36);
@@ -70,8 +70,8 @@ void emblem(QPainter& p, QPointF c, double r) {
   p.drawLine(motor + QPointF(mr, 0), tacho - QPointF(tr, 0));
   p.drawLine(tacho + QPointF(tr, 0), tacho + QPointF(tr + 14, 0));
   p.setPen(QPen(kWire, 3, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-  p.drawPolyline(QPolygonF({tacho + QPointF(0, tr), QPointF(tacho.x(), yBack), QPointF(sum.x(), yBack),
-                            sum + QPointF(0, 11)}));
+  p.drawPolyline(
+      QPolygonF({tacho + QPointF(0, tr), QPointF(tacho.x(), yBack), QPointF(sum.x(), yBack), sum + QPointF(0, 11)}));
   arrowHead(p, sum + QPointF(0, 9), QPointF(0, -1), kWire);
   p.setPen(QPen(kWire, 2));
   p.setBrush(Qt::white);
@@ -109,8 +109,8 @@ void stepResponse(QPainter& p, const QRect& box) {
   arrowHead(p, QPointF(origin.x(), box.top() + 12), QPointF(0, -1), Qt::black);
   text(p, QRectF(origin.x() + 6, box.top(), 40, 22), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("ω"),
        serif(16, true, true), Qt::black);
-  text(p, QRectF(box.right() - 24, origin.y(), 24, 20), Qt::AlignCenter, QStringLiteral("t"),
-       serif(16, true, true), Qt::black);
+  text(p, QRectF(box.right() - 24, origin.y(), 24, 20), Qt::AlignCenter, QStringLiteral("t"), serif(16, true, true),
+       Qt::black);
 
   const double steady = origin.y() - unit;
   p.setPen(QPen(QColor(0, 0, 255), 1, Qt::DashLine));
@@ -148,8 +148,8 @@ QImage title() {
        serif(36, true, true), kTitleText);
   text(p, QRect(names.left(), names.top() + 80, names.width(), 30), Qt::AlignCenter, QStringLiteral("и"),
        serif(22, true, true), kTitleText);
-  text(p, QRect(names.left(), names.top() + 108, names.width(), 54), Qt::AlignCenter,
-       QStringLiteral("ЭЛЕКТРОПРИВОД"), serif(36, true, true), kTitleText);
+  text(p, QRect(names.left(), names.top() + 108, names.width(), 54), Qt::AlignCenter, QStringLiteral("ЭЛЕКТРОПРИВОД"),
+       serif(36, true, true), kTitleText);
   shell::drawTitleRules(p, names.left() + 30, names.top() + 170, names.width() - 60);
 
   stepResponse(p, QRect(380, 300, 370, 190));
@@ -173,8 +173,7 @@ QImage icon() {
   p.drawEllipse(QPointF(16, 12), 5.5, 5.5);
   p.setPen(QPen(kWire, 2));
   p.drawLine(QPointF(5, 12), QPointF(10.5, 12));
-  p.drawPolyline(QPolygonF({QPointF(21.5, 12), QPointF(25, 12), QPointF(25, 21), QPointF(7, 21),
-                            QPointF(7, 12)}));
+  p.drawPolyline(QPolygonF({QPointF(21.5, 12), QPointF(25, 12), QPointF(25, 21), QPointF(7, 21), QPointF(7, 12)}));
   return image;
 }
 

@@ -15,8 +15,6 @@ QString startFolder(const QString& launcherFolder) {
   return launcherFolder + (closed ? QString() : QStringLiteral("/")) + kCourseFolder + QLatin1Char('/');
 }
 
-QString commandLine(const QString& put, const QString& fileName) {
-  return QDir::toNativeSeparators(put + fileName);
-}
+QString commandLine(const QString& put, const QString& fileName) { return QDir::toNativeSeparators(put + fileName); }
 
 }  // namespace korvath

@@ -54,18 +54,16 @@ QImage arrowPicture(QSize size, const QString& word, const QColor& colour, Direc
     const int halfHead = std::min(bandH * 3 / 4, (right - left) / 2);
     const int headLength = bandH / 2;
     const int halfShaft = std::max(2, halfHead * 2 / 5);
-    arrow << QPoint(cx, top) << QPoint(cx + halfHead, top + headLength)
-          << QPoint(cx + halfShaft, top + headLength) << QPoint(cx + halfShaft, bottom)
-          << QPoint(cx - halfShaft, bottom) << QPoint(cx - halfShaft, top + headLength)
-          << QPoint(cx - halfHead, top + headLength);
+    arrow << QPoint(cx, top) << QPoint(cx + halfHead, top + headLength) << QPoint(cx + halfShaft, top + headLength)
+          << QPoint(cx + halfShaft, bottom) << QPoint(cx - halfShaft, bottom)
+          << QPoint(cx - halfShaft, top + headLength) << QPoint(cx - halfHead, top + headLength);
   } else {
     const int headLength = std::min(bandH, (right - left) * 2 / 5);
     const int halfShaft = std::max(2, bandH / 5);
     // Drawn pointing right, then mirrored for the left arrow.
     arrow << QPoint(left, cy - halfShaft) << QPoint(right - headLength, cy - halfShaft)
-          << QPoint(right - headLength, top) << QPoint(right, cy)
-          << QPoint(right - headLength, bottom) << QPoint(right - headLength, cy + halfShaft)
-          << QPoint(left, cy + halfShaft);
+          << QPoint(right - headLength, top) << QPoint(right, cy) << QPoint(right - headLength, bottom)
+          << QPoint(right - headLength, cy + halfShaft) << QPoint(left, cy + halfShaft);
     if (direction == Direction::Left) {
       for (QPoint& point : arrow) point.setX(left + right - point.x());
     }
@@ -82,12 +80,8 @@ QImage arrowForward(QSize size) {
   return arrowPicture(size, QStringLiteral("вперед"), QColor(255, 0, 0), Direction::Right);
 }
 
-QImage arrowBack(QSize size) {
-  return arrowPicture(size, QStringLiteral("назад"), QColor(0, 0, 255), Direction::Left);
-}
+QImage arrowBack(QSize size) { return arrowPicture(size, QStringLiteral("назад"), QColor(0, 0, 255), Direction::Left); }
 
-QImage arrowHome(QSize size) {
-  return arrowPicture(size, QStringLiteral("начало"), QColor(0, 192, 0), Direction::Up);
-}
+QImage arrowHome(QSize size) { return arrowPicture(size, QStringLiteral("начало"), QColor(0, 192, 0), Direction::Up); }
 
 }  // namespace shell

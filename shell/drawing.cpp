@@ -70,8 +70,7 @@ QRectF aligned(QPointF anchor, QSizeF size, Qt::Alignment align) {
   return QRectF(x, y, size.width(), size.height());
 }
 
-void label(QPainter& p, const QString& resource, QPointF anchor, Qt::Alignment align, double em,
-           const QColor& ink) {
+void label(QPainter& p, const QString& resource, QPointF anchor, Qt::Alignment align, double em, const QColor& ink) {
   const double margin = forms::kFormulaMargin;
   const QSizeF size = forms::formulaSize(resource, em) + QSizeF(2 * margin, 2 * margin);
   forms::paintFormula(p, resource, aligned(anchor, size, align), Qt::AlignCenter, ink);

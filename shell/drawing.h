@@ -8,8 +8,8 @@
 #include <QImage>
 #include <QList>
 #include <QPainter>
-#include <QPoint>
 #include <QPen>
+#include <QPoint>
 #include <QPointF>
 #include <QRect>
 #include <QRectF>

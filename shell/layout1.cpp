@@ -27,8 +27,7 @@ PagePlan pagePlan(Page quizLast, Page theoryLast) {
   return plan;
 }
 
-ArrowsDesign bottomArrows(const QString& prefix, double x, double width, bool pictureBoxes, double y,
-                          double height) {
+ArrowsDesign bottomArrows(const QString& prefix, double x, double width, bool pictureBoxes, double y, double height) {
   ArrowsDesign d;
   d.pictureBoxes = pictureBoxes;
   d.forward = {prefix + "1", {x + 1440, y, width, height}};

@@ -27,8 +27,8 @@ PagePlan pagePlan(Page quizLast, Page theoryLast);
 
 // The three arrows on one row at the bottom left: forward at x + 1440, back at x, home at x + 720,
 // named with `prefix` and 1 (forward), 2 (back), 3 (home).
-ArrowsDesign bottomArrows(const QString& prefix, double x, double width, bool pictureBoxes = false,
-                          double y = 8040, double height = 495);
+ArrowsDesign bottomArrows(const QString& prefix, double x, double width, bool pictureBoxes = false, double y = 8040,
+                          double height = 495);
 
 // ЛАБОРАТОРИЯ and ТЕОРИЯ side by side over "В ы х о д".
 TitleDesign titleDesign();

@@ -35,10 +35,10 @@ Arrows addArrows(forms::Screen& screen, const ArrowsDesign& design, std::functio
   Arrows arrows;
   arrows.forward = addArrow(screen, design.pictureBoxes, design.forward,
                             arrowForward(pixels(design.forward.place) - inset), std::move(forward));
-  arrows.back = addArrow(screen, design.pictureBoxes, design.back, arrowBack(pixels(design.back.place) - inset),
-                         std::move(back));
-  arrows.home = addArrow(screen, design.pictureBoxes, design.home, arrowHome(pixels(design.home.place) - inset),
-                         std::move(home));
+  arrows.back =
+      addArrow(screen, design.pictureBoxes, design.back, arrowBack(pixels(design.back.place) - inset), std::move(back));
+  arrows.home =
+      addArrow(screen, design.pictureBoxes, design.home, arrowHome(pixels(design.home.place) - inset), std::move(home));
   return arrows;
 }
 

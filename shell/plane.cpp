@@ -15,12 +15,9 @@ Plane Plane::onto(const QRectF& box, double x0, double x1, double y0, double y1)
   return Plane{QPointF(box.left() - x0 * sx, box.bottom() + y0 * sy), sx, sy};
 }
 
-void axes(QPainter& p, QPointF origin, const Extent& extent, const QColor& colour, double width,
-          double headHalfWidth) {
-  drawing::arrow(p, QPointF(extent.left, origin.y()), QPointF(extent.right, origin.y()), colour, width,
-                 headHalfWidth);
-  drawing::arrow(p, QPointF(origin.x(), extent.bottom), QPointF(origin.x(), extent.top), colour, width,
-                 headHalfWidth);
+void axes(QPainter& p, QPointF origin, const Extent& extent, const QColor& colour, double width, double headHalfWidth) {
+  drawing::arrow(p, QPointF(extent.left, origin.y()), QPointF(extent.right, origin.y()), colour, width, headHalfWidth);
+  drawing::arrow(p, QPointF(origin.x(), extent.bottom), QPointF(origin.x(), extent.top), colour, width, headHalfWidth);
 }
 
 void pixelAxes(QPainter& p, QPoint origin, const Extent& extent, const QColor& colour, double headLength,

@@ -38,8 +38,7 @@ struct Extent {
 };
 
 // Axes through `origin`, smooth lines `width` wide ending in arrowheads 7 pixels long.
-void axes(QPainter& p, QPointF origin, const Extent& extent, const QColor& colour, double width,
-          double headHalfWidth);
+void axes(QPainter& p, QPointF origin, const Extent& extent, const QColor& colour, double width, double headHalfWidth);
 
 // Axes through the pixel `origin` drawn on whole pixels: crisp one-pixel lines stopping `inset`
 // pixels short of the smooth arrowheads at their ends.

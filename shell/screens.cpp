@@ -5,9 +5,7 @@
 
 namespace shell {
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 void Course::start() { title().Show(); }
 
@@ -67,8 +65,7 @@ void ShellScreen::textAt(double x, double y, const QString& text) {
   print(text);
 }
 
-forms::Image* ShellScreen::hiddenPicture(const QString& name, const QImage& image, double leftTwips,
-                                         double topTwips) {
+forms::Image* ShellScreen::hiddenPicture(const QString& name, const QImage& image, double leftTwips, double topTwips) {
   forms::Image* picture = add<forms::Image>(name, leftTwips, topTwips, image);
   picture->setVisible(false);
   return picture;
@@ -86,8 +83,8 @@ TitulList::TitulList(Course& course, const forms::ScreenDesign& design, const Ti
   const forms::FontSpec bold{forms::kSansSerif, 9.75, true};
   Cmd1 = add<forms::Button>("Cmd1", places.lab, QStringLiteral("ЛАБОРАТОРИЯ"), bold);
   Cmd2 = add<forms::Button>("Cmd2", places.theory, QStringLiteral("ТЕОРИЯ"), bold);
-  Cmd3 = add<forms::Button>("Cmd3", places.exit, places.exitCaption,
-                            forms::FontSpec{forms::kSansSerif, 9.75, true, true});
+  Cmd3 =
+      add<forms::Button>("Cmd3", places.exit, places.exitCaption, forms::FontSpec{forms::kSansSerif, 9.75, true, true});
   Cmd3->setBackColor(QColor(192, 192, 192));
   Cmd1->onClick = [this] { Cmd1_Click(); };
   Cmd2->onClick = [this] { Cmd2_Click(); };
@@ -110,8 +107,8 @@ void TitulList::Cmd3_Click() { course().end(); }
 
 LabStran::LabStran(Course& course, const forms::ScreenDesign& design, const ArrowsDesign& arrowsDesign)
     : ShellScreen(course, design) {
-  arrows = addArrows(*this, arrowsDesign, [this] { Com1_Click(); }, [this] { Com2_Click(); },
-                     [this] { Com3_Click(); });
+  arrows = addArrows(
+      *this, arrowsDesign, [this] { Com1_Click(); }, [this] { Com2_Click(); }, [this] { Com3_Click(); });
 }
 
 void LabStran::Form_Load() { Stranl(m().NStrL); }
@@ -176,8 +173,8 @@ void LabStran::Com3_Click() {
 
 TeorStran::TeorStran(Course& course, const forms::ScreenDesign& design, const ArrowsDesign& arrowsDesign)
     : ShellScreen(course, design) {
-  arrows = addArrows(*this, arrowsDesign, [this] { Pict1_Click(); }, [this] { Pict2_Click(); },
-                     [this] { Pict3_Click(); });
+  arrows = addArrows(
+      *this, arrowsDesign, [this] { Pict1_Click(); }, [this] { Pict2_Click(); }, [this] { Pict3_Click(); });
 }
 
 void TeorStran::Form_Load() { Stran(m().NStrT); }
@@ -231,8 +228,8 @@ void TeorStran::Pict3_Click() {
 
 VirtStend::VirtStend(Course& course, const forms::ScreenDesign& design, const ArrowsDesign& arrowsDesign)
     : ShellScreen(course, design) {
-  arrows = addArrows(*this, arrowsDesign, [this] { Com1_Click(); }, [this] { Com2_Click(); },
-                     [this] { Com3_Click(); });
+  arrows = addArrows(
+      *this, arrowsDesign, [this] { Com1_Click(); }, [this] { Com2_Click(); }, [this] { Com3_Click(); });
   Timer1.onTimer = [this] { Timer1_Timer(); };
 }
 
@@ -313,8 +310,8 @@ VyborVar::VyborVar(Course& course, const forms::ScreenDesign& design, const Keyp
   vvodvar = add<forms::Button>("vvodvar", keypad.enter, QStringLiteral("ввод"), keypad.keyFont);
   vvodvar->onClick = [this] { vvodvar_Click(); };
 
-  arrows = addArrows(*this, keypad.arrows, [this] { Comm1_Click(); }, [this] { Comm2_Click(); },
-                     [this] { Comm3_Click(); });
+  arrows = addArrows(
+      *this, keypad.arrows, [this] { Comm1_Click(); }, [this] { Comm2_Click(); }, [this] { Comm3_Click(); });
 }
 
 void VyborVar::Form_Load() {
@@ -413,8 +410,7 @@ KontrVopr::KontrVopr(Course& course, const forms::ScreenDesign& design, const Qu
   for (int i = 1; i <= 4; ++i) {
     forms::Twips place = quiz.answer;
     place.top = quiz.answerTops[i - 1];
-    otvet[i] = add<forms::Button>(QStringLiteral("otvet(%1)").arg(i), place, QString(), forms::FontSpec{},
-                                  Varotv);
+    otvet[i] = add<forms::Button>(QStringLiteral("otvet(%1)").arg(i), place, QString(), forms::FontSpec{}, Varotv);
     otvet[i]->onClick = [this, i] { otvet_Click(i); };
     otvt[i] = add<forms::Button>(QStringLiteral("otvt(%1)").arg(i), place, QString(),
                                  forms::FontSpec{forms::kSansSerif, 12, true}, inFrame);
@@ -429,8 +425,8 @@ KontrVopr::KontrVopr(Course& course, const forms::ScreenDesign& design, const Qu
   Rezult->refresh();
   Imotv0 = add<forms::Image>("Imotv(0)", quiz.explanationPicture.left, quiz.explanationPicture.top);
   Imotv0->setVisible(false);
-  arrows = addArrows(*this, quiz.arrows, [this] { Com1_Click(); }, [this] { Com2_Click(); },
-                     [this] { Com3_Click(); });
+  arrows = addArrows(
+      *this, quiz.arrows, [this] { Com1_Click(); }, [this] { Com2_Click(); }, [this] { Com3_Click(); });
   rememberImotv();
 }
 
@@ -463,18 +459,30 @@ void KontrVopr::otvet_Click(int index) { otvt_Click(index); }
 
 void KontrVopr::otvt_Click(int index) {
   switch (index) {
-    case 1: ProvOtv1(); break;
-    case 2: ProvOtv2(); break;
-    case 3: ProvOtv3(); break;
-    case 4: ProvOtv4(); break;
-    default: break;
+    case 1:
+      ProvOtv1();
+      break;
+    case 2:
+      ProvOtv2();
+      break;
+    case 3:
+      ProvOtv3();
+      break;
+    case 4:
+      ProvOtv4();
+      break;
+    default:
+      break;
   }
 }
 
 void KontrVopr::judge(int answer) {
   Rezult->refresh();
   if (!plan().isQuizPage(m().NStrL)) return;
-  if (answer == rightAnswer(m().NStrL)) Pravilno(); else Neverno();
+  if (answer == rightAnswer(m().NStrL))
+    Pravilno();
+  else
+    Neverno();
 }
 
 void KontrVopr::Pravilno() {
@@ -575,8 +583,8 @@ forms::ListBox* addChapterList(forms::Screen& screen, const QString& name, const
 OglavLab::OglavLab(Course& course, const forms::ScreenDesign& design, const ContentsDesign& contents)
     : ShellScreen(course, design), design_(contents) {
   ogl = addChapterList(*this, "ogl", contents);
-  arrows = addArrows(*this, contents.arrows, [this] { Com1_Click(); }, [this] { Com2_Click(); },
-                     [this] { Com3_Click(); });
+  arrows = addArrows(
+      *this, contents.arrows, [this] { Com1_Click(); }, [this] { Com2_Click(); }, [this] { Com3_Click(); });
 }
 
 void OglavLab::oglav() {
@@ -612,8 +620,8 @@ void OglavLab::Com3_Click() {
 OglavTeor::OglavTeor(Course& course, const forms::ScreenDesign& design, const ContentsDesign& contents)
     : ShellScreen(course, design), design_(contents) {
   List1 = addChapterList(*this, "List1", contents);
-  arrows = addArrows(*this, contents.arrows, [this] { Pict1_Click(); }, [this] { Pict2_Click(); },
-                     [this] { Pict3_Click(); });
+  arrows = addArrows(
+      *this, contents.arrows, [this] { Pict1_Click(); }, [this] { Pict2_Click(); }, [this] { Pict3_Click(); });
 }
 
 void OglavTeor::oglav() {

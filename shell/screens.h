@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "forms/screen.h"
-#include "shell/page_frame.h"
 #include "shell/course.h"
+#include "shell/page_frame.h"
 
 namespace shell {
 

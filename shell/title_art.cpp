@@ -40,8 +40,8 @@ QRect drawEmblem(QPainter& p, QPoint c, int r) {
   p.drawLine(sum + QPoint(ring, 0), QPoint(block1.left(), yLine));
   p.drawLine(QPoint(block1.right(), yLine), QPoint(block2.left(), yLine));
   p.drawLine(QPoint(block2.right(), yLine), QPoint(c.x() + s(1.0), yLine));
-  p.drawPolyline(QPolygon({QPoint(tap, yLine), QPoint(tap, yBack), QPoint(sum.x(), yBack),
-                           QPoint(sum.x(), yLine + ring + 2)}));
+  p.drawPolyline(
+      QPolygon({QPoint(tap, yLine), QPoint(tap, yBack), QPoint(sum.x(), yBack), QPoint(sum.x(), yLine + ring + 2)}));
   const auto headAt = [&](QPointF tip, QPointF direction) {
     drawing::arrowHead(p, tip, direction, wire, head, head / 2.0);
   };

@@ -13,12 +13,12 @@ namespace {
 // Tob of objects 1..50: runs of nine that rise from 0.5 by 0.5, hold the value reached once and
 // step on to 4 (each run holding a step lower than the one before); 46..50 rise to 2.5.
 constexpr std::array<float, 50> kTob = {
-    0.5f, 1.0f, 1.5f, 2.0f, 2.5f, 3.0f, 3.5f, 4.0f, 4.0f,        // 1..9
-    0.5f, 1.0f, 1.5f, 2.0f, 2.5f, 3.0f, 3.5f, 3.5f, 4.0f,        // 10..18
-    0.5f, 1.0f, 1.5f, 2.0f, 2.5f, 3.0f, 3.0f, 3.5f, 4.0f,        // 19..27
-    0.5f, 1.0f, 1.5f, 2.0f, 2.5f, 2.5f, 3.0f, 3.5f, 4.0f,        // 28..36
-    0.5f, 1.0f, 1.5f, 2.0f, 2.0f, 2.5f, 3.0f, 3.5f, 4.0f,        // 37..45
-    0.5f, 1.0f, 1.5f, 2.0f, 2.5f,                                // 46..50
+    0.5f, 1.0f, 1.5f, 2.0f, 2.5f, 3.0f, 3.5f, 4.0f, 4.0f,  // 1..9
+    0.5f, 1.0f, 1.5f, 2.0f, 2.5f, 3.0f, 3.5f, 3.5f, 4.0f,  // 10..18
+    0.5f, 1.0f, 1.5f, 2.0f, 2.5f, 3.0f, 3.0f, 3.5f, 4.0f,  // 19..27
+    0.5f, 1.0f, 1.5f, 2.0f, 2.5f, 2.5f, 3.0f, 3.5f, 4.0f,  // 28..36
+    0.5f, 1.0f, 1.5f, 2.0f, 2.0f, 2.5f, 3.0f, 3.5f, 4.0f,  // 37..45
+    0.5f, 1.0f, 1.5f, 2.0f, 2.5f,                          // 46..50
 };
 
 // Kob of objects 1..48: 0.8 plus 0.1 for each place in its run of eight, added in 32-bit steps.

@@ -52,19 +52,17 @@ std::optional<ObjectParameters> objectParameters(int number);
 
 // Frame VvodPar: the gain of the P regulator; T1 and T2 of the PI regulator; K2 and T of the PD
 // regulator (T also of the I regulator).
-inline constexpr std::array<std::string_view, 13> kKU = {"1",   "1.25", "1.5", "1.75", "2",    "2.25", "2.5",
-                                                         "2.75", "3",   "3.25", "3.5", "3.75", "4"};
-inline constexpr std::array<std::string_view, 10> kT1U = {"0.5", "1",   "1.5", "2",   "2.5",
-                                                          "3",   "3.5", "4",   "4.5", "5"};
-inline constexpr std::array<std::string_view, 20> kT2U = {"1",  "2",  "3",  "4",  "5",  "6",  "7",
-                                                          "8",  "9",  "10", "11", "12", "13", "14",
-                                                          "15", "16", "17", "18", "19", "20"};
+inline constexpr std::array<std::string_view, 13> kKU = {"1",    "1.25", "1.5",  "1.75", "2",    "2.25", "2.5",
+                                                         "2.75", "3",    "3.25", "3.5",  "3.75", "4"};
+inline constexpr std::array<std::string_view, 10> kT1U = {"0.5", "1", "1.5", "2", "2.5", "3", "3.5", "4", "4.5", "5"};
+inline constexpr std::array<std::string_view, 20> kT2U = {"1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10",
+                                                          "11", "12", "13", "14", "15", "16", "17", "18", "19", "20"};
 inline constexpr std::array<std::string_view, 10> kKU2 = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
 inline constexpr std::array<std::string_view, 20> kTU2 = kT2U;
 // Frame Zap: the delay time tau, 0 .. 10 (a leading point reads as 0.5).
-inline constexpr std::array<std::string_view, 21> kUstTz = {
-    "0", ".5", "1", "1.5", "2", "2.5", "3", "3.5", "4", "4.5", "5",
-    "5.5", "6", "6.5", "7", "7.5", "8", "8.5", "9", "9.5", "10"};
+inline constexpr std::array<std::string_view, 21> kUstTz = {"0",   ".5",  "1",   "1.5", "2",   "2.5", "3",
+                                                            "3.5", "4",   "4.5", "5",   "5.5", "6",   "6.5",
+                                                            "7",   "7.5", "8",   "8.5", "9",   "9.5", "10"};
 
 // ---- The loop ----
 

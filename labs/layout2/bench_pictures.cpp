@@ -274,10 +274,10 @@ QImage osc() {
     const QRect lamp(kOscLamp.x() - 1, kOscLamp.y() + 12 * k - 1, 6, 4);
     p.fillRect(lamp, QColor(30, 30, 30));
   }
-  text(p, QRect(kOscLamp.x() + 7, kOscLamp.y() - 5, 30, 11), Qt::AlignLeft | Qt::AlignVCenter,
-       QStringLiteral("непр"), small, kLabel);
-  text(p, QRect(kOscLamp.x() + 7, kOscLamp.y() + 7, 30, 11), Qt::AlignLeft | Qt::AlignVCenter,
-       QStringLiteral("ждущ"), small, kLabel);
+  text(p, QRect(kOscLamp.x() + 7, kOscLamp.y() - 5, 30, 11), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("непр"),
+       small, kLabel);
+  text(p, QRect(kOscLamp.x() + 7, kOscLamp.y() + 7, 30, 11), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("ждущ"),
+       small, kLabel);
   text(p, QRect(kOscStart.x() - 10, kOscStart.y() - 13, 30, 11), Qt::AlignCenter, QStringLiteral("пуск"), small,
        kLabel);
   p.setRenderHint(QPainter::Antialiasing, true);

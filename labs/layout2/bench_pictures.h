@@ -37,13 +37,13 @@ inline constexpr QPoint kZadustrSign{109, 91};          // under KN
 inline constexpr QPoint kUsInputSetting{3, 65};
 inline constexpr QPoint kUsInputFeedback{4, 85};
 inline constexpr QPoint kUsOutput{108, 65};
-inline constexpr QPoint kBlockGround{110, 104};         // US and NE
-inline constexpr QRect kUsWindow{35, 29, 40, 23};       // the gain Ku
+inline constexpr QPoint kBlockGround{110, 104};    // US and NE
+inline constexpr QRect kUsWindow{35, 29, 40, 23};  // the gain Ku
 // Nonlinear element: input; output clamp taking the wire to the plant and the voltmeter's lead.
 inline constexpr QPoint kNeInput{5, 65};
 inline constexpr QPoint kNeOutput{107, 65};
 inline constexpr QPoint kNeVoltmeter{113, 49};
-inline constexpr QRect kNeWindow{51, 31, 32, 23};       // the element type
+inline constexpr QRect kNeWindow{51, 31, 32, 23};  // the element type
 // Plant: input; outputs dx/dt (upper) and x (lower, the oscilloscope's and the feedback's); ground.
 inline constexpr QPoint kObjectInput{5, 65};
 inline constexpr QPoint kObjectDxDt{185, 33};
@@ -79,10 +79,10 @@ QImage us();
 QImage ne();
 QImage object();
 QImage osc();
-QImage knPl();   // raised
-QImage knMi();   // sunken
-QImage khPu();   // pressed
-QImage khPv();   // released
+QImage knPl();    // raised
+QImage knMi();    // sunken
+QImage khPu();    // pressed
+QImage khPv();    // released
 QImage regosu();  // "режим" sunken
 QImage regosv();  // "режим" raised
 QImage lupa();

@@ -52,13 +52,13 @@ class ElementRule {
 };
 
 struct LoopModel {
-  float Zad = 0;     // x: the setting, volts
-  float Ku = 0;      // amplifier gain
-  float Une = 0;     // u: the element's output, its memory between ticks
-  float Proizv = 0;  // v: the plant's lag output, dx/dt
-  float Vyh = 0;     // y: the plant's output x
-  float Kob = 0;     // plant gain
-  float Tob = 0;     // plant time constant
+  float Zad = 0;                   // x: the setting, volts
+  float Ku = 0;                    // amplifier gain
+  float Une = 0;                   // u: the element's output, its memory between ticks
+  float Proizv = 0;                // v: the plant's lag output, dx/dt
+  float Vyh = 0;                   // y: the plant's output x
+  float Kob = 0;                   // plant gain
+  float Tob = 0;                   // plant time constant
   ElementRule* element = nullptr;  // the program's rule; without one the output stays
 
   // The initial state of every arrival at the stand: Kob 0.8 and Tob 2; setting, output and

@@ -14,14 +14,14 @@ using forms::toInt16;
 namespace {
 
 // The stand's palette, by role.
-const QColor kInk(0, 0, 0);            // readings, grid, frame and ground symbols
-const QColor kPaper(255, 255, 255);    // the bench: boxes under readings, wires taken away
-const QColor kWire(255, 0, 255);       // the oscilloscope's input wires
-const QColor kInputStub(0, 255, 0);    // X's stub left in the time view
-const QColor kScreen(0, 0, 255);       // the oscilloscope's screen
-const QColor kScaleBar(255, 255, 0);   // the 10 V bar and the zero line
+const QColor kInk(0, 0, 0);           // readings, grid, frame and ground symbols
+const QColor kPaper(255, 255, 255);   // the bench: boxes under readings, wires taken away
+const QColor kWire(255, 0, 255);      // the oscilloscope's input wires
+const QColor kInputStub(0, 255, 0);   // X's stub left in the time view
+const QColor kScreen(0, 0, 255);      // the oscilloscope's screen
+const QColor kScaleBar(255, 255, 0);  // the 10 V bar and the zero line
 const QColor kTimeMark(220, 220, 0);
-const QColor kTrace(255, 255, 255);    // the time view's trace, the trajectory's head
+const QColor kTrace(255, 255, 255);  // the time view's trace, the trajectory's head
 const QColor kTrajectory(220, 220, 220);
 
 }  // namespace
@@ -97,13 +97,12 @@ double LoopStand::heightOf(const forms::Control& c) { return single(c.Height());
 void LoopStand::groundSymbol(std::int16_t gx, std::int16_t gy, double stem) {
   XZaz = gx;
   YZaz = gy;
-  polyline({{double(gx), double(gy)}, {double(gx), gy + stem}, {gx - 50.0, gy + stem}, {gx + 50.0, gy + stem}},
-           kInk);
+  polyline({{double(gx), double(gy)}, {double(gx), gy + stem}, {gx - 50.0, gy + stem}, {gx + 50.0, gy + stem}}, kInk);
 }
 
 void LoopStand::groundUnder(const forms::Control& device, double inset) {
-  groundSymbol(toInt16(double(leftOf(device)) + widthOf(device) - inset), toInt16(double(topOf(device)) + heightOf(device)),
-               100);
+  groundSymbol(toInt16(double(leftOf(device)) + widthOf(device) - inset),
+               toInt16(double(topOf(device)) + heightOf(device)), 100);
 }
 
 std::int16_t LoopStand::inputY() const { return toInt16(double(leftOf(*Osc)) + 100); }

@@ -44,10 +44,10 @@ struct StandPictures {
 };
 
 struct PanelDesign {
-  QStringList gainItems;     // ListKU
-  QStringList elementItems;  // ListNE
+  QStringList gainItems;                          // ListKU
+  QStringList elementItems;                       // ListNE
   forms::Twips elementList{120, 240, 615, 1035};  // ListNE's place inside FrNE
-  StandPictures pictures;    // the bench's (labs/layout2/bench_pictures.h), or a program's own
+  StandPictures pictures;                         // the bench's (labs/layout2/bench_pictures.h), or a program's own
 };
 
 class LoopStand : public shell::VirtStend, public SetpointSlider, public SweepControls {
@@ -66,16 +66,16 @@ class LoopStand : public shell::VirtStend, public SetpointSlider, public SweepCo
   virtual void viewSwitched() {}
 
   // ---- The shared stand ----
-  void Sbros() override;   // leaving by an arrow: the model timer off
-  void Rabota() override;  // one tick: beam, element, plant, plot
-  void Nelem();            // the element's output for the present state, then Voltm
-  void Obekt();            // one plant step (not in description view)
-  virtual void Vivod();    // the tick's plot in the current view
-  virtual void Oscil();    // oscilloscope frame, screen, ground, lamps and button looks
-  virtual void Oshist();   // the screen cleared: blue, grid, the 10 V bar; NTakt = 0
-  virtual void Isx2();     // model reset: plant and drawn output 0, the element's output kept
+  void Sbros() override;    // leaving by an arrow: the model timer off
+  void Rabota() override;   // one tick: beam, element, plant, plot
+  void Nelem();             // the element's output for the present state, then Voltm
+  void Obekt();             // one plant step (not in description view)
+  virtual void Vivod();     // the tick's plot in the current view
+  virtual void Oscil();     // oscilloscope frame, screen, ground, lamps and button looks
+  virtual void Oshist();    // the screen cleared: blue, grid, the 10 V bar; NTakt = 0
+  virtual void Isx2();      // model reset: plant and drawn output 0, the element's output kept
   void ZadNapr() override;  // the setting from the slider and the sign
-  virtual void Voltm();    // the element's output on the voltmeter
+  virtual void Voltm();     // the element's output on the voltmeter
   void KN_Click();
   void UstKU_Click();
   void UstNE_Click();
@@ -113,23 +113,23 @@ class LoopStand : public shell::VirtStend, public SetpointSlider, public SweepCo
   // ---- Members ----
   // The loop: setting Zad, gain Ku, element output Une, plant Proizv and Vyh, Kob and Tob.
   LoopModel loop;
-  std::int16_t XPr = 0, YPr = 0;   // wiring cursor
-  std::int16_t RabRezh = 0;        // work mode ("Работа")
-  std::int16_t NTakt = 0;          // ticks since the last time mark
-  float PredVyh = 0;               // output last drawn in the time view
+  std::int16_t XPr = 0, YPr = 0;      // wiring cursor
+  std::int16_t RabRezh = 0;           // work mode ("Работа")
+  std::int16_t NTakt = 0;             // ticks since the last time mark
+  float PredVyh = 0;                  // output last drawn in the time view
   std::int16_t XInd = 0, YInd = 0;    // setting display box
   std::int16_t XKu = 0, YKu = 0;      // printed gain
   std::int16_t XTip = 0, YTip = 0;    // printed element type
   std::int16_t XVolt = 0, YVolt = 0;  // voltmeter display box
   std::int16_t XZaz = 0, YZaz = 0;    // ground-symbol cursor
-  std::int16_t XLuch = 0;  // beam x (time view), origin x (phase view)
-  std::int16_t XKon = 0;   // right end of the sweep
-  std::int16_t XNach = 0;  // start of the sweep
-  std::int16_t YNul = 0;   // zero line y
-  float X0 = 0, Y0 = 0;    // top left of the oscilloscope screen
-  float ShX = 0, ShY = 0;  // grid steps
-  std::int16_t Znak = 0;   // the setting is negative
-  std::int16_t Razv = 0;   // sweep on: time view; off: phase view
+  std::int16_t XLuch = 0;             // beam x (time view), origin x (phase view)
+  std::int16_t XKon = 0;              // right end of the sweep
+  std::int16_t XNach = 0;             // start of the sweep
+  std::int16_t YNul = 0;              // zero line y
+  float X0 = 0, Y0 = 0;               // top left of the oscilloscope screen
+  float ShX = 0, ShY = 0;             // grid steps
+  std::int16_t Znak = 0;              // the setting is negative
+  std::int16_t Razv = 0;              // sweep on: time view; off: phase view
   std::int16_t TochX = 0, TochY = 0;  // current phase point
   std::int16_t PredX = 0, PredY = 0;  // previous phase point
   std::int16_t MasX = 0, MasY = 0;    // display gains

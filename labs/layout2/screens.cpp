@@ -58,8 +58,7 @@ shell::QuizDesign quizDesign(const shell::ArrowsDesign& arrows) {
 
 }  // namespace
 
-forms::ScreenDesign screenDesign(const QString& name, forms::Scale scale, const QColor& back,
-                                 const QString& caption) {
+forms::ScreenDesign screenDesign(const QString& name, forms::Scale scale, const QColor& back, const QString& caption) {
   forms::ScreenDesign d;
   d.name = name;
   d.widthTwips = kClientWidth;
@@ -98,14 +97,13 @@ shell::ArrowsDesign pictArrows(double y, double forwardX, double forwardWidth, d
 
 Title::Title(shell::Course& course, const QString& name, const QString& caption, const QImage& picture,
              const QString& author)
-    : shell::TitulList(course, screenDesign(name, kTitleScale, QColor(255, 0, 0), caption),
-                       shell::TitleDesign{{2280, 3960, 1935, 495},
-                                          {5400, 3960, 1935, 495},
-                                          {3840, 4920, 1935, 375},
-                                          QStringLiteral("Выход")}) {
+    : shell::TitulList(
+          course, screenDesign(name, kTitleScale, QColor(255, 0, 0), caption),
+          shell::TitleDesign{
+              {2280, 3960, 1935, 495}, {5400, 3960, 1935, 495}, {3840, 4920, 1935, 375}, QStringLiteral("Выход")}) {
   setPicture(picture);
-  Label1 = add<forms::Label>("Label1", forms::Twips{120, 6360, 1335, 255}, author,
-                             forms::FontSpec{forms::kTimes, 12, true});
+  Label1 =
+      add<forms::Label>("Label1", forms::Twips{120, 6360, 1335, 255}, author, forms::FontSpec{forms::kTimes, 12, true});
   Label1->backColor = QColor(255, 0, 0);
   Label1->refresh();
 }
@@ -160,11 +158,16 @@ Quiz::Quiz(shell::Course& course, const forms::ScreenDesign& design, const shell
 
 forms::Button* Quiz::answer(int k) const {
   switch (k) {
-    case 1: return otvet1;
-    case 2: return otvet2;
-    case 3: return otvet3;
-    case 4: return otvet4;
-    default: return nullptr;
+    case 1:
+      return otvet1;
+    case 2:
+      return otvet2;
+    case 3:
+      return otvet3;
+    case 4:
+      return otvet4;
+    default:
+      return nullptr;
   }
 }
 

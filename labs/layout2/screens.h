@@ -17,14 +17,13 @@ namespace layout2 {
 
 // ---- Screens and scales ----
 
-inline constexpr int kClientWidth = 9480;   // twips
+inline constexpr int kClientWidth = 9480;  // twips
 inline constexpr int kClientHeight = 6795;
 inline constexpr forms::Scale kPageScale{47.4, 33.975};   // 200 x 200 units
 inline constexpr forms::Scale kStandScale{1.896, 1.359};  // 5000 x 5000 units
 inline constexpr forms::Scale kTitleScale{18.96, 13.59};  // 500 x 500 units
 
-forms::ScreenDesign screenDesign(const QString& name, forms::Scale scale, const QColor& back,
-                                 const QString& caption);
+forms::ScreenDesign screenDesign(const QString& name, forms::Scale scale, const QColor& back, const QString& caption);
 
 // The page plan of the layout: contents 2, stand description 4, keypad 19, stand at work 20,
 // report 21, quiz 22..quizLast, theory pages 2..theoryLast.

@@ -54,7 +54,7 @@ class SweepControls {
   // What the stand supplies.
   virtual bool sweepInert() const = 0;  // description view: the start button does nothing
   virtual void clearOscilloscope() = 0;
-  virtual void restartSweep() = 0;      // the beam back to the sweep's start
+  virtual void restartSweep() = 0;  // the beam back to the sweep's start
   virtual forms::Timer& modelTimer() = 0;
 
  private:

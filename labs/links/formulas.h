@@ -83,13 +83,13 @@ inline constexpr FormulaPicture kQuizConservative{":/links/formulas/quiz_cons.sv
 // Quiz: the labels of the axes and curves of the answer and explanation pictures. They are
 // drawn at one type size (forms::formulaSize) next to what they name, not fitted to a box.
 namespace quizlabel {
-inline constexpr const char* kH = ":/links/formulas/quiz_h.svg";          // h(t)
-inline constexpr const char* kW = ":/links/formulas/quiz_w.svg";          // w(t)
-inline constexpr const char* kStep = ":/links/formulas/quiz_step.svg";    // 1(t)
-inline constexpr const char* kDelta = ":/links/formulas/quiz_delta.svg";  // δ(t)
-inline constexpr const char* kT = ":/links/formulas/quiz_t.svg";          // t
-inline constexpr const char* kZero = ":/links/formulas/quiz_0.svg";       // 0
-inline constexpr const char* kK = ":/links/formulas/quiz_k.svg";          // k
+inline constexpr const char* kH = ":/links/formulas/quiz_h.svg";                  // h(t)
+inline constexpr const char* kW = ":/links/formulas/quiz_w.svg";                  // w(t)
+inline constexpr const char* kStep = ":/links/formulas/quiz_step.svg";            // 1(t)
+inline constexpr const char* kDelta = ":/links/formulas/quiz_delta.svg";          // δ(t)
+inline constexpr const char* kT = ":/links/formulas/quiz_t.svg";                  // t
+inline constexpr const char* kZero = ":/links/formulas/quiz_0.svg";               // 0
+inline constexpr const char* kK = ":/links/formulas/quiz_k.svg";                  // k
 inline constexpr const char* kTimeConstant = ":/links/formulas/quiz_tconst.svg";  // T
 // π/q, 2π/q, 3π/q, 4π/q: the half periods of the conservative link.
 inline constexpr std::array<const char*, 4> kHalfPeriods{
@@ -107,38 +107,22 @@ inline constexpr std::array<const char*, 4> kHalfPeriods{
 inline constexpr double kTableFormulaEm = 15.0;
 inline constexpr double kTableMarkEm = 13.0;
 inline constexpr std::array<FormulaPicture, 33> kTableFormulas{{
-    {":/links/formulas/tab1_0.svg", 65, 17},
-    {":/links/formulas/tab1_1.svg", 91, 17},
-    {":/links/formulas/tab1_2.svg", 84, 17},
-    {":/links/formulas/tab2_0.svg", 108, 36},
-    {":/links/formulas/tab2_1.svg", 160, 29},
-    {":/links/formulas/tab2_2.svg", 130, 33},
-    {":/links/formulas/tab3_0.svg", 179, 149},
-    {":/links/formulas/tab3_1.svg", 202, 79},
-    {":/links/formulas/tab3_2.svg", 239, 36},
-    {":/links/formulas/tab4_0.svg", 188, 84},
-    {":/links/formulas/tab4_1.svg", 173, 53},
-    {":/links/formulas/tab4_2.svg", 180, 36},
-    {":/links/formulas/tab5_0.svg", 195, 80},
-    {":/links/formulas/tab5_1.svg", 158, 17},
-    {":/links/formulas/tab5_2.svg", 136, 17},
-    {":/links/formulas/tab6_0.svg", 85, 19},
-    {":/links/formulas/tab6_1.svg", 99, 17},
-    {":/links/formulas/tab6_2.svg", 100, 17},
-    {":/links/formulas/tab7_0.svg", 72, 36},
-    {":/links/formulas/tab7_1.svg", 97, 17},
-    {":/links/formulas/tab7_2.svg", 94, 17},
-    {":/links/formulas/tab8_0.svg", 130, 37},
-    {":/links/formulas/tab8_1.svg", 211, 29},
-    {":/links/formulas/tab8_2.svg", 162, 29},
-    {":/links/formulas/tab9_0.svg", 201, 73},
-    {":/links/formulas/tab9_1.svg", 133, 17},
-    {":/links/formulas/tab9_2.svg", 150, 17},
-    {":/links/formulas/tab10_0.svg", 73, 17},
-    {":/links/formulas/tab10_1.svg", 82, 17},
-    {":/links/formulas/tab10_2.svg", 99, 35},
-    {":/links/formulas/tab11_0.svg", 108, 36},
-    {":/links/formulas/tab11_1.svg", 128, 33},
+    {":/links/formulas/tab1_0.svg", 65, 17},   {":/links/formulas/tab1_1.svg", 91, 17},
+    {":/links/formulas/tab1_2.svg", 84, 17},   {":/links/formulas/tab2_0.svg", 108, 36},
+    {":/links/formulas/tab2_1.svg", 160, 29},  {":/links/formulas/tab2_2.svg", 130, 33},
+    {":/links/formulas/tab3_0.svg", 179, 149}, {":/links/formulas/tab3_1.svg", 202, 79},
+    {":/links/formulas/tab3_2.svg", 239, 36},  {":/links/formulas/tab4_0.svg", 188, 84},
+    {":/links/formulas/tab4_1.svg", 173, 53},  {":/links/formulas/tab4_2.svg", 180, 36},
+    {":/links/formulas/tab5_0.svg", 195, 80},  {":/links/formulas/tab5_1.svg", 158, 17},
+    {":/links/formulas/tab5_2.svg", 136, 17},  {":/links/formulas/tab6_0.svg", 85, 19},
+    {":/links/formulas/tab6_1.svg", 99, 17},   {":/links/formulas/tab6_2.svg", 100, 17},
+    {":/links/formulas/tab7_0.svg", 72, 36},   {":/links/formulas/tab7_1.svg", 97, 17},
+    {":/links/formulas/tab7_2.svg", 94, 17},   {":/links/formulas/tab8_0.svg", 130, 37},
+    {":/links/formulas/tab8_1.svg", 211, 29},  {":/links/formulas/tab8_2.svg", 162, 29},
+    {":/links/formulas/tab9_0.svg", 201, 73},  {":/links/formulas/tab9_1.svg", 133, 17},
+    {":/links/formulas/tab9_2.svg", 150, 17},  {":/links/formulas/tab10_0.svg", 73, 17},
+    {":/links/formulas/tab10_1.svg", 82, 17},  {":/links/formulas/tab10_2.svg", 99, 35},
+    {":/links/formulas/tab11_0.svg", 108, 36}, {":/links/formulas/tab11_1.svg", 128, 33},
     {":/links/formulas/tab11_2.svg", 199, 34},
 }};
 inline constexpr std::array<FormulaPicture, 2> kTableRelations{{
@@ -146,40 +130,23 @@ inline constexpr std::array<FormulaPicture, 2> kTableRelations{{
     {":/links/formulas/tab4_1c.svg", 157, 74},  // γ, q and ξ from A1, A2 and λ
 }};
 inline constexpr std::array<FormulaPicture, 31> kTableMarks{{
-    {":/links/formulas/lab_0.svg", 9, 11},
-    {":/links/formulas/lab_1.svg", 9, 11},
-    {":/links/formulas/lab_2k.svg", 16, 12},
-    {":/links/formulas/lab_a.svg", 9, 8},
-    {":/links/formulas/lab_a1.svg", 18, 14},
-    {":/links/formulas/lab_a2.svg", 18, 14},
-    {":/links/formulas/lab_b.svg", 8, 12},
-    {":/links/formulas/lab_c.svg", 8, 8},
-    {":/links/formulas/lab_deltatau.svg", 46, 15},
-    {":/links/formulas/lab_h.svg", 25, 15},
-    {":/links/formulas/lab_h0.svg", 27, 15},
-    {":/links/formulas/lab_h037.svg", 52, 15},
-    {":/links/formulas/lab_h063.svg", 60, 15},
-    {":/links/formulas/lab_hinf.svg", 35, 15},
-    {":/links/formulas/lab_k.svg", 9, 12},
-    {":/links/formulas/lab_k1.svg", 15, 13},
-    {":/links/formulas/lab_k1delta.svg", 35, 15},
-    {":/links/formulas/lab_k_over_t.svg", 17, 29},
-    {":/links/formulas/lab_k_t_delta.svg", 40, 29},
-    {":/links/formulas/lab_kddelta.svg", 44, 30},
-    {":/links/formulas/lab_kdelta.svg", 32, 15},
-    {":/links/formulas/lab_kq.svg", 15, 14},
-    {":/links/formulas/lab_kt.svg", 14, 12},
-    {":/links/formulas/lab_kts.svg", 51, 15},
-    {":/links/formulas/lab_mk_t2.svg", 34, 30},
-    {":/links/formulas/lab_pil.svg", 16, 26},
-    {":/links/formulas/lab_piq.svg", 16, 28},
-    {":/links/formulas/lab_t.svg", 7, 11},
-    {":/links/formulas/lab_tau.svg", 9, 8},
-    {":/links/formulas/lab_tc.svg", 12, 11},
+    {":/links/formulas/lab_0.svg", 9, 11},          {":/links/formulas/lab_1.svg", 9, 11},
+    {":/links/formulas/lab_2k.svg", 16, 12},        {":/links/formulas/lab_a.svg", 9, 8},
+    {":/links/formulas/lab_a1.svg", 18, 14},        {":/links/formulas/lab_a2.svg", 18, 14},
+    {":/links/formulas/lab_b.svg", 8, 12},          {":/links/formulas/lab_c.svg", 8, 8},
+    {":/links/formulas/lab_deltatau.svg", 46, 15},  {":/links/formulas/lab_h.svg", 25, 15},
+    {":/links/formulas/lab_h0.svg", 27, 15},        {":/links/formulas/lab_h037.svg", 52, 15},
+    {":/links/formulas/lab_h063.svg", 60, 15},      {":/links/formulas/lab_hinf.svg", 35, 15},
+    {":/links/formulas/lab_k.svg", 9, 12},          {":/links/formulas/lab_k1.svg", 15, 13},
+    {":/links/formulas/lab_k1delta.svg", 35, 15},   {":/links/formulas/lab_k_over_t.svg", 17, 29},
+    {":/links/formulas/lab_k_t_delta.svg", 40, 29}, {":/links/formulas/lab_kddelta.svg", 44, 30},
+    {":/links/formulas/lab_kdelta.svg", 32, 15},    {":/links/formulas/lab_kq.svg", 15, 14},
+    {":/links/formulas/lab_kt.svg", 14, 12},        {":/links/formulas/lab_kts.svg", 51, 15},
+    {":/links/formulas/lab_mk_t2.svg", 34, 30},     {":/links/formulas/lab_pil.svg", 16, 26},
+    {":/links/formulas/lab_piq.svg", 16, 28},       {":/links/formulas/lab_t.svg", 7, 11},
+    {":/links/formulas/lab_tau.svg", 9, 8},         {":/links/formulas/lab_tc.svg", 12, 11},
     {":/links/formulas/lab_w.svg", 27, 15},
 }};
-inline const FormulaPicture& tableFormula(int row, int element) {
-  return kTableFormulas.at((row - 1) * 3 + element);
-}
+inline const FormulaPicture& tableFormula(int row, int element) { return kTableFormulas.at((row - 1) * 3 + element); }
 
 }  // namespace quorrel::formulas

@@ -46,7 +46,10 @@ void stroke(QPainter& p, QPointF a, QPointF b, const QColor& color, int width) {
   pen.setCapStyle(Qt::FlatCap);
   pen.setJoinStyle(Qt::MiterJoin);
   p.setPen(pen);
-  if (QLineF(a, b).length() < 1.0) p.drawPoint(b); else p.drawLine(a, b);
+  if (QLineF(a, b).length() < 1.0)
+    p.drawPoint(b);
+  else
+    p.drawLine(a, b);
 }
 
 using shell::drawing::button;
@@ -133,10 +136,10 @@ QImage oscl() {
     if (mark) timeMark(x);
     const float input = model.Vhod;
     const float output = clippedOutput(model.Vyhod, masht);
-    stroke(p, at(x, forms::single(yNul - masht * double(inputBefore))), at(x, forms::single(yNul - masht * double(input))),
-           kInputBeam, 2);
-    stroke(p, at(x, forms::single(yNul - masht * double(outputBefore))), at(x, forms::single(yNul - masht * double(output))),
-           kOutputBeam, 2);
+    stroke(p, at(x, forms::single(yNul - masht * double(inputBefore))),
+           at(x, forms::single(yNul - masht * double(input))), kInputBeam, 2);
+    stroke(p, at(x, forms::single(yNul - masht * double(outputBefore))),
+           at(x, forms::single(yNul - masht * double(output))), kOutputBeam, 2);
     inputBefore = input;
     outputBefore = output;
   }

@@ -34,10 +34,10 @@ double osclPixelY(double standY);
 int osclBeamX(int step);
 int osclZeroY();
 
-QImage zveno();  // the link block with K in its window and the link switch key
-QImage gener();  // the generator: step button on (red), impulse off, indicator 0, slider at 0
-QImage oscl();   // the oscilloscope with the traces of the run above
-QImage rKl();    // two grey keys with a left and a right arrow
+QImage zveno();    // the link block with K in its window and the link switch key
+QImage gener();    // the generator: step button on (red), impulse off, indicator 0, slider at 0
+QImage oscl();     // the oscilloscope with the traces of the run above
+QImage rKl();      // two grey keys with a left and a right arrow
 QImage pf(int i);  // PF(0)..PF(3): black formula on white, at its manual size
 
 }  // namespace quorrel::manual_pictures

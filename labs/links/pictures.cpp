@@ -127,8 +127,8 @@ QImage gen() {
   const int s = kGenStepButton.bottom() - 1;  // step: low, a front, high
   p.drawPolyline(QPolygon({QPoint(31, s), QPoint(39, s), QPoint(39, s - 12), QPoint(51, s - 12)}));
   const int b = kGenImpulseButton.bottom() - 1;  // impulse: low, a narrow pulse, low
-  p.drawPolyline(QPolygon({QPoint(31, b), QPoint(38, b), QPoint(38, b - 12), QPoint(44, b - 12),
-                           QPoint(44, b), QPoint(51, b)}));
+  p.drawPolyline(
+      QPolygon({QPoint(31, b), QPoint(38, b), QPoint(38, b - 12), QPoint(44, b - 12), QPoint(44, b), QPoint(51, b)}));
 
   // The amplitude indicator and its unit.
   sunken(p, kGenIndicator, QColor(0, 128, 0));
@@ -174,12 +174,12 @@ QImage iszv() {
   QPainter p(&image);
   crisp(p);
 
-  text(p, QRect(0, 6, kIszvSize.width(), 22), Qt::AlignCenter, QStringLiteral("исследуемое звено"),
-       sans(12, true), QColor(128, 0, 0));
+  text(p, QRect(0, 6, kIszvSize.width(), 22), Qt::AlignCenter, QStringLiteral("исследуемое звено"), sans(12, true),
+       QColor(128, 0, 0));
 
   // W(p) beside the white window the transfer-function pictures appear in.
-  text(p, QRect(14, 44, kIszvFormula.left() - 18, 34), Qt::AlignRight | Qt::AlignVCenter,
-       QStringLiteral("W(p) ="), serif(14, false, true), Qt::black);
+  text(p, QRect(14, 44, kIszvFormula.left() - 18, 34), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("W(p) ="),
+       serif(14, false, true), Qt::black);
   sunken(p, kIszvFormula, Qt::white);
 
   // The key under the link switch button.
@@ -219,11 +219,11 @@ QImage titleArt() {
 
   // The topic title over two red rules, the subject below.
   const QRect titleBox(276, 44, 446, 116);
-  text(p, titleBox, Qt::AlignCenter, QStringLiteral("ДИНАМИЧЕСКИЕ ЗВЕНЬЯ\nИ ИХ ХАРАКТЕРИСТИКИ"),
-       serif(25, true, true), QColor(0, 0, 255));
+  text(p, titleBox, Qt::AlignCenter, QStringLiteral("ДИНАМИЧЕСКИЕ ЗВЕНЬЯ\nИ ИХ ХАРАКТЕРИСТИКИ"), serif(25, true, true),
+       QColor(0, 0, 255));
   shell::drawTitleRules(p, 296, 168, 406);
-  text(p, QRect(276, 190, 446, 44), Qt::AlignCenter, QStringLiteral("временные характеристики"),
-       serif(22, false, true), Qt::black);
+  text(p, QRect(276, 190, 446, 44), Qt::AlignCenter, QStringLiteral("временные характеристики"), serif(22, false, true),
+       Qt::black);
 
   // The two frames the door buttons stand in: ЛАБОРАТОРИЯ at (200, 304) and ТЕОРИЯ at (448, 304),
   // each 129 x 33 pixels (Cmd1 and Cmd2 at 3000 and 6720, 4560 twips, 1935 x 495).

@@ -17,25 +17,25 @@ inline constexpr QSize kIszvSize{269, 138};  // iszv: 4035 x 2070 twips
 // Where the stand's wires meet the pictures, in pixels from each picture's top left: the row
 // (or, for the oscilloscope's ground, the column) of the wire's end at the picture's edge.
 // Each terminal's lead covers that pixel and the one on either side of it.
-inline constexpr QPoint kGenOutput{219, 59};    // Gen.Top + 655 units, right edge
-inline constexpr QPoint kGenGround{219, 95};    // Gen.Top + Gen.Height - 200
-inline constexpr QPoint kIszvProbe{0, 87};      // iszv.Top + 960, left edge (oscilloscope input 1)
-inline constexpr QPoint kIszvInput{0, 95};      // Gen.Top + 655 + 130, left edge (generator)
-inline constexpr QPoint kIszvOutput{268, 95};   // iszv.Top + 1050, right edge
-inline constexpr QPoint kIszvGroundIn{0, 126};  // iszv.Top + iszv.Height - 130
+inline constexpr QPoint kGenOutput{219, 59};       // Gen.Top + 655 units, right edge
+inline constexpr QPoint kGenGround{219, 95};       // Gen.Top + Gen.Height - 200
+inline constexpr QPoint kIszvProbe{0, 87};         // iszv.Top + 960, left edge (oscilloscope input 1)
+inline constexpr QPoint kIszvInput{0, 95};         // Gen.Top + 655 + 130, left edge (generator)
+inline constexpr QPoint kIszvOutput{268, 95};      // iszv.Top + 1050, right edge
+inline constexpr QPoint kIszvGroundIn{0, 126};     // iszv.Top + iszv.Height - 130
 inline constexpr QPoint kIszvGroundOut{268, 125};  // iszv.Top + iszv.Height - 146
-inline constexpr QPoint kOscInput1{0, 214};     // Osc.Top + Osc.Height - 416, left edge
-inline constexpr QPoint kOscInput2{0, 230};     // Osc.Top + Osc.Height - 238
-inline constexpr QPoint kOscGround{10, 251};    // Osc.Left + 80, bottom edge
+inline constexpr QPoint kOscInput1{0, 214};        // Osc.Top + Osc.Height - 416, left edge
+inline constexpr QPoint kOscInput2{0, 230};        // Osc.Top + Osc.Height - 238
+inline constexpr QPoint kOscGround{10, 251};       // Osc.Left + 80, bottom edge
 
 // Windows the stand draws into or covers with controls, in picture pixels.
-inline constexpr QRect kOscScreen{7, 16, 347, 181};      // X0 = Osc.Left + 58, Y0 = Osc.Top + 184
-inline constexpr QRect kGenIndicator{101, 16, 66, 24};   // Gen.Left + 800, Gen.Top + 180, 520 x 260
-inline constexpr QRect kGenStepButton{8, 16, 17, 17};    // stup
+inline constexpr QRect kOscScreen{7, 16, 347, 181};       // X0 = Osc.Left + 58, Y0 = Osc.Top + 184
+inline constexpr QRect kGenIndicator{101, 16, 66, 24};    // Gen.Left + 800, Gen.Top + 180, 520 x 260
+inline constexpr QRect kGenStepButton{8, 16, 17, 17};     // stup
 inline constexpr QRect kGenImpulseButton{8, 48, 17, 17};  // imp
-inline constexpr QRect kGenSlider{80, 48, 110, 34};      // Slider1
-inline constexpr QRect kIszvFormula{76, 37, 143, 51};    // holds every Pf(i)
-inline constexpr QRect kIszvKey{64, 104, 169, 25};       // ustzven
+inline constexpr QRect kGenSlider{80, 48, 110, 34};       // Slider1
+inline constexpr QRect kIszvFormula{76, 37, 143, 51};     // holds every Pf(i)
+inline constexpr QRect kIszvKey{64, 104, 169, 25};        // ustzven
 
 // The title screen's background: plaque, emblem, topic title and the two door frames.
 QImage titleArt();

@@ -15,8 +15,7 @@ class ZvVopr;
 class Ogl_l;
 class Ogl_t;
 
-class Program
-    : public shell::LabProgram<Program, ZvMod, ZVstend, Zvl1, Zvtt, Ogl_l, Ogl_t, Stnd, ZvVibVar, ZvVopr> {
+class Program : public shell::LabProgram<Program, ZvMod, ZVstend, Zvl1, Zvtt, Ogl_l, Ogl_t, Stnd, ZvVibVar, ZvVopr> {
  public:
   Program();
   ~Program() override;

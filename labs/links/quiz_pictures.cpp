@@ -19,12 +19,12 @@ using std::numbers::pi;
 namespace ql = formulas::quizlabel;
 
 // The pictures' palette, by role.
-const QColor kResponse(255, 0, 0);           // the link's response and its name
-const QColor kInput(0, 0, 255);              // the input signal and its name
-const QColor kConstruction(0, 0, 255);       // tangents, periods and their marks
-const QColor kFrame(0, 150, 0);              // the frame of the impulse response on its grid
-const QColor kLevel(0, 150, 0);              // the steady level
-const QColor kExplanationAxes(128, 64, 0);   // axes and names of the explanations' graphs
+const QColor kResponse(255, 0, 0);          // the link's response and its name
+const QColor kInput(0, 0, 255);             // the input signal and its name
+const QColor kConstruction(0, 0, 255);      // tangents, periods and their marks
+const QColor kFrame(0, 150, 0);             // the frame of the impulse response on its grid
+const QColor kLevel(0, 150, 0);             // the steady level
+const QColor kExplanationAxes(128, 64, 0);  // axes and names of the explanations' graphs
 const QColor kGrid(192, 192, 192);
 
 // Type sizes of the labels, pixels to the em.
@@ -37,8 +37,7 @@ using shell::drawing::label;
 // A pair of axes crossing at `origin`: the time axis from `left` to its arrow at `right`, the
 // value axis up to its arrow at `top`. Lines fall on whole pixels.
 void axes(QPainter& p, QPoint origin, int left, int right, int top, const QColor& colour) {
-  shell::plane::pixelAxes(p, origin, {double(left), double(right), double(origin.y()), double(top)}, colour, 7, 2.5,
-                          3);
+  shell::plane::pixelAxes(p, origin, {double(left), double(right), double(origin.y()), double(top)}, colour, 7, 2.5, 3);
 }
 
 // A double arrow along a vertical stretch (a dimension line).
@@ -90,9 +89,18 @@ struct AnswerLook {
 // Each question's answers on a ground of their own.
 const QColor kImpulseAnswers(128, 255, 255), kStepAnswers(255, 255, 128), kSecondStepAnswers(192, 192, 255);
 const std::array<AnswerLook, kAnswerPictures> kAnswerLooks{{
-    {kImpulseAnswers, ql::kW}, {kImpulseAnswers, ql::kW}, {kImpulseAnswers, ql::kW}, {kImpulseAnswers, ql::kW},
-    {kStepAnswers, ql::kH}, {kStepAnswers, ql::kH}, {kStepAnswers, ql::kH}, {kStepAnswers, ql::kH},
-    {kSecondStepAnswers, ql::kH}, {kSecondStepAnswers, ql::kH}, {kSecondStepAnswers, ql::kH}, {kSecondStepAnswers, ql::kH},
+    {kImpulseAnswers, ql::kW},
+    {kImpulseAnswers, ql::kW},
+    {kImpulseAnswers, ql::kW},
+    {kImpulseAnswers, ql::kW},
+    {kStepAnswers, ql::kH},
+    {kStepAnswers, ql::kH},
+    {kStepAnswers, ql::kH},
+    {kStepAnswers, ql::kH},
+    {kSecondStepAnswers, ql::kH},
+    {kSecondStepAnswers, ql::kH},
+    {kSecondStepAnswers, ql::kH},
+    {kSecondStepAnswers, ql::kH},
 }};
 
 // The value axis' column, and the pixels of time from it to the curve's end (the curve covers
@@ -111,14 +119,17 @@ QPolygonF answerCurve(int i) {
       return sampled(o, 0, end, [](double t) { return 0.32 * t; });
     case 1:
     case 5:  // w(t) of a first-order lag, h(t) of a real differentiating link: K/T·e^(−t/T)
-      return sampled(o, jump, end, [](double t) { return 44 * std::exp(-t / 35); }, true);
+      return sampled(
+          o, jump, end, [](double t) { return 44 * std::exp(-t / 35); }, true);
     case 2:
     case 4:  // h(t) of a first-order lag, K(1 − e^(−t/T))
       return sampled(o, 0, end, [](double t) { return 40 * (1 - std::exp(-t / 30)); });
     case 3:  // a step at t = 0
-      return sampled(o, jump, end, [](double) { return 36.0; }, true);
+      return sampled(
+          o, jump, end, [](double) { return 36.0; }, true);
     case 6:  // isodromic link, K(T + t)
-      return sampled(o, jump, end, [](double t) { return 14 + 0.22 * t; }, true);
+      return sampled(
+          o, jump, end, [](double t) { return 14 + 0.22 * t; }, true);
     case 7:  // integrating link with a lag, K(t − T(1 − e^(−t/T)))
       return sampled(o, 0, end, [](double t) { return 0.5 * (t - 60 * (1 - std::exp(-t / 60))); });
     case 8:  // oscillatory link
@@ -279,21 +290,31 @@ QImage answerPicture(int i) {
 
 QSize explanationSize(int i) {
   switch (i) {
-    case 1: return {250, 134};
-    case 2: return {240, 138};
-    case 3: return {245, 200};
-    case 4: return {245, 270};
-    default: return {};
+    case 1:
+      return {250, 134};
+    case 2:
+      return {240, 138};
+    case 3:
+      return {245, 200};
+    case 4:
+      return {245, 270};
+    default:
+      return {};
   }
 }
 
 QImage explanationPicture(int i) {
   switch (i) {
-    case 1: return stepResponseOnGrid();
-    case 2: return impulseResponseOnGrid();
-    case 3: return aperiodicResponse();
-    case 4: return conservativeResponse();
-    default: return {};
+    case 1:
+      return stepResponseOnGrid();
+    case 2:
+      return impulseResponseOnGrid();
+    case 3:
+      return aperiodicResponse();
+    case 4:
+      return conservativeResponse();
+    default:
+      return {};
   }
 }
 

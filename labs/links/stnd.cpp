@@ -56,11 +56,11 @@ Stnd::Stnd(Program& program)
   const forms::FontSpec bold12{forms::kSansSerif, 12, true};
   stup = button("stup", {1080, 5280, 255, 255}, {}, {}, design::kGeneratorKeyOn, &Stnd::stup_Click);
   imp = button("imp", {1080, 5760, 255, 255}, {}, {}, design::kKeyOff, &Stnd::imp_Click);
-  Isx = button("Isx", {360, 720, 2055, 570}, QStringLiteral("Исходное положение"),
-               {forms::kSansSerif, 9.75, true}, design::kModeOn, &Stnd::Isx_Click);
+  Isx = button("Isx", {360, 720, 2055, 570}, QStringLiteral("Исходное положение"), {forms::kSansSerif, 9.75, true},
+               design::kModeOn, &Stnd::Isx_Click);
   Rab = button("Rab", {360, 1920, 2055, 570}, QStringLiteral("Работа"), bold12, design::kKeyOff, &Stnd::Rab_Click);
-  Pusk = button("Pusk", {3000, 720, 1335, 615}, QStringLiteral("Пуск"), bold12, design::kSweepKeyReady,
-                &Stnd::Pusk_Click);
+  Pusk =
+      button("Pusk", {3000, 720, 1335, 615}, QStringLiteral("Пуск"), bold12, design::kSweepKeyReady, &Stnd::Pusk_Click);
   Ostanov = button("Ostanov", {3000, 1920, 1335, 615}, QStringLiteral("Останов"), bold12, design::kSweepKeyEngaged,
                    &Stnd::Ostanov_Click);
   ustzven = button("ustzven", {7200, 6240, 2535, 375}, QStringLiteral("Установка звена"),

@@ -23,9 +23,9 @@ namespace quorrel::theory {
 namespace {
 
 const QColor kInk(0, 0, 0);
-const QColor kConstruction(0, 0, 220);     // construction lines
-const QColor kLevel(0, 144, 0);    // levels and asymptotes
-const QColor kTitle(0, 0, 156);    // link names in the tables
+const QColor kConstruction(0, 0, 220);  // construction lines
+const QColor kLevel(0, 144, 0);         // levels and asymptotes
+const QColor kTitle(0, 0, 156);         // link names in the tables
 
 constexpr double kPi = std::numbers::pi;
 
@@ -60,8 +60,8 @@ const formulas::FormulaPicture& markPicture(const QString& name) {
 
 void mark(QPainter& p, const QString& name, QPointF anchor, Qt::Alignment align, const QColor& ink = kInk) {
   const formulas::FormulaPicture& m = markPicture(name);
-  forms::paintFormula(p, m.resource, shell::drawing::aligned(anchor, QSizeF(m.width, m.height), align),
-                      Qt::AlignCenter, ink);
+  forms::paintFormula(p, m.resource, shell::drawing::aligned(anchor, QSizeF(m.width, m.height), align), Qt::AlignCenter,
+                      ink);
 }
 
 // A formula of the tables centred across `width` with its top at `top`; returns its bottom.
@@ -137,8 +137,7 @@ void valueMark(QPainter& p, const Plot& g, double v, const QString& name, const 
 
 // The plot area of a graph cell below its formula (and above its relations, if any).
 // `below` is the room kept under the plot for the marks of the time axis.
-Plot plotBelow(QSize cell, double top, double bottom, double t0, double t1, double y0, double y1,
-               double below = 20) {
+Plot plotBelow(QSize cell, double top, double bottom, double t0, double t1, double y0, double y1, double below = 20) {
   // Room for the marks left of the value axis and for the arrow heads.
   const double left = t0 < 0 ? 16 : 40;
   return Plot{QRectF(QPointF(left, top + 22), QPointF(cell.width() - 22, bottom - below)), t0, t1, y0, y1};
@@ -444,7 +443,8 @@ void wCell(QPainter& p, int row, QSize cell) {
       const Plot g = plotBelow(cell, top, bottom, 0, 4.5, -1.2, 1.4, 4);
       axes(p, g, "w");
       segment(p, g, 0, -k / (T * T), T, 0, kConstruction, Qt::SolidLine, 1.2);
-      curve(p, g, [&](double t) { return -k / (T * T) * std::exp(-t / T); }, 0.0);
+      curve(
+          p, g, [&](double t) { return -k / (T * T) * std::exp(-t / T); }, 0.0);
       delta(p, g, 0, 1.1, 1);
       mark(p, "k_t_delta", g.at(0, 0.7) + QPointF(8, 0), Qt::AlignLeft | Qt::AlignVCenter);
       valueMark(p, g, -k / (T * T), "mk_t2");
@@ -559,9 +559,12 @@ QImage txar(int row, int element) {
   if (row < 1 || row > 11) return image;
   QPainter p(&image);
   smooth(p);
-  if (element == 0) nameCell(p, row, size);
-  else if (element == 1) hCell(p, row, size);
-  else if (element == 2) wCell(p, row, size);
+  if (element == 0)
+    nameCell(p, row, size);
+  else if (element == 1)
+    hCell(p, row, size);
+  else if (element == 2)
+    wCell(p, row, size);
   return image;
 }
 

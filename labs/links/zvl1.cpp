@@ -8,7 +8,8 @@
 namespace quorrel {
 
 Zvl1::Zvl1(Program& program)
-    : shell::LabStran(program, design::pageScreen("Zvl1"), shell::layout1::bottomArrows("Com", 120, 720)), program_(program) {
+    : shell::LabStran(program, design::pageScreen("Zvl1"), shell::layout1::bottomArrows("Com", 120, 720)),
+      program_(program) {
   Zveno = hiddenPicture("Zveno", manual_pictures::zveno());
   Gener = hiddenPicture("Gener", manual_pictures::gener());
   Oscl = hiddenPicture("Oscl", manual_pictures::oscl());

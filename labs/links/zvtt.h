@@ -36,9 +36,9 @@ class Zvtt : public shell::TeorStran {
   void Proc1();
 
   // Layout state of the pages.
-  std::int16_t Otstup = 0;  // reference x of headings and list items (70 on every page)
-  std::int16_t YTek = 0;    // a y saved between blocks
-  std::int16_t XRis = 0;    // x of the picture column of the lists of links
+  std::int16_t Otstup = 0;            // reference x of headings and list items (70 on every page)
+  std::int16_t YTek = 0;              // a y saved between blocks
+  std::int16_t XRis = 0;              // x of the picture column of the lists of links
   std::int16_t XBlok = 0, YBlok = 0;  // the link box of pages 7 and 10, the anchor of page 15
   std::int16_t XOs = 0, YOs = 0;      // origin of the axes being drawn
   std::int16_t Sch = 0;               // loop counter
@@ -122,8 +122,7 @@ class Zvtt : public shell::TeorStran {
   // "Пуск": the captions of the demonstration, the input's lines `inputLeft` units right of its
   // axis and the output's symbol and lines in red, each 10 units below the last from 90 units
   // above the axes; then the start of the next curve at the output's origin.
-  void startDemonstration(int inputLeft, const QStringList& input, const QString& symbol,
-                          const QStringList& output);
+  void startDemonstration(int inputLeft, const QStringList& input, const QString& symbol, const QStringList& output);
   void captionLines(double x, const QStringList& texts);
 
   // ---- Drawing that both share (zvtt.cpp) ----

@@ -1,10 +1,9 @@
 // The step and impulse demonstrations of theory pages 7 and 10: the block diagram and the axes,
 // the buttons "Пуск" and "Стирание", and the three curves traced on the 100 ms timer.
-#include "labs/links/zvtt.h"
-
 #include "forms/numbers.h"
 #include "forms/numeric.h"
 #include "labs/links/program.h"
+#include "labs/links/zvtt.h"
 
 namespace quorrel {
 

@@ -1,17 +1,15 @@
 // The pages of the links laboratory's theory book: the typical links (2 to 5), the time
 // characteristics and the delta function (6 to 15, with the demonstration pages 7 and 10), the
 // tables of time characteristics (16 to 26), the experimental parameters (27) and the end (28).
-#include "labs/links/zvtt.h"
-
 #include <cmath>
 
 #include "forms/numbers.h"
 #include "forms/numeric.h"
+#include "labs/links/zvtt.h"
 
 namespace quorrel {
 
 namespace {
-
 
 // The tables of time characteristics: second title line and body height by table row 1..11.
 struct TableRow {
@@ -22,19 +20,18 @@ const char* const kPositional = "   позиционных   звеньев.  ";
 const char* const kIntegrating = "интегрирующих  звеньев.";
 const char* const kDifferentiating = "дифференцирующих звеньев.";
 const TableRow kTableRows[11] = {
-    {kPositional, 100},   {kPositional, 100},   {kPositional, 153},  {kPositional, 153},
-    {kPositional, 140},   {kPositional, 100},   {kIntegrating, 100}, {kIntegrating, 140},
-    {kIntegrating, 140},  {kDifferentiating, 100}, {kDifferentiating, 100},
+    {kPositional, 100},  {kPositional, 100},      {kPositional, 153},      {kPositional, 153},
+    {kPositional, 140},  {kPositional, 100},      {kIntegrating, 100},     {kIntegrating, 140},
+    {kIntegrating, 140}, {kDifferentiating, 100}, {kDifferentiating, 100},
 };
 
 }  // namespace
 
 const shell::PageTable<Zvtt>& Zvtt::pages() {
   static const shell::PageTable<Zvtt> table{
-      {2, &Zvtt::page2},   {3, &Zvtt::page3},   {4, &Zvtt::page4},   {5, &Zvtt::page5},
-      {6, &Zvtt::page6},   {7, &Zvtt::page7},   {8, &Zvtt::page8},   {9, &Zvtt::page9},
-      {10, &Zvtt::page10}, {11, &Zvtt::page11}, {12, &Zvtt::page12}, {13, &Zvtt::page13},
-      {14, &Zvtt::page14}, {15, &Zvtt::page15}, {16, 26, &Zvtt::tablePage},
+      {2, &Zvtt::page2},   {3, &Zvtt::page3},   {4, &Zvtt::page4},   {5, &Zvtt::page5},   {6, &Zvtt::page6},
+      {7, &Zvtt::page7},   {8, &Zvtt::page8},   {9, &Zvtt::page9},   {10, &Zvtt::page10}, {11, &Zvtt::page11},
+      {12, &Zvtt::page12}, {13, &Zvtt::page13}, {14, &Zvtt::page14}, {15, &Zvtt::page15}, {16, 26, &Zvtt::tablePage},
       {27, &Zvtt::page27}, {28, &Zvtt::page28},
   };
   return table;
@@ -54,7 +51,10 @@ void Zvtt::linkName(double gap, std::initializer_list<std::pair<double, QString>
   const auto* last = lines.end() - 1;
   for (const auto* it = lines.begin(); it != lines.end(); ++it) {
     CurrentX = it->first;
-    if (runOn && it == last) printOn(it->second); else print(it->second);
+    if (runOn && it == last)
+      printOn(it->second);
+    else
+      print(it->second);
   }
 }
 
@@ -126,12 +126,10 @@ void Zvtt::page5() {
   ForeColor = QColor(0, 0, 0);
   CurrentX = 7;
   lines({"В позиционных звеньях в установившемся режиме выходная величина",
-         "пропорциональна входной; коэффициент пропорциональности K называют",
-         "коэффициентом передачи звена."});
+         "пропорциональна входной; коэффициент пропорциональности K называют", "коэффициентом передачи звена."});
   CurrentX = 7;
   lines({"В интегрирующих звеньях выходная величина пропорциональна",
-         "интегралу от входной величины по времени; коэффициент K и здесь",
-         "называют коэффициентом передачи звена."});
+         "интегралу от входной величины по времени; коэффициент K и здесь", "называют коэффициентом передачи звена."});
   CurrentX = 7;
   lines({"В дифференцирующих звеньях выходная величина пропорциональна",
          "производной от входной величины; коэффициент K называют коэффициентом"});
@@ -420,8 +418,7 @@ void Zvtt::sectionTitle(const QString& first, const QString& second) {
 
 void Zvtt::page14() {
   sectionTitle(" Получение переходной характеристики  ", " звена  или  системы. ");
-  lines({"Переходную характеристику звена или системы можно получить",
-         "экспериментально или расчетным путем."});
+  lines({"Переходную характеристику звена или системы можно получить", "экспериментально или расчетным путем."});
   print(QString());
 
   ForeColor = QColor(0, 128, 0);
@@ -483,8 +480,7 @@ void Zvtt::page15() {
   lines({"Для экспериментального получения переходной характеристики на вход",
          "системы или ее модели подают ступенчатое воздействие и записывают",
          "изменение выходной величины с помощью осциллографа или самописца.",
-         "Ступенчатое воздействие может иметь любую величину; его можно",
-         "представить как произведение"});
+         "Ступенчатое воздействие может иметь любую величину; его можно", "представить как произведение"});
   printOn("  коэффициента  N  на  единичную ступенчатую функцию  т. е.   ");
   ForeColor = QColor(0, 0, 208);
   print(" Хвх(t)  =  N * 1(t).");

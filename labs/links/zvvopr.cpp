@@ -124,9 +124,10 @@ const QStringList kExplanation20{
 }  // namespace
 
 ZvVopr::ZvVopr(Program& program)
-    : shell::KontrVopr(program,
-                       design::pageScreen("ZvVopr", QStringLiteral("Динамические  звенья  и  их  временные  характеристики.")),
-                       quizDesign()) {
+    : shell::KontrVopr(
+          program,
+          design::pageScreen("ZvVopr", QStringLiteral("Динамические  звенья  и  их  временные  характеристики.")),
+          quizDesign()) {
   for (int i = 0; i < pictures::kAnswerPictures; ++i) {
     Im[i] = add<forms::Image>(QStringLiteral("Im(%1)").arg(i), 0, 0, pictures::answerPicture(i));
     Im[i]->setVisible(false);

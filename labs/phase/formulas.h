@@ -5,12 +5,12 @@
 // Quiz: the axis names of the phase portraits and the labels of the phase plane.
 namespace derivon::pictures {
 
-inline constexpr const char* kQuizX = ":/phase/formulas/quiz_x.svg";          // x
-inline constexpr const char* kQuizY = ":/phase/formulas/quiz_y.svg";          // y
-inline constexpr const char* kQuizZero = ":/phase/formulas/quiz_zero.svg";    // 0
-inline constexpr const char* kQuizYDxDt = ":/phase/formulas/quiz_y_dxdt.svg"; // y = dx/dt
-inline constexpr const char* kQuizXT0 = ":/phase/formulas/quiz_x_t0.svg";     // x(t0)
-inline constexpr const char* kQuizYT0 = ":/phase/formulas/quiz_y_t0.svg";     // y(t0)
+inline constexpr const char* kQuizX = ":/phase/formulas/quiz_x.svg";           // x
+inline constexpr const char* kQuizY = ":/phase/formulas/quiz_y.svg";           // y
+inline constexpr const char* kQuizZero = ":/phase/formulas/quiz_zero.svg";     // 0
+inline constexpr const char* kQuizYDxDt = ":/phase/formulas/quiz_y_dxdt.svg";  // y = dx/dt
+inline constexpr const char* kQuizXT0 = ":/phase/formulas/quiz_x_t0.svg";      // x(t0)
+inline constexpr const char* kQuizYT0 = ":/phase/formulas/quiz_y_t0.svg";      // y(t0)
 
 }  // namespace derivon::pictures
 
@@ -42,7 +42,9 @@ inline constexpr std::array<CharacteristicPicture, 11> kImf2{{
     {{":/phase/formulas/th_char7.svg", nullptr, nullptr}, 351, 105},
     {{":/phase/formulas/th_char8_up.svg", ":/phase/formulas/th_char8_down.svg", nullptr}, 438, 105},
     // Рис. 10, backlash; Рис. 11, neutral relay with hysteresis.
-    {{":/phase/formulas/th_char9.svg", ":/phase/formulas/th_char9_rest.svg", ":/phase/formulas/th_k_s_ba.svg"}, 405, 130},
+    {{":/phase/formulas/th_char9.svg", ":/phase/formulas/th_char9_rest.svg", ":/phase/formulas/th_k_s_ba.svg"},
+     405,
+     130},
     {{":/phase/formulas/th_char10_up.svg", ":/phase/formulas/th_char10_down.svg", nullptr}, 519, 100},
 }};
 
@@ -60,11 +62,11 @@ inline constexpr const char* kMarkS = ":/phase/formulas/th_s.svg";
 inline constexpr const char* kMarkC1 = ":/phase/formulas/th_c1.svg";
 inline constexpr const char* kMarkC2 = ":/phase/formulas/th_c2.svg";
 inline constexpr const char* kMark2A = ":/phase/formulas/th_2a.svg";
-inline constexpr const char* kMarkXT0 = ":/phase/formulas/th_xt0.svg";  // x(t0)
-inline constexpr const char* kMarkYT0 = ":/phase/formulas/th_yt0.svg";  // y(t0)
-inline constexpr const char* kMarkYDxDt = ":/phase/formulas/th_y_dxdt.svg";  // y = dx/dt
-inline constexpr const char* kBlockW = ":/phase/formulas/th_w.svg";             // W(p)
-inline constexpr const char* kPhaseSystem = ":/phase/formulas/th_system.svg";   // dx/dt = y, dy/dt = f(x, y)
+inline constexpr const char* kMarkXT0 = ":/phase/formulas/th_xt0.svg";                 // x(t0)
+inline constexpr const char* kMarkYT0 = ":/phase/formulas/th_yt0.svg";                 // y(t0)
+inline constexpr const char* kMarkYDxDt = ":/phase/formulas/th_y_dxdt.svg";            // y = dx/dt
+inline constexpr const char* kBlockW = ":/phase/formulas/th_w.svg";                    // W(p)
+inline constexpr const char* kPhaseSystem = ":/phase/formulas/th_system.svg";          // dx/dt = y, dy/dt = f(x, y)
 inline constexpr const char* kPhaseTrajectory = ":/phase/formulas/th_trajectory.svg";  // (dy/dt)/(dx/dt) = f/y
 
 }  // namespace derivon::theory

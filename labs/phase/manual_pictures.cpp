@@ -6,17 +6,17 @@
 #include <cmath>
 
 #include "forms/fonts.h"
-#include "labs/phase/module.h"
 #include "labs/layout2/bench_pictures.h"
+#include "labs/phase/module.h"
 #include "shell/drawing.h"
 
 namespace derivon::manual_pictures {
 
 namespace {
 
-const QColor kOscCase(0, 110, 70);           // the oscilloscope's panel
-const QColor kOscLabel(255, 255, 170);       // its lettering
-const QColor kSettingFace(255, 225, 90);     // the setting device's panel
+const QColor kOscCase(0, 110, 70);        // the oscilloscope's panel
+const QColor kOscLabel(255, 255, 170);    // its lettering
+const QColor kSettingFace(255, 225, 90);  // the setting device's panel
 
 // The two marks of a switch's positions, one over the other, in the left 8 columns.
 void positionMarks(QPainter& p, const QString& upper, const QString& lower, const QColor& upperColour,

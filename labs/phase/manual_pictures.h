@@ -11,14 +11,14 @@
 
 namespace derivon::manual_pictures {
 
-inline constexpr QSize kRKlSize{43, 23};     // 645 x 345 twips
-inline constexpr QSize kRKnSize{32, 16};     // 480 x 240
-inline constexpr QSize kRKrazSize{32, 16};   // 480 x 240
-inline constexpr QSize kRegosSize{43, 16};   // 645 x 240
-inline constexpr QSize kRKpuSize{9, 9};      // 135 x 135
-inline constexpr QSize kRLupSize{15, 15};    // 225 x 225
-inline constexpr QSize kVirag2Size{195, 22}; // 2925 x 330
-inline constexpr QSize kZn1Size{8, 12};      // 120 x 180
+inline constexpr QSize kRKlSize{43, 23};      // 645 x 345 twips
+inline constexpr QSize kRKnSize{32, 16};      // 480 x 240
+inline constexpr QSize kRKrazSize{32, 16};    // 480 x 240
+inline constexpr QSize kRegosSize{43, 16};    // 645 x 240
+inline constexpr QSize kRKpuSize{9, 9};       // 135 x 135
+inline constexpr QSize kRLupSize{15, 15};     // 225 x 225
+inline constexpr QSize kVirag2Size{195, 22};  // 2925 x 330
+inline constexpr QSize kZn1Size{8, 12};       // 120 x 180
 
 // The ground of the formula pictures.
 inline const QColor kFormulaBack(255, 255, 128);

@@ -20,7 +20,7 @@ ElementState evaluateElement(const ElementInput& in, ElementState state) {
   const float b = in.zona;
   const float c = in.uroven;
   const double difference = double(in.zad) - in.vyh;  // x - y, unrounded
-  const double product = difference * in.ku;           // (x - y) Ku, unrounded
+  const double product = difference * in.ku;          // (x - y) Ku, unrounded
   const float e = single(product);
   const double direction = sign(single(difference));
   float& u = state.Une;

@@ -20,14 +20,14 @@ namespace derivon {
 
 // The element types of the list ListNE.
 enum ElementType : std::int16_t {
-  kSaturation = 1,        // linear with slope c / b, limited to +-c
-  kRelayHysteresis = 2,   // two-position relay, switching at +-b, outputs +-c
-  kRelayZero = 3,         // two-position relay switching up at 0 and down at -0.1
-  kRelayDeadZone = 4,     // three-position relay with dead zone +-b
-  kRelayThreeHyst = 5,    // three-position relay on at +-b, off at +-b/2
-  kDeadZone = 6,          // dead zone +-b, slope 3 outside, no limit
-  kDeadZoneLimited = 7,   // dead zone +-b, slope 2 outside, limited to +-c
-  kBacklash = 8,          // backlash of half-width b, slope 1
+  kSaturation = 1,       // linear with slope c / b, limited to +-c
+  kRelayHysteresis = 2,  // two-position relay, switching at +-b, outputs +-c
+  kRelayZero = 3,        // two-position relay switching up at 0 and down at -0.1
+  kRelayDeadZone = 4,    // three-position relay with dead zone +-b
+  kRelayThreeHyst = 5,   // three-position relay on at +-b, off at +-b/2
+  kDeadZone = 6,         // dead zone +-b, slope 3 outside, no limit
+  kDeadZoneLimited = 7,  // dead zone +-b, slope 2 outside, limited to +-c
+  kBacklash = 8,         // backlash of half-width b, slope 1
 };
 
 // What the element reads on one evaluation.

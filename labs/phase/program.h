@@ -15,8 +15,7 @@ class Sn1v;
 class Sun1ogl;
 class Suntogl;
 
-class Program
-    : public shell::LabProgram<Program, Modul1, Sun1, Sunl1, Sunt1, Sun1ogl, Suntogl, Sun1st, Sun1v, Sn1v> {
+class Program : public shell::LabProgram<Program, Modul1, Sun1, Sunl1, Sunt1, Sun1ogl, Suntogl, Sun1st, Sun1v, Sn1v> {
  public:
   Program();
   ~Program() override;

@@ -42,11 +42,11 @@ namespace {
 using std::numbers::pi;
 
 // The pictures' palette, by role.
-const QColor kTrajectory(255, 0, 0);        // trajectories, the representing point
-const QColor kOutgoing(0, 0, 255);          // the saddle's outgoing separatrix, a single trajectory
-const QColor kOtherTrajectory(0, 160, 0);   // the saddle's hyperbolas, the centre's ellipses
+const QColor kTrajectory(255, 0, 0);       // trajectories, the representing point
+const QColor kOutgoing(0, 0, 255);         // the saddle's outgoing separatrix, a single trajectory
+const QColor kOtherTrajectory(0, 160, 0);  // the saddle's hyperbolas, the centre's ellipses
 const QColor kAnswerGround(192, 192, 192);
-const QColor kProjection(255, 0, 255);      // the point's coordinates at t0
+const QColor kProjection(255, 0, 255);  // the point's coordinates at t0
 const QColor kCaption(0, 0, 255);
 
 // Systems in phase variables (y = dx/dt) of x'' + a1 x' + a0 x = 0.
@@ -228,8 +228,8 @@ QImage phasePlane() {
   l.axes = QRectF(6, 18, 202, 106);
   l.plot = l.axes;
   const int ox = 58, oy = 84;
-  shell::plane::pixelAxes(p, QPoint(ox, oy), {l.axes.left(), l.axes.right(), l.axes.bottom(), l.axes.top()}, axes,
-                          7, 2.5, 6);
+  shell::plane::pixelAxes(p, QPoint(ox, oy), {l.axes.left(), l.axes.right(), l.axes.bottom(), l.axes.top()}, axes, 7,
+                          2.5, 6);
   label(p, kQuizX, QPointF(l.axes.right() - 1, oy + 2), Qt::AlignRight | Qt::AlignTop, 14, axes);
   label(p, kQuizYDxDt, QPointF(ox - 3, l.axes.top() - 2), Qt::AlignRight | Qt::AlignTop, 12, axes);
 
@@ -310,12 +310,18 @@ std::vector<QPointF> fromOutside(QPointF slow, QPointF fast, double radius) {
 
 LinearSystem portraitSystem(Portrait portrait) {
   switch (portrait) {
-    case Portrait::StableFocus: return phaseVariables(kFocusDamping, 1);
-    case Portrait::UnstableFocus: return phaseVariables(-kFocusDamping, 1);
-    case Portrait::StableNode: return phaseVariables(4, 3);      // roots -1 and -3
-    case Portrait::UnstableNode: return phaseVariables(-4, 3);   // roots 1 and 3
-    case Portrait::Centre: return phaseVariables(0, 1);          // roots +-j
-    case Portrait::Saddle: return phaseVariables(0, -1);         // roots -1 and 1
+    case Portrait::StableFocus:
+      return phaseVariables(kFocusDamping, 1);
+    case Portrait::UnstableFocus:
+      return phaseVariables(-kFocusDamping, 1);
+    case Portrait::StableNode:
+      return phaseVariables(4, 3);  // roots -1 and -3
+    case Portrait::UnstableNode:
+      return phaseVariables(-4, 3);  // roots 1 and 3
+    case Portrait::Centre:
+      return phaseVariables(0, 1);  // roots +-j
+    case Portrait::Saddle:
+      return phaseVariables(0, -1);  // roots -1 and 1
   }
   return {};
 }
@@ -378,7 +384,8 @@ QSize voprSize(int i) { return i == 2 ? QSize(179, 119) : QSize(214, 126); }
 
 QImage vopr(int i) {
   switch (i) {
-    case 1: return phasePlane();
+    case 1:
+      return phasePlane();
     case 2:
       return explained(Portrait::StableFocus, 2, 62, 34, QStringLiteral("Особая точка - устойчивый фокус"), kCaption,
                        kTrajectory);
@@ -386,8 +393,10 @@ QImage vopr(int i) {
       return explained(Portrait::StableNode, 3, 80, 44, QStringLiteral("Особая точка - устойчивый узел"), kCaption,
                        kTrajectory);
     case 4:
-      return explained(Portrait::Centre, 4, 80, 40, QStringLiteral("Особая точка - центр"), Qt::black, kOtherTrajectory);
-    default: return {};
+      return explained(Portrait::Centre, 4, 80, 40, QStringLiteral("Особая точка - центр"), Qt::black,
+                       kOtherTrajectory);
+    default:
+      return {};
   }
 }
 

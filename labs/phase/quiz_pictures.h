@@ -27,8 +27,8 @@ struct LinearSystem {
 QPointF flow(const LinearSystem& system, QPointF start, double t);
 
 enum class Portrait { StableFocus, UnstableFocus, StableNode, UnstableNode, Centre, Saddle };
-inline constexpr Portrait kPortraits[] = {Portrait::StableFocus, Portrait::UnstableFocus, Portrait::StableNode,
-                                          Portrait::UnstableNode, Portrait::Centre,      Portrait::Saddle};
+inline constexpr Portrait kPortraits[] = {Portrait::StableFocus,  Portrait::UnstableFocus, Portrait::StableNode,
+                                          Portrait::UnstableNode, Portrait::Centre,        Portrait::Saddle};
 
 // One drawn trajectory: the solution from `start` over the times from..to, in its colour, with
 // arrow heads at the given fractions of the length that lies inside the picture's plot.

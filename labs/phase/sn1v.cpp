@@ -41,8 +41,7 @@ const std::array<Question, 5>& questions() {
                        "время, а по вертикальной оси - выходная координата или ошибка системы.")},
        0,
        3},
-      {{QStringLiteral("2. Какой  из  фазовых  портретов  соответствует устойчивому"),
-        QStringLiteral("     фокусу ?")},
+      {{QStringLiteral("2. Какой  из  фазовых  портретов  соответствует устойчивому"), QStringLiteral("     фокусу ?")},
        0,
        {},
        2,
@@ -136,15 +135,13 @@ const std::array<Explanation, 5>& explanations() {
 }  // namespace
 
 Sn1v::Sn1v(Program& program)
-    : layout2::Quiz(program,
-                  layout2::screenDesign(QStringLiteral("Sn1v"), layout2::kPageScale, design::kQuizBack,
-                                      design::kCaptionStop),
-                  layout2::pictArrows(6240, 1320, 735, 0, 615, 600, 735)) {
+    : layout2::Quiz(
+          program,
+          layout2::screenDesign(QStringLiteral("Sn1v"), layout2::kPageScale, design::kQuizBack, design::kCaptionStop),
+          layout2::pictArrows(6240, 1320, 735, 0, 615, 600, 735)) {
   // The picture answers lie on the text buttons, in front of them.
-  const std::array<forms::Twips, 4> places{{{1560, 440, 1695, 975},
-                                            {1680, 1580, 1695, 975},
-                                            {1560, 2760, 1695, 975},
-                                            {1560, 3840, 1695, 975}}};
+  const std::array<forms::Twips, 4> places{
+      {{1560, 440, 1695, 975}, {1680, 1580, 1695, 975}, {1560, 2760, 1695, 975}, {1560, 3840, 1695, 975}}};
   for (int k = 1; k <= 4; ++k) {
     Pictur[k] = add<forms::PictureBox>(QStringLiteral("Pictur%1").arg(k), places[k - 1], Varotv);
     Pictur[k]->setBorder(false);
@@ -203,8 +200,7 @@ void Sn1v::Strankv(shell::Page page) {
     }
     return;
   }
-  const std::array<forms::PictureBox*, 5>& source =
-      v->pictureArray == 2 ? otv2_1 : v->pictureArray == 3 ? otv3 : otv4;
+  const std::array<forms::PictureBox*, 5>& source = v->pictureArray == 2 ? otv2_1 : v->pictureArray == 3 ? otv3 : otv4;
   for (int k = 1; k <= 4; ++k) {
     Pictur[k]->setPicture(source[k]->picture());
     Pictur[k]->setVisible(true);

@@ -8,6 +8,6 @@ namespace derivon {
 
 Sun1::Sun1(Program& program)
     : layout2::Title(program, QStringLiteral("Sun1"), design::kCaption, pictures::title(),
-                   QStringLiteral("А.В.Соколов")) {}
+                     QStringLiteral("А.В.Соколов")) {}
 
 }  // namespace derivon

@@ -2,10 +2,10 @@
 
 #include "forms/numbers.h"
 #include "forms/numeric.h"
-#include "labs/phase/module.h"
 #include "labs/layout2/bench_pictures.h"
-#include "labs/phase/program.h"
 #include "labs/layout2/screens.h"
+#include "labs/phase/module.h"
+#include "labs/phase/program.h"
 
 namespace derivon {
 
@@ -26,9 +26,9 @@ layout2::PanelDesign panelDesign() {
 
 Sun1st::Sun1st(Program& program)
     : layout2::LoopStand(program,
-                        layout2::screenDesign(QStringLiteral("Sun1st"), layout2::kStandScale, QColor(255, 255, 255),
-                                            design::kCaption),
-                        panelDesign()),
+                         layout2::screenDesign(QStringLiteral("Sun1st"), layout2::kStandScale, QColor(255, 255, 255),
+                                               design::kCaption),
+                         panelDesign()),
       element(program.mod().Zona, program.mod().Uroven) {
   loop.element = &element;
 }
@@ -46,7 +46,11 @@ void Sun1st::Stend() {
   polyline({{X, Y}, {X, Y + 340}, {X - 400, Y + 340}, {X - 400, Y + 1586}, {X - 158, Y + 1586}}, design::kLoop);
   line(X + 670, Y + 1586, X + 1250, Y + 1586, design::kLoop);
   line(X + 2060, Y + 1586, X + 2640, Y + 1586, design::kLoop);
-  polyline({{X + 4085, Y + 1578}, {X + 4250, Y + 1578}, {X + 4250, Y + 2600}, {X - 400, Y + 2600}, {X - 400, Y + 1800},
+  polyline({{X + 4085, Y + 1578},
+            {X + 4250, Y + 1578},
+            {X + 4250, Y + 2600},
+            {X - 400, Y + 2600},
+            {X - 400, Y + 1800},
             {X - 150, Y + 1800}},
            design::kLoop);
 

@@ -20,9 +20,9 @@ layout2::KeypadPage keypadPage() {
 }  // namespace
 
 Sun1v::Sun1v(Program& program)
-    : layout2::ElementKeypad(program,
-                           layout2::screenDesign(QStringLiteral("Sun1v"), layout2::kPageScale, design::kKeypadBack,
-                                               design::kCaption),
-                           keypadPage(), program.mod().Zona, program.mod().Uroven) {}
+    : layout2::ElementKeypad(
+          program,
+          layout2::screenDesign(QStringLiteral("Sun1v"), layout2::kPageScale, design::kKeypadBack, design::kCaption),
+          keypadPage(), program.mod().Zona, program.mod().Uroven) {}
 
 }  // namespace derivon

@@ -1,17 +1,17 @@
 #include "labs/phase/sunl1.h"
 
+#include "labs/layout2/screens.h"
 #include "labs/phase/manual_pictures.h"
 #include "labs/phase/module.h"
 #include "labs/phase/program.h"
-#include "labs/layout2/screens.h"
 
 namespace derivon {
 
 Sunl1::Sunl1(Program& program)
-    : shell::LabStran(program,
-                      layout2::screenDesign(QStringLiteral("Sunl1"), layout2::kPageScale, design::kPageBack,
-                                          design::kCaption),
-                      layout2::pictArrows(6285, 1320, 735, 0, 615, 600, 735)) {
+    : shell::LabStran(
+          program,
+          layout2::screenDesign(QStringLiteral("Sunl1"), layout2::kPageScale, design::kPageBack, design::kCaption),
+          layout2::pictArrows(6285, 1320, 735, 0, 615, 600, 735)) {
   r_KL = hiddenPicture("r_KL", manual_pictures::rKl());
   r_KN = hiddenPicture("r_KN", manual_pictures::rKn());
   r_Kraz = hiddenPicture("r_Kraz", manual_pictures::rKraz());

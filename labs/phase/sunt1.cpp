@@ -1,28 +1,31 @@
 #include "labs/phase/sunt1.h"
 
+#include "labs/layout2/screens.h"
 #include "labs/phase/module.h"
 #include "labs/phase/program.h"
-#include "labs/layout2/screens.h"
 #include "labs/phase/theory_pictures.h"
 #include "shell/page_frame.h"
 
 namespace derivon {
 
 Sunt1::Sunt1(Program& program)
-    : shell::TeorStran(program,
-                       layout2::screenDesign(QStringLiteral("Sunt1"), layout2::kPageScale, design::kPageBack,
-                                           design::kCaptionStop),
-                       layout2::pictArrows(6302, 1440, 735, 0, 735, 720, 735)),
+    : shell::TeorStran(
+          program,
+          layout2::screenDesign(QStringLiteral("Sunt1"), layout2::kPageScale, design::kPageBack, design::kCaptionStop),
+          layout2::pictArrows(6302, 1440, 735, 0, 735, 720, 735)),
       program_(program) {
   Timer1.onTimer = [this] { Timer1_Timer(); };
 
   Fram1 = add<forms::Frame>("Fram1", forms::Twips{2400, 5880, 2535, 735}, QStringLiteral("Выберите и нажмите  Пуск"));
   Fram1->setColors(QColor(0, 0, 0), QColor(192, 192, 192));
-  Opt1 = add<forms::OptionButton>("Opt1", forms::Twips{120, 360, 375, 255}, QStringLiteral("1"), forms::FontSpec{}, Fram1);
-  Opt2 = add<forms::OptionButton>("Opt2", forms::Twips{720, 360, 375, 255}, QStringLiteral("2"), forms::FontSpec{}, Fram1);
+  Opt1 =
+      add<forms::OptionButton>("Opt1", forms::Twips{120, 360, 375, 255}, QStringLiteral("1"), forms::FontSpec{}, Fram1);
+  Opt2 =
+      add<forms::OptionButton>("Opt2", forms::Twips{720, 360, 375, 255}, QStringLiteral("2"), forms::FontSpec{}, Fram1);
   Opt1->setColors(QColor(0, 0, 0), QColor(192, 192, 192));
   Opt2->setColors(QColor(0, 0, 0), QColor(192, 192, 192));
-  Combat = add<forms::Button>("Combat", forms::Twips{1440, 360, 615, 255}, QStringLiteral("Пуск"), forms::FontSpec{}, Fram1);
+  Combat =
+      add<forms::Button>("Combat", forms::Twips{1440, 360, 615, 255}, QStringLiteral("Пуск"), forms::FontSpec{}, Fram1);
   Combat->onClick = [this] { Combat_Click(); };
 
   Sh1 = add<forms::Shape>("Sh1", forms::Twips{5520, 1920, 3855, 4695}, forms::Shape::RoundedRectangle);
@@ -41,7 +44,8 @@ Sunt1::Sunt1(Program& program)
   for (int i = 0; i <= 4; ++i) Lin[i] = image(QStringLiteral("Lin(%1)").arg(i), 6120, 120, theory::lin(i));
 
   // Everything but the arrows is hidden until a page shows it.
-  for (forms::Control* c : std::initializer_list<forms::Control*>{Fram1, Opt1, Opt2, Combat, Sh1, Imf1, Ris12n, Ris13n, sedlo})
+  for (forms::Control* c :
+       std::initializer_list<forms::Control*>{Fram1, Opt1, Opt2, Combat, Sh1, Imf1, Ris12n, Ris13n, sedlo})
     c->setVisible(false);
   for (int k = 1; k <= 10; ++k) Imf2[k]->setVisible(false);
   for (forms::Image* l : Lin) l->setVisible(false);

@@ -6,12 +6,11 @@
 // sunt1_demonstration.cpp.
 #pragma once
 
-#include <array>
-#include <cstdint>
-
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <cstdint>
 
 #include "forms/controls.h"
 #include "shell/page_table.h"

@@ -1,11 +1,10 @@
 // The demonstration of theory pages 12 to 16: the start frame with its two amplitudes, the panel
 // with the phase and time axes, and the motion of the phase point traced on the 50 ms timer.
-#include "labs/phase/sunt1.h"
-
 #include <cmath>
 
 #include "forms/numeric.h"
 #include "labs/phase/program.h"
+#include "labs/phase/sunt1.h"
 
 namespace derivon {
 

@@ -25,10 +25,10 @@ constexpr double kPi = std::numbers::pi;
 
 const QColor kInk(0, 0, 0);
 const QColor kAxis(0, 0, 0);
-const QColor kGuide(0, 0, 200);        // dashed construction lines
-const QColor kTrajectories(0, 0, 220);         // trajectories of the singular lines, straight lines of Рис. 13
-const QColor kBlock(0, 0, 160);        // blocks of рис. 1
-const QColor kLabel(0, 110, 0);        // Russian labels inside the pictures
+const QColor kGuide(0, 0, 200);         // dashed construction lines
+const QColor kTrajectories(0, 0, 220);  // trajectories of the singular lines, straight lines of Рис. 13
+const QColor kBlock(0, 0, 160);         // blocks of рис. 1
+const QColor kLabel(0, 110, 0);         // Russian labels inside the pictures
 
 using shell::drawing::aligned;
 using shell::drawing::arrow;
@@ -78,8 +78,8 @@ using shell::plane::polyline;
 
 // Axes through the origin, from `left` to `right` across and `bottom` to `top` up (pixels from
 // the origin), arrowheads at the positive ends, named by two marks.
-void axes(QPainter& p, const Plane& g, double left, double right, double bottom, double top,
-          const char* xName, const char* yName, double em = 12) {
+void axes(QPainter& p, const Plane& g, double left, double right, double bottom, double top, const char* xName,
+          const char* yName, double em = 12) {
   const QPointF o = g.origin;
   shell::plane::axes(p, o, {o.x() - left, o.x() + right, o.y() + bottom, o.y() - top}, kAxis, 1, kHeadHalfWidth);
   formula(p, xName, em, o + QPointF(right - 1, 3), Qt::AlignRight | Qt::AlignTop);
@@ -87,33 +87,43 @@ void axes(QPainter& p, const Plane& g, double left, double right, double bottom,
 }
 
 // An arrowhead of the book on a polyline at point i.
-void arrowOn(QPainter& p, const Plane& g, const std::vector<QPointF>& points, std::size_t i,
-             const QColor& color) {
+void arrowOn(QPainter& p, const Plane& g, const std::vector<QPointF>& points, std::size_t i, const QColor& color) {
   shell::plane::arrowOn(p, g, points, i, color, kHeadHalfWidth);
 }
 
 // ---- The characteristics ----
 
 struct Layout {
-  int graphWidth;       // pixels of the graph box
-  double halfRange;     // input range of the axis, ±
-  double uTop, uBottom; // output range of the axis
-  double drawRange;     // input range of the drawn graph, ±
+  int graphWidth;        // pixels of the graph box
+  double halfRange;      // input range of the axis, ±
+  double uTop, uBottom;  // output range of the axis
+  double drawRange;      // input range of the drawn graph, ±
 };
 
 Layout layout(int k) {
   switch (k) {
-    case 1: return {170, 2.2, 1.55, -1.55, 2.2};
-    case 2: return {178, 2.5, 1.55, -1.55, 2.5};
-    case 3: return {165, 2.4, 2.0, -2.0, 2.4};
-    case 4: return {160, 2.0, 1.55, -1.55, 2.0};
-    case 5: return {170, 2.0, 1.55, -1.55, 2.0};
-    case 6: return {170, 2.4, 1.55, -1.55, 2.4};
-    case 7: return {165, 2.2, 1.55, -1.55, 2.2};
-    case 8: return {180, 2.3, 1.55, -1.55, 2.3};
-    case 9: return {180, 2.3, 1.7, -1.7, 1.5};
-    case 10: return {200, 2.4, 1.55, -0.45, 2.4};
-    default: return {160, 2.0, 1.5, -1.5, 2.0};
+    case 1:
+      return {170, 2.2, 1.55, -1.55, 2.2};
+    case 2:
+      return {178, 2.5, 1.55, -1.55, 2.5};
+    case 3:
+      return {165, 2.4, 2.0, -2.0, 2.4};
+    case 4:
+      return {160, 2.0, 1.55, -1.55, 2.0};
+    case 5:
+      return {170, 2.0, 1.55, -1.55, 2.0};
+    case 6:
+      return {170, 2.4, 1.55, -1.55, 2.4};
+    case 7:
+      return {165, 2.2, 1.55, -1.55, 2.2};
+    case 8:
+      return {180, 2.3, 1.55, -1.55, 2.3};
+    case 9:
+      return {180, 2.3, 1.7, -1.7, 1.5};
+    case 10:
+      return {200, 2.4, 1.55, -0.45, 2.4};
+    default:
+      return {160, 2.0, 1.5, -1.5, 2.0};
   }
 }
 
@@ -135,7 +145,10 @@ std::vector<QPointF> branch(int k, double from, double to, bool rising) {
       xs.push_back(t);
       xs.push_back(t + eps);
     }
-  if (from < to) std::sort(xs.begin(), xs.end()); else std::sort(xs.rbegin(), xs.rend());
+  if (from < to)
+    std::sort(xs.begin(), xs.end());
+  else
+    std::sort(xs.rbegin(), xs.rend());
   std::vector<QPointF> points;
   for (double x : xs) points.emplace_back(x, characteristic(k, x, rising));
   return points;
@@ -278,8 +291,8 @@ void characteristicGraph(QPainter& p, int k) {
   polyline(p, g, branch(k, -l.drawRange, l.drawRange, true), kCurve, 2);
   if (loop) polyline(p, g, branch(k, l.drawRange, -l.drawRange, false), kCurve, 2);
   for (const LoopArrow& a : d.arrows)
-    arrowHead(p, g.at(a.x, a.u) + QPointF(a.dx, -a.du) * (3.5 / std::hypot(a.dx, a.du)), QPointF(a.dx * g.sx, -a.du * g.sy),
-              kCurve, 7, kHeadHalfWidth);
+    arrowHead(p, g.at(a.x, a.u) + QPointF(a.dx, -a.du) * (3.5 / std::hypot(a.dx, a.du)),
+              QPointF(a.dx * g.sx, -a.du * g.sy), kCurve, 7, kHeadHalfWidth);
 
   for (const Mark& m : d.marks) formula(p, m.resource, 11, g.at(m.x, m.u) + QPointF(m.dx, m.dy), m.align);
 
@@ -374,17 +387,28 @@ void beginPortrait(QPainter& p, const Plane& g, QSize size, bool zero = true) {
 
 CharacteristicParameters parameters(int k) {
   switch (k) {
-    case 1: return {1.0, 0, 1, 1.0};                   // k = s / a
-    case 2: return {1.6, 0.6, 1, 1 / (1.6 - 0.6)};     // k = s / (a - b)
-    case 3: return {0, 0.8, 0, 0.75};
-    case 4: return {0, 0, 1, 0};
-    case 5: return {0.8, 0, 1, 0};
-    case 6: return {1.6, 0.7, 1, 0};
-    case 7: return {0.9, 0, 1, 0};
-    case 8: return {1.3, 0.5, 1, 0};
-    case 9: return {0.5, 1.5, 1, 1 / (1.5 - 0.5)};     // k = s / (b - a)
-    case 10: return {1.4, 0.6, 1, 0};
-    default: return {0, 0, 0, 0};
+    case 1:
+      return {1.0, 0, 1, 1.0};  // k = s / a
+    case 2:
+      return {1.6, 0.6, 1, 1 / (1.6 - 0.6)};  // k = s / (a - b)
+    case 3:
+      return {0, 0.8, 0, 0.75};
+    case 4:
+      return {0, 0, 1, 0};
+    case 5:
+      return {0.8, 0, 1, 0};
+    case 6:
+      return {1.6, 0.7, 1, 0};
+    case 7:
+      return {0.9, 0, 1, 0};
+    case 8:
+      return {1.3, 0.5, 1, 0};
+    case 9:
+      return {0.5, 1.5, 1, 1 / (1.5 - 0.5)};  // k = s / (b - a)
+    case 10:
+      return {1.4, 0.6, 1, 0};
+    default:
+      return {0, 0, 0, 0};
   }
 }
 
@@ -446,8 +470,8 @@ QImage imf1() {
   QImage image = blank(kImf1Size, kFigureGround);
   QPainter p(&image);
   smooth(p);
-  const double y = 36;             // the signal line
-  const QPointF sum(78, y);        // the summing junction
+  const double y = 36;       // the signal line
+  const QPointF sum(78, y);  // the summing junction
   const double r = 9;
   const QRectF ne(132, y - 17, 66, 34), w(248, y - 17, 78, 34);
   const double branch = 352, feedback = 78;
@@ -684,7 +708,8 @@ QImage limitCycles(int i) {
   const auto draw = [&](const Field& f, QPointF start, const std::function<bool(QPointF)>& done, int arrows) {
     const std::vector<QPointF> points = trajectoryUntil(f, start, 0.01, 20000, done);
     polyline(p, g, points, kTrajectories, 1.1);
-    for (int a = 1; a <= arrows; ++a) arrowOn(p, g, points, atFraction(g, points, double(a) / (arrows + 1)), kTrajectories);
+    for (int a = 1; a <= arrows; ++a)
+      arrowOn(p, g, points, atFraction(g, points, double(a) / (arrows + 1)), kTrajectories);
   };
   const auto near = [](double r) { return [r](QPointF v) { return std::fabs(radius(v) - r) < 0.05; }; };
   const auto within = [](double r) { return [r](QPointF v) { return radius(v) < r; }; };
@@ -704,9 +729,8 @@ QImage limitCycles(int i) {
     polyline(p, g, circlePoints(r), kInk, 2);
   } else {  // the inner cycle r1 unstable, the outer r2 stable
     const double r1 = 0.85, r2 = 2.0;
-    const Field f = energyDamped([r1, r2](double rr) {
-      return 0.8 * (rr - r1 * r1) * (rr - r2 * r2) / ((rr + r1 * r1) * (rr + r2 * r2));
-    });
+    const Field f = energyDamped(
+        [r1, r2](double rr) { return 0.8 * (rr - r1 * r1) * (rr - r2 * r2) / ((rr + r1 * r1) * (rr + r2 * r2)); });
     draw(f, QPointF(0, r1 - 0.08), within(0.12), 1);
     draw(f, QPointF(0, -(r1 + 0.08)), near(r2), 2);
     draw(f, QPointF(-3.4, 1.5), near(r2), 1);
@@ -796,9 +820,8 @@ QImage centreAndSaddles() {
   formula(p, kMark0, 10, g.origin + QPointF(-2, 2), Qt::AlignRight | Qt::AlignTop);
   // Two of the separatrices named, in opposite corners.
   const double xs = 1.42, ys = (xs * xs - 1) / std::sqrt(2.0);
-  const QRectF upper =
-      words(p, QStringLiteral("сепаратриса"), QPointF(2, 1), Qt::AlignLeft | Qt::AlignTop, kInk, 8, false,
-            forms::kSansSerif, kPaper);
+  const QRectF upper = words(p, QStringLiteral("сепаратриса"), QPointF(2, 1), Qt::AlignLeft | Qt::AlignTop, kInk, 8,
+                             false, forms::kSansSerif, kPaper);
   const QRectF lower = words(p, QStringLiteral("сепаратриса"), QPointF(kLinSize.width() - 2, kLinSize.height() - 1),
                              Qt::AlignRight | Qt::AlignBottom, kInk, 8, false, forms::kSansSerif, kPaper);
   p.setPen(pen(kInk, 0.8));
@@ -811,12 +834,16 @@ QImage centreAndSaddles() {
 
 QImage lin(int i) {
   switch (i) {
-    case 0: return restSegment();
+    case 0:
+      return restSegment();
     case 1:
     case 2:
-    case 3: return limitCycles(i);
-    case 4: return centreAndSaddles();
-    default: return {};
+    case 3:
+      return limitCycles(i);
+    case 4:
+      return centreAndSaddles();
+    default:
+      return {};
   }
 }
 

@@ -104,20 +104,18 @@ Correlation correlation(const Realisation& points, int n) {
   return result;
 }
 
-void ProcessingResults::computeMeans(const RealisationTable& RealU, const RealisationTable& RealI, int NomR,
-                                     int n) {
+void ProcessingResults::computeMeans(const RealisationTable& RealU, const RealisationTable& RealI, int NomR, int n) {
   MatU = mean(RealU[NomR], n);
   MatI = mean(RealI[NomR], n);
 }
 
-void ProcessingResults::computeCentred(const RealisationTable& RealU, const RealisationTable& RealI, int NomR,
-                                       int n) {
+void ProcessingResults::computeCentred(const RealisationTable& RealU, const RealisationTable& RealI, int NomR, int n) {
   CentrU = centred(RealU[NomR], n);
   CentrI = centred(RealI[NomR], n);
 }
 
-void ProcessingResults::computeCorrelation(const RealisationTable& RealU, const RealisationTable& RealI,
-                                           int NomR, int n) {
+void ProcessingResults::computeCorrelation(const RealisationTable& RealU, const RealisationTable& RealI, int NomR,
+                                           int n) {
   KorrU = correlation(RealU[NomR], n);
   KorrI = correlation(RealI[NomR], n);
 }

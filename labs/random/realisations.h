@@ -58,8 +58,7 @@ struct Recorder {
 
   // One tick's recording step with the tick's U and I, for a realisation of the points
   // 0..DlReal. A value beyond the model's bound is never stored: it ends the recording.
-  RecordingStep step(float Un, float In, std::int16_t DlReal, RealisationTable& RealU,
-                     RealisationTable& RealI);
+  RecordingStep step(float Un, float In, std::int16_t DlReal, RealisationTable& RealU, RealisationTable& RealI);
 
   // Ends a recording in progress with the points it has (the run stopped).
   void end();

@@ -24,12 +24,12 @@
 namespace course_test {
 
 struct LabTable {
-  std::string name;                                    // the program, for the tests' names
+  std::string name;                                      // the program, for the tests' names
   std::function<std::unique_ptr<shell::Course>()> make;  // a fresh program
-  QStringList manualPictures;                          // every picture of the manual
-  std::map<int, QSet<QString>> manualPages;            // each manual page and the pictures it shows
-  QStringList theoryPictures;                          // every picture and demonstration control
-  std::map<int, QSet<QString>> theoryPages;            // each theory page and what it shows
+  QStringList manualPictures;                            // every picture of the manual
+  std::map<int, QSet<QString>> manualPages;              // each manual page and the pictures it shows
+  QStringList theoryPictures;                            // every picture and demonstration control
+  std::map<int, QSet<QString>> theoryPages;              // each theory page and what it shows
 };
 
 inline std::string tableName(const testing::TestParamInfo<LabTable>& info) { return info.param.name; }

@@ -93,7 +93,8 @@ class Student {
     shell::OglavTeor& contents = course_.theoryContents();
     int chosen = 0;
     for (int i = 0; i < int(contents.chapterList().size()); ++i)
-      if (contents.chapterList()[i].page <= page && contents.chapterList()[i].page > contents.chapterList()[chosen].page)
+      if (contents.chapterList()[i].page <= page &&
+          contents.chapterList()[i].page > contents.chapterList()[chosen].page)
         chosen = i;
     contents.List1->setListIndex(chosen);
     forward();

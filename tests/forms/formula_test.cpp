@@ -2,10 +2,11 @@
 // blanks, and unreadable resources.
 #include "forms/formula.h"
 
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "tests/common/ink.h"
 
@@ -59,10 +60,10 @@ TEST_F(FormulaTest, WideFormulaInTallBoxKeepsItsAspectAndIsCentred) {
 
 TEST_F(FormulaTest, SizeIsTheViewBoxNotTheDeclaredWidthAndHeight) {
   // Declared 1 x 1 (as if in ex units), drawn by its 2:1 viewBox.
-  const QString path = write(
-      "declared.svg",
-      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1\" height=\"1\" viewBox=\"0 -500 200 100\">"
-      "<rect y=\"-500\" width=\"200\" height=\"100\" fill=\"#000000\"/></svg>");
+  const QString path =
+      write("declared.svg",
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1\" height=\"1\" viewBox=\"0 -500 200 100\">"
+            "<rect y=\"-500\" width=\"200\" height=\"100\" fill=\"#000000\"/></svg>");
   const QImage image = forms::renderFormula(path, QSize(42, 42));
   EXPECT_EQ(inkBounds(image, Qt::white), QRect(1, 11, 40, 20));
 }
@@ -87,16 +88,14 @@ TEST_F(FormulaTest, AlignmentPlacesTheFormulaInsideTheMargin) {
   for (const Case& c : cases) {
     const QImage image = forms::renderFormula(*c.resource, c.box, Qt::white, c.align);
     EXPECT_EQ(inkBounds(image, Qt::white), c.ink) << "alignment " << c.align.toInt();
-    EXPECT_EQ(forms::formulaRect(*c.resource, QRectF(QPointF(0, 0), c.box), c.align),
-              QRectF(c.ink));
+    EXPECT_EQ(forms::formulaRect(*c.resource, QRectF(QPointF(0, 0), c.box), c.align), QRectF(c.ink));
   }
 }
 
 TEST_F(FormulaTest, InkAndBackgroundAreThoseAskedFor) {
   const QColor paper(255, 255, 192);
   const QColor ink(220, 0, 0);
-  const QImage image =
-      forms::renderFormula(solid("wide.svg", 400, 100), QSize(50, 100), paper, Qt::AlignCenter, ink);
+  const QImage image = forms::renderFormula(solid("wide.svg", 400, 100), QSize(50, 100), paper, Qt::AlignCenter, ink);
   EXPECT_EQ(image.pixelColor(25, 50), ink);
   EXPECT_EQ(image.pixelColor(25, 10), paper);
   EXPECT_EQ(image.pixelColor(0, 50), paper);  // the margin

@@ -1,9 +1,10 @@
 // Numbers as the programs print, read and store them.
+#include "forms/numbers.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "forms/numbers.h"
 #include "forms/numeric.h"
 
 namespace {
@@ -14,11 +15,19 @@ TEST(Numbers, PlainPrintedForm) {
     bool doublePrecision;
     const char* printed;
   } cases[] = {
-      {15, false, " 15 "},        {0, false, " 0 "},          {.25, false, " .25 "},
-      {-1.5, false, "-1.5 "},     {-0.25, false, "-.25 "},    {0.1, false, " .1 "},  // float 0.1 shows as .1
-      {1.0 / 3, false, " .3333333 "}, {1.0 / 3, true, " .333333333333333 "},
-      {12345678, false, " 1.234568E+07 "}, {1e-5, false, " 1E-05 "}, {0.001, false, " .001 "},
-      {1234567, false, " 1234567 "},  {-0.0, false, " 0 "},
+      {15, false, " 15 "},
+      {0, false, " 0 "},
+      {.25, false, " .25 "},
+      {-1.5, false, "-1.5 "},
+      {-0.25, false, "-.25 "},
+      {0.1, false, " .1 "},  // float 0.1 shows as .1
+      {1.0 / 3, false, " .3333333 "},
+      {1.0 / 3, true, " .333333333333333 "},
+      {12345678, false, " 1.234568E+07 "},
+      {1e-5, false, " 1E-05 "},
+      {0.001, false, " .001 "},
+      {1234567, false, " 1234567 "},
+      {-0.0, false, " 0 "},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(forms::plainNumber(c.value, c.doublePrecision), QString::fromUtf8(c.printed)) << c.value;
@@ -33,7 +42,7 @@ TEST(Numbers, PatternZeroPointZeroZeroUsesTheRegionalSeparator) {
     const char* point;
     const char* comma;
   } cases[] = {
-      {0, "0.00", "0,00"},    {1.5, "1.50", "1,50"},     {-0.001, "0.00", "0,00"},
+      {0, "0.00", "0,00"},    {1.5, "1.50", "1,50"},      {-0.001, "0.00", "0,00"},
       {-0.0, "0.00", "0,00"}, {-2.345, "-2.35", "-2,35"}, {10, "10.00", "10,00"},
   };
   for (const auto& c : cases) {
@@ -49,8 +58,8 @@ TEST(Numbers, LeadingNumberOfAText) {
   const struct {
     const char* text;
     double value;
-  } cases[] = {{"0.1c", 0.1}, {" ", 0}, {"", 0}, {".5", 0.5}, {"  07", 7}, {"12 3", 123}, {"abc", 0},
-               {"-2.5e1x", -25}, {"1,5", 1}, {"3.", 3}};
+  } cases[] = {{"0.1c", 0.1}, {" ", 0},   {"", 0},          {".5", 0.5}, {"  07", 7},
+               {"12 3", 123}, {"abc", 0}, {"-2.5e1x", -25}, {"1,5", 1},  {"3.", 3}};
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(forms::leadingNumber(c.text), c.value) << c.text;
 }
 
@@ -58,8 +67,8 @@ TEST(Numbers, StoresRoundHalfToEvenAndSaturate) {
   const struct {
     double value;
     int stored;
-  } cases[] = {{0.5, 0},        {1.5, 2},        {2.5, 2},      {-0.5, 0},       {-1.5, -2},     {2.4999, 2},
-               {136.71, 137},   {40000, 32767},  {-40000, -32768}, {1e300, 32767}, {32767.5, 32767}};
+  } cases[] = {{0.5, 0},      {1.5, 2},       {2.5, 2},         {-0.5, 0},      {-1.5, -2},      {2.4999, 2},
+               {136.71, 137}, {40000, 32767}, {-40000, -32768}, {1e300, 32767}, {32767.5, 32767}};
   for (const auto& c : cases) EXPECT_EQ(forms::toInt16(c.value), c.stored) << c.value;
   EXPECT_EQ(forms::toInt16(std::nan("")), 0);
   EXPECT_EQ(forms::intPart(-1.5), -2);

@@ -1,4 +1,6 @@
 // Screens, their immediate drawing and their controls.
+#include "forms/screen.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -6,7 +8,6 @@
 #include <QListWidget>
 #include <QMouseEvent>
 
-#include "forms/screen.h"
 #include "forms/text.h"
 
 namespace {
@@ -66,10 +67,16 @@ TEST_F(Screens, DrawingIsNotKeptWhenHiddenOrCovered) {
 
 // Only Show and Hide change what a screen shows: the toolkit's show and hide are out of reach.
 template <class S>
-constexpr bool kToolkitShows = requires(S& s) { s.show(); } || requires(S& s) { s.hide(); } ||
-                               requires(S& s) { s.setVisible(true); };
+constexpr bool kToolkitShows = requires(S& s) {
+  s.show();
+}
+|| requires(S& s) { s.hide(); }
+|| requires(S& s) { s.setVisible(true); };
 template <class S>
-constexpr bool kScreenShows = requires(S& s) { s.Show(); } && requires(S& s) { s.Hide(); };
+constexpr bool kScreenShows = requires(S& s) {
+  s.Show();
+}
+&&requires(S& s) { s.Hide(); };
 static_assert(!kToolkitShows<forms::Screen>);
 static_assert(kScreenShows<forms::Screen>);
 
@@ -213,10 +220,10 @@ TEST_F(Screens, ListCannotBeLeftWithoutASelection) {
   const QPoint empty(5, view->viewport()->height() - 2);
   for (auto modifiers : {Qt::NoModifier, Qt::ControlModifier}) {
     const QPoint at = modifiers == Qt::NoModifier ? empty : view->visualItemRect(view->item(1)).center();
-    QMouseEvent press(QEvent::MouseButtonPress, at, view->viewport()->mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, modifiers);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, view->viewport()->mapToGlobal(at), Qt::LeftButton,
-                        Qt::NoButton, modifiers);
+    QMouseEvent press(QEvent::MouseButtonPress, at, view->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      modifiers);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, view->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        modifiers);
     QCoreApplication::sendEvent(view->viewport(), &press);
     QCoreApplication::sendEvent(view->viewport(), &release);
     EXPECT_EQ(list->listIndex(), 1);

@@ -2,7 +2,7 @@
 // labs/<lab>/formulas/*.svg): each folder holds exactly the formulas its source names, Qt Svg
 // reads every file without complaint, and every Russian word of a source has its blank in the
 // picture and is drawn there, inside the formula's box.
-#include "forms/formula.h"
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
@@ -11,9 +11,9 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSvgRenderer>
-#include <gtest/gtest.h>
 #include <vector>
 
+#include "forms/formula.h"
 #include "tests/common/ink.h"
 
 namespace {
@@ -24,9 +24,7 @@ struct Formula {
   QString lab;
   QString name;
   QString tex;
-  QString path() const {
-    return QStringLiteral(COURSE_SOURCE_DIR "/labs/%1/formulas/%2.svg").arg(lab, name);
-  }
+  QString path() const { return QStringLiteral(COURSE_SOURCE_DIR "/labs/%1/formulas/%2.svg").arg(lab, name); }
 };
 
 // Every formula line of every <lab>.formulas: name, tab, TeX; # comments and blank lines skipped.
@@ -68,8 +66,8 @@ TEST(TypesetOutputs, EachLabsFolderHoldsExactlyTheFormulasOfItsSource) {
 TEST(TypesetOutputs, QtSvgReadsEveryFormulaWithoutComplaint) {
   static QStringList warnings;
   warnings.clear();
-  const QtMessageHandler previous = qInstallMessageHandler(
-      [](QtMsgType type, const QMessageLogContext&, const QString& text) {
+  const QtMessageHandler previous =
+      qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
         if (type != QtDebugMsg && type != QtInfoMsg) warnings << text;
       });
   for (const Formula& f : allSources()) {
@@ -124,9 +122,9 @@ TEST(TypesetOutputs, RussianWordsAreDrawnInTheirBlanks) {
     for (const QString& id : ids) {
       const QRectF blank = renderer.transformForElement(id).mapRect(renderer.boundsOnElement(id));
       ASSERT_FALSE(blank.isEmpty()) << f.name.toStdString() << " " << id.toStdString();
-      const QRect area = QRectF(placed.topLeft() + (blank.topLeft() - renderer.viewBoxF().topLeft()) * scale,
-                                blank.size() * scale)
-                             .toAlignedRect();
+      const QRect area =
+          QRectF(placed.topLeft() + (blank.topLeft() - renderer.viewBoxF().topLeft()) * scale, blank.size() * scale)
+              .toAlignedRect();
       int drawn = 0;
       for (int y = std::max(0, area.top()); y <= std::min(box.height() - 1, area.bottom()); ++y)
         for (int x = std::max(0, area.left()); x <= std::min(box.width() - 1, area.right()); ++x)

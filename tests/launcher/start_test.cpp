@@ -57,16 +57,15 @@ int runEventLoop(const std::function<void()>& action, int stop = 300) {
   return QCoreApplication::exec();
 }
 
-const QFileDevice::Permissions kExecutable =
-    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+const QFileDevice::Permissions kExecutable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 
 TEST(LauncherStart, ARowReallyStartsItsProgramInItsFolderWithoutArgumentsAndAgainOnEachPress) {
   QTemporaryDir course;
   ASSERT_TRUE(course.isValid());
   const QString marker = course.filePath("ran");
   // The program notes how many arguments it got and the folder it runs in.
-  writeProgram(course.path(), "Wendolt.Exe",
-               "#!/bin/sh\necho \"$# $(pwd -P)\" >> '" + marker.toUtf8() + "'\n", kExecutable);
+  writeProgram(course.path(), "Wendolt.Exe", "#!/bin/sh\necho \"$# $(pwd -P)\" >> '" + marker.toUtf8() + "'\n",
+               kExecutable);
 
   Program program(course.path(), platformStarter());
   program.start();
@@ -84,9 +83,9 @@ TEST(LauncherStart, ARowReallyStartsItsProgramInItsFolderWithoutArgumentsAndAgai
 
 TEST(LauncherStart, AProgramThatCannotBeStartedIsNamedAndTheLauncherGoesOn) {
   const struct {
-    const char* file;       // what lies in the course folder, if anything
+    const char* file;  // what lies in the course folder, if anything
     bool executable;
-    int row;                // of the menu of works
+    int row;  // of the menu of works
     const char* program;
     const char* reason;
   } cases[] = {

@@ -19,12 +19,11 @@ TEST(BenchPictures, SizesAreTheControlsDesignSizes) {
     QSize size;
   };
   const Case cases[] = {
-      {"Zadustr", zadustr(), {142, 112}}, {"US", us(), {119, 105}},
-      {"NE", ne(), {119, 105}},          {"object", object(), {186, 104}},  {"Osc", osc(), {298, 180}},
-      {"Volt", volt(), {85, 53}},        {"KN_pl", knPl(), {13, 12}},       {"KN_mi", knMi(), {13, 12}},
-      {"KH_PU", khPu(), {9, 9}},         {"KH_PV", khPv(), {9, 9}},         {"Regosu", regosu(), {43, 16}},
-      {"Regosv", regosv(), {43, 16}},    {"lupa", lupa(), {15, 15}},        {"Info", info(), {81, 33}},
-      {"Info2", info2(), {81, 33}},
+      {"Zadustr", zadustr(), {142, 112}}, {"US", us(), {119, 105}},       {"NE", ne(), {119, 105}},
+      {"object", object(), {186, 104}},   {"Osc", osc(), {298, 180}},     {"Volt", volt(), {85, 53}},
+      {"KN_pl", knPl(), {13, 12}},        {"KN_mi", knMi(), {13, 12}},    {"KH_PU", khPu(), {9, 9}},
+      {"KH_PV", khPv(), {9, 9}},          {"Regosu", regosu(), {43, 16}}, {"Regosv", regosv(), {43, 16}},
+      {"lupa", lupa(), {15, 15}},         {"Info", info(), {81, 33}},     {"Info2", info2(), {81, 33}},
   };
   for (const Case& c : cases) EXPECT_EQ(c.image.size(), c.size) << c.name;
   // The two looks of each button differ.
@@ -36,8 +35,8 @@ TEST(BenchPictures, SizesAreTheControlsDesignSizes) {
 // Colours of the terminals: leads, posts' rings and screws, clamps.
 bool isTerminal(QRgb pixel) {
   static const std::set<QRgb> colours = {
-      qRgb(48, 48, 48), qRgb(0, 0, 0), qRgb(220, 0, 0), qRgb(40, 40, 40), qRgb(32, 32, 32), qRgb(0, 170, 0),
-      qRgb(210, 165, 50),
+      qRgb(48, 48, 48), qRgb(0, 0, 0),   qRgb(220, 0, 0),    qRgb(40, 40, 40),
+      qRgb(32, 32, 32), qRgb(0, 170, 0), qRgb(210, 165, 50),
   };
   return colours.count(qRgb(qRed(pixel), qGreen(pixel), qBlue(pixel))) > 0;
 }
@@ -70,22 +69,32 @@ TEST(BenchPictures, TerminalsWhereTheStandsWiresEnd) {
     double x, y;
   };
   const End ends[] = {
-      {&zad, "output", 562, 1874},          {&zad, "ground", 1028, 1854},
-      {&amp, "setting input", 404, 3460},   {&amp, "feedback input", 412, 3674},
-      {&amp, "output", 1232, 3460},         {&amp, "ground", 1246, 3896},
-      {&nel, "input", 1812, 3460},          {&nel, "output", 2622, 3460},
-      {&nel, "voltmeter lead", 2668, 3283}, {&nel, "ground", 2639, 3896},
-      {&obj, "input", 3202, 3460},          {&obj, "dx/dt", 4628, 3107},
-      {&obj, "x to Y/X input", 4638, 3377}, {&obj, "x to the feedback", 4647, 3452},
-      {&obj, "ground", 4561, 3885},         {&vm, "ground", 1412, 2493},
-      {&vm, "lead", 1768, 2493},            {&scope, "input Y", 2758, 1957},
-      {&scope, "input X", 2868, 1957},      {&scope, "input 0", 2982, 1957},
+      {&zad, "output", 562, 1874},
+      {&zad, "ground", 1028, 1854},
+      {&amp, "setting input", 404, 3460},
+      {&amp, "feedback input", 412, 3674},
+      {&amp, "output", 1232, 3460},
+      {&amp, "ground", 1246, 3896},
+      {&nel, "input", 1812, 3460},
+      {&nel, "output", 2622, 3460},
+      {&nel, "voltmeter lead", 2668, 3283},
+      {&nel, "ground", 2639, 3896},
+      {&obj, "input", 3202, 3460},
+      {&obj, "dx/dt", 4628, 3107},
+      {&obj, "x to Y/X input", 4638, 3377},
+      {&obj, "x to the feedback", 4647, 3452},
+      {&obj, "ground", 4561, 3885},
+      {&vm, "ground", 1412, 2493},
+      {&vm, "lead", 1768, 2493},
+      {&scope, "input Y", 2758, 1957},
+      {&scope, "input X", 2868, 1957},
+      {&scope, "input 0", 2982, 1957},
       {&scope, "ground", 4876, 1987},
   };
   for (const End& e : ends) {
     const QPointF at(e.x * 1.896 / 15 - e.device->leftTwips / 15, e.y * 1.359 / 15 - e.device->topTwips / 15);
-    EXPECT_TRUE(terminalNear(e.device->image, at)) << e.device->name << " " << e.what << " at " << at.x() << ", "
-                                                   << at.y();
+    EXPECT_TRUE(terminalNear(e.device->image, at))
+        << e.device->name << " " << e.what << " at " << at.x() << ", " << at.y();
   }
 }
 
@@ -103,8 +112,7 @@ TEST(BenchPictures, WindowsWhereTheStandPrintsAreWhite) {
       {"NE", ne(), {(2222 + 40) * 0.1264 - 224, (3127 + 60) * 0.0906 - 248}},
       {"Volt", volt(), {(1326 + 255) * 0.1264 - 160, (2073 + 120) * 0.0906 - 176}},
   };
-  for (const Window& w : windows)
-    EXPECT_EQ(w.image.pixelColor(w.at.toPoint()), QColor(Qt::white)) << w.name;
+  for (const Window& w : windows) EXPECT_EQ(w.image.pixelColor(w.at.toPoint()), QColor(Qt::white)) << w.name;
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ TEST(VariantParameters, TableOfTheKeypad) {
     int variant;
     float zona, uroven;
   };
-  const Row rows[] = {{1, 1, 12},   {2, 2, 12.5}, {5, 5, 14},    {6, 1, 14.5},  {10, 5, 16.5}, {11, 1, 12.5},
-                      {20, 5, 17},  {21, 1, 13},  {37, 2, 16.5}, {41, 1, 14},   {49, 4, 18},   {50, 5, 18.5}};
+  const Row rows[] = {{1, 1, 12},  {2, 2, 12.5}, {5, 5, 14},    {6, 1, 14.5}, {10, 5, 16.5}, {11, 1, 12.5},
+                      {20, 5, 17}, {21, 1, 13},  {37, 2, 16.5}, {41, 1, 14},  {49, 4, 18},   {50, 5, 18.5}};
   for (const Row& r : rows) {
     EXPECT_EQ(layout2::zonaOfVariant(r.variant), r.zona) << r.variant;
     EXPECT_EQ(layout2::urovenOfVariant(r.variant), r.uroven) << r.variant;

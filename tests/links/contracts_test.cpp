@@ -1,6 +1,7 @@
 // Quorrel's table for the course's contracts of the manual, the theory book and the page arrows.
-#include "labs/links/program.h"
 #include "tests/common/contracts.h"
+
+#include "labs/links/program.h"
 
 namespace {
 
@@ -31,7 +32,9 @@ course_test::LabTable quorrelTable() {
   for (int i = 0; i <= 7; ++i) t.theoryPictures << QStringLiteral("formdel(%1)").arg(i);
   for (int row = 1; row <= 11; ++row)
     for (int e = 0; e < 3; ++e) t.theoryPictures << QStringLiteral("txar%1(%2)").arg(row).arg(e);
-  t.theoryPictures << "txar12" << "Com1" << "Com2";
+  t.theoryPictures << "txar12"
+                   << "Com1"
+                   << "Com2";
   t.theoryPages = {
       {2, nameSet({"pft(0)", "pft(1)"})},
       {3, nameSet({"pft(2)", "pft(3)", "pft(4)", "pft(5)"})},

@@ -1,17 +1,16 @@
 // The typeset formula pictures of Quorrel: every one is readable by Qt Svg, fits its picture
 // legibly, and the table of pictures matches the files and the design sizes.
-#include "labs/links/formulas.h"
-
-#include "forms/formula.h"
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QSet>
 #include <QSvgRenderer>
 #include <cmath>
-#include <gtest/gtest.h>
 #include <vector>
 
+#include "forms/formula.h"
+#include "labs/links/formulas.h"
 #include "tests/common/ink.h"
 
 namespace {
@@ -30,8 +29,7 @@ std::vector<Named> allPictures() {
   for (int i = 0; i < 11; ++i) all.push_back({"Pf(" + std::to_string(i) + ")", formulas::pf(i)});
   for (int i = 0; i < 4; ++i) all.push_back({"PF(" + std::to_string(i) + ")", formulas::manualPf(i)});
   for (int i = 0; i < 11; ++i) all.push_back({"pft(" + std::to_string(i) + ")", formulas::pft(i)});
-  for (int i = 0; i < 8; ++i)
-    all.push_back({"formdel(" + std::to_string(i) + ")", formulas::formdel(i)});
+  for (int i = 0; i < 8; ++i) all.push_back({"formdel(" + std::to_string(i) + ")", formulas::formdel(i)});
   return all;
 }
 
@@ -49,8 +47,8 @@ TEST(FormulaPictures, EverySvgIsReadByQtSvgWithoutComplaint) {
   ASSERT_GE(files.size(), 35);
   static QStringList warnings;
   warnings.clear();
-  const QtMessageHandler previous = qInstallMessageHandler(
-      [](QtMsgType type, const QMessageLogContext&, const QString& text) {
+  const QtMessageHandler previous =
+      qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
         if (type != QtDebugMsg && type != QtInfoMsg) warnings << text;
       });
   for (const QString& file : files) {
@@ -96,23 +94,40 @@ TEST(FormulaPictures, SizesAreTheDesignSizesInPixels) {
     double width, height, perX, perY;
   };
   const std::vector<Design> designs = {
-      {formulas::pf(0), 870, 570, 1. / 15, 1. / 15},     {formulas::pf(1), 975, 600, 1. / 15, 1. / 15},
-      {formulas::pf(2), 1875, 675, 1. / 15, 1. / 15},    {formulas::pf(3), 1875, 675, 1. / 15, 1. / 15},
-      {formulas::pf(4), 1125, 675, 1. / 15, 1. / 15},    {formulas::pf(5), 540, 675, 1. / 15, 1. / 15},
-      {formulas::pf(6), 1320, 675, 1. / 15, 1. / 15},    {formulas::pf(7), 1350, 675, 1. / 15, 1. / 15},
-      {formulas::pf(8), 540, 675, 1. / 15, 1. / 15},     {formulas::pf(9), 900, 675, 1. / 15, 1. / 15},
-      {formulas::pf(10), 720, 675, 1. / 15, 1. / 15},    {formulas::manualPf(0), 67.72, 9.71, ux, uy},
-      {formulas::manualPf(1), 68.67, 9.71, ux, uy},      {formulas::manualPf(2), 50.32, 9.71, ux, uy},
-      {formulas::manualPf(3), 31.01, 9.71, ux, uy},      {formulas::pft(0), 54.7, 23.0, ux, uy},
-      {formulas::pft(1), 54.7, 64.5, ux, uy},            {formulas::pft(2), 77.5, 30.5, ux, uy},
-      {formulas::pft(3), 77.5, 30.5, ux, uy},            {formulas::pft(4), 77.5, 30.5, ux, uy},
-      {formulas::pft(5), 63.3, 30.5, ux, uy},            {formulas::pft(6), 71.5, 30.5, ux, uy},
-      {formulas::pft(7), 89.6, 30.5, ux, uy},            {formulas::pft(8), 96.2, 30.5, ux, uy},
-      {formulas::pft(9), 71.2, 30.5, ux, uy},            {formulas::pft(10), 69.0, 31.3, ux, uy},
-      {formulas::formdel(0), 35.4, 19.0, ux, uy},        {formulas::formdel(1), 32.3, 19.9, ux, uy},
-      {formulas::formdel(2), 9.5, 9.7, ux, uy},          {formulas::formdel(3), 1590, 645, 1. / 15, 1. / 15},
-      {formulas::formdel(4), 2610, 765, 1. / 15, 1. / 15}, {formulas::formdel(5), 2670, 750, 1. / 15, 1. / 15},
-      {formulas::formdel(6), 3360, 1035, 1. / 15, 1. / 15}, {formulas::formdel(7), 3360, 1080, 1. / 15, 1. / 15},
+      {formulas::pf(0), 870, 570, 1. / 15, 1. / 15},
+      {formulas::pf(1), 975, 600, 1. / 15, 1. / 15},
+      {formulas::pf(2), 1875, 675, 1. / 15, 1. / 15},
+      {formulas::pf(3), 1875, 675, 1. / 15, 1. / 15},
+      {formulas::pf(4), 1125, 675, 1. / 15, 1. / 15},
+      {formulas::pf(5), 540, 675, 1. / 15, 1. / 15},
+      {formulas::pf(6), 1320, 675, 1. / 15, 1. / 15},
+      {formulas::pf(7), 1350, 675, 1. / 15, 1. / 15},
+      {formulas::pf(8), 540, 675, 1. / 15, 1. / 15},
+      {formulas::pf(9), 900, 675, 1. / 15, 1. / 15},
+      {formulas::pf(10), 720, 675, 1. / 15, 1. / 15},
+      {formulas::manualPf(0), 67.72, 9.71, ux, uy},
+      {formulas::manualPf(1), 68.67, 9.71, ux, uy},
+      {formulas::manualPf(2), 50.32, 9.71, ux, uy},
+      {formulas::manualPf(3), 31.01, 9.71, ux, uy},
+      {formulas::pft(0), 54.7, 23.0, ux, uy},
+      {formulas::pft(1), 54.7, 64.5, ux, uy},
+      {formulas::pft(2), 77.5, 30.5, ux, uy},
+      {formulas::pft(3), 77.5, 30.5, ux, uy},
+      {formulas::pft(4), 77.5, 30.5, ux, uy},
+      {formulas::pft(5), 63.3, 30.5, ux, uy},
+      {formulas::pft(6), 71.5, 30.5, ux, uy},
+      {formulas::pft(7), 89.6, 30.5, ux, uy},
+      {formulas::pft(8), 96.2, 30.5, ux, uy},
+      {formulas::pft(9), 71.2, 30.5, ux, uy},
+      {formulas::pft(10), 69.0, 31.3, ux, uy},
+      {formulas::formdel(0), 35.4, 19.0, ux, uy},
+      {formulas::formdel(1), 32.3, 19.9, ux, uy},
+      {formulas::formdel(2), 9.5, 9.7, ux, uy},
+      {formulas::formdel(3), 1590, 645, 1. / 15, 1. / 15},
+      {formulas::formdel(4), 2610, 765, 1. / 15, 1. / 15},
+      {formulas::formdel(5), 2670, 750, 1. / 15, 1. / 15},
+      {formulas::formdel(6), 3360, 1035, 1. / 15, 1. / 15},
+      {formulas::formdel(7), 3360, 1080, 1. / 15, 1. / 15},
   };
   for (const Design& d : designs) {
     EXPECT_EQ(d.picture.width, std::lround(d.width * d.perX)) << d.picture.resource;

@@ -1,10 +1,11 @@
 // The variant keypad of the links laboratory: digits, ввод with the variant table, and the
 // arrows that carry the accepted variant to the stand.
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
 #include <cstdlib>
-#include <gtest/gtest.h>
 #include <string>
 
 #include "labs/links/oglavlenie.h"

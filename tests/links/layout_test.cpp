@@ -27,7 +27,10 @@ QStringList overflowing(forms::Screen& screen, const QString& where) {
     const double end = op.x1 + screen.fromPixelX(m.horizontalAdvance(inked));
     const double foot = op.y1 + screen.fromPixelY(m.height());
     if (end > right + 0.01 || foot > bottom + 0.01 || op.x1 < -0.01)
-      found << QStringLiteral("%1: \"%2\" ends at %3 of %4").arg(where, op.text).arg(end, 0, 'f', 1).arg(right, 0, 'f', 1);
+      found << QStringLiteral("%1: \"%2\" ends at %3 of %4")
+                   .arg(where, op.text)
+                   .arg(end, 0, 'f', 1)
+                   .arg(right, 0, 'f', 1);
   }
   return found;
 }

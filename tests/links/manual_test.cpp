@@ -59,7 +59,7 @@ class Manual : public testing::Test {
 
   std::map<std::string, forms::Image*> pictures() {
     Zvl1& m = manual();
-    return {{"Zveno", m.Zveno}, {"Gener", m.Gener}, {"Oscl", m.Oscl}, {"r_KL", m.r_KL},
+    return {{"Zveno", m.Zveno}, {"Gener", m.Gener}, {"Oscl", m.Oscl},   {"r_KL", m.r_KL},
             {"PF(0)", m.PF[0]}, {"PF(1)", m.PF[1]}, {"PF(2)", m.PF[2]}, {"PF(3)", m.PF[3]}};
   }
 
@@ -139,9 +139,9 @@ TEST_F(Manual, DevicePicturesStandBelowTheHeadingWithTheTextColumnBesideThem) {
 
 TEST_F(Manual, PageNumberStandsFurtherLeftFromPageTen) {
   // Pages the manual does not own get the page number only.
-  const std::vector<std::pair<int, double>> cases = {
-      {1, 230}, {2, 230}, {3, 230}, {4, 230}, {5, 230}, {9, 230}, {10, 225}, {11, 225},
-      {14, 225}, {15, 225}, {16, 225}, {17, 225}, {18, 225}, {23, 225}};
+  const std::vector<std::pair<int, double>> cases = {{1, 230},  {2, 230},  {3, 230},  {4, 230},  {5, 230},
+                                                     {9, 230},  {10, 225}, {11, 225}, {14, 225}, {15, 225},
+                                                     {16, 225}, {17, 225}, {18, 225}, {23, 225}};
   for (const auto& [page, x] : cases) {
     SCOPED_TRACE(page);
     open(page);
@@ -183,23 +183,50 @@ TEST_F(Manual, FixedTextsHaveTheirColourSizeStyleAndPlace) {
       {1, "ПО  ВРЕМЕННЫМ  ХАРАКТЕРИСТИКАМ", {0, 0, 220}, 18, true, false, true, 35, {}},
       {1, "Цель  работы:   ", {0, 180, 0}, 18, true, false, false, 5, 125},
       {3, "1.  Описание виртуального лабораторного стенда.", {200, 0, 200}, 20, true, true, true, 2, 10},
-      {3, "На следующей станице только изображение виртуального лабораторного стенда.", {0, 150, 0}, 16,
-       false, true, true, 2, 175},
+      {3,
+       "На следующей станице только изображение виртуального лабораторного стенда.",
+       {0, 150, 0},
+       16,
+       false,
+       true,
+       true,
+       2,
+       175},
       {5, "Исследуемое звено.", {220, 0, 0}, 20, true, true, true, 2, 1},
       {5, "Могут быть установлены следующие звенья:", {176, 0, 0}, 14, false, false, false, 105, {}},
       {5, " 1. безынерционное звено   W(p) = K;", {0, 0, 0}, 14, false, false, false, 0, {}},
-      {6, " 7. интегрирующее звено с замедлением   W(p) = K/p(1 + Tp) ;", {0, 0, 0}, 14, false, false, false,
-       0, {}},
-      {6, " устанавливаются в зависимости от выбранного варианта лабораторной работы.", {0, 0, 176}, 14, false,
-       false, false, 0, {}},
+      {6, " 7. интегрирующее звено с замедлением   W(p) = K/p(1 + Tp) ;", {0, 0, 0}, 14, false, false, false, 0, {}},
+      {6,
+       " устанавливаются в зависимости от выбранного варианта лабораторной работы.",
+       {0, 0, 176},
+       14,
+       false,
+       false,
+       false,
+       0,
+       {}},
       {7, "Генератор пробных сигналов.", {220, 0, 0}, 20, true, true, true, 2, 1},
-      {7, "  Величина  импульсного  напряжения  в  10  раз  больше,  чем  ступенчатого.", {0, 0, 0}, 14, false,
-       false, false, 0, {}},
+      {7,
+       "  Величина  импульсного  напряжения  в  10  раз  больше,  чем  ступенчатого.",
+       {0, 0, 0},
+       14,
+       false,
+       false,
+       false,
+       0,
+       {}},
       {8, "Осциллограф.", {220, 0, 0}, 18, true, true, true, 2, 2},
       {8, " < Пуск. >", {160, 0, 0}, 14, false, false, false, 0, {}},
       {8, " Интервал  между  метками  равен  одной  секунде.", {0, 0, 0}, 14, false, false, false, 0, {}},
-      {8, " Коэффициенты  усиления  первого  и  второго  входов  одинаковы.", {0, 0, 0}, 14, false, false,
-       false, 51, {}},
+      {8,
+       " Коэффициенты  усиления  первого  и  второго  входов  одинаковы.",
+       {0, 0, 0},
+       14,
+       false,
+       false,
+       false,
+       51,
+       {}},
       {9, " \" Исходное положение \".", {0, 0, 208}, 14, false, false, true, -1, {}},
       {9, " Режим  исходное  положение  служит:", {0, 0, 0}, 14, false, false, false, 0, {}},
       {10, " \"Работа\".", {0, 176, 0}, 14, false, false, true, -1, {}},
@@ -208,13 +235,18 @@ TEST_F(Manual, FixedTextsHaveTheirColourSizeStyleAndPlace) {
       {12, "работы.", {200, 0, 200}, 18, true, true, true, 50, {}},
       {13, "4.  Порядок  выполнения  лабораторной  работы.", {200, 0, 200}, 18, true, true, true, 2, 7},
       {13, " Выполнение  первого  пункта  задания.", {0, 144, 0}, 14, false, false, true, 0, {}},
-      {14, " Закончив  исследование  звена,  переводят  стенд  в режим ", {0, 0, 0}, 14, false, false, false, 2,
-       7},
+      {14, " Закончив  исследование  звена,  переводят  стенд  в режим ", {0, 0, 0}, 14, false, false, false, 2, 7},
       {14, "[Исходное  положение].", {0, 0, 176}, 14, false, false, false, -1, 7},
-      {14, " Устанавливают  следующее  звено  и  повторяют  исследование.", {0, 0, 0}, 14, false, false, false,
-       0, {}},
-      {14, " Выполнение  второго,  третьего  и  четвертого  пунктов  задания.", {0, 144, 0}, 14, false, false,
-       true, 0, {}},
+      {14, " Устанавливают  следующее  звено  и  повторяют  исследование.", {0, 0, 0}, 14, false, false, false, 0, {}},
+      {14,
+       " Выполнение  второго,  третьего  и  четвертого  пунктов  задания.",
+       {0, 144, 0},
+       14,
+       false,
+       false,
+       true,
+       0,
+       {}},
       {14, " Выполнение  пятого  пункта  задания.", {0, 144, 0}, 14, false, false, true, 0, {}},
       {17, "5.  Содержание   отчета", {200, 0, 200}, 18, true, true, true, 2, 7},
       {17, " Отчет  должен  содержать :", {0, 0, 180}, 16, false, false, false, 2, {}},
@@ -411,10 +443,12 @@ TEST(ManualPictures, OscilloscopeShowsTheOscillatoryLinksStepResponse) {
   std::vector<int> markColumns;
   const int markRow = int(std::floor(mp::osclPixelY(mp::osclZeroY() + 692)));
   for (int px = screen.left(); px <= screen.right(); ++px)
-    if (is(image, px, markRow, timeMark) && (markColumns.empty() || px > markColumns.back() + 1)) markColumns.push_back(px);
+    if (is(image, px, markRow, timeMark) && (markColumns.empty() || px > markColumns.back() + 1))
+      markColumns.push_back(px);
   EXPECT_EQ(int(markColumns.size()), 1 + steps / 16);
   ASSERT_GE(markColumns.size(), 2u);
-  EXPECT_NEAR(markColumns[1] - markColumns[0], mp::osclPixelX(mp::osclBeamX(16)) - mp::osclPixelX(mp::osclBeamX(0)), 1.0);
+  EXPECT_NEAR(markColumns[1] - markColumns[0], mp::osclPixelX(mp::osclBeamX(16)) - mp::osclPixelX(mp::osclBeamX(0)),
+              1.0);
 }
 
 }  // namespace

@@ -15,8 +15,8 @@
 
 namespace {
 
-using quorrel::Model;
 using quorrel::LinkParameters;
+using quorrel::Model;
 
 LinkParameters variant(int n) { return quorrel::variantParameters(n).value(); }
 
@@ -72,9 +72,7 @@ struct LinkCase {
 const double h = 0.05;
 
 const RefStep kProportional = [](Ref& s, const LinkParameters& p) { s.y = f(double(p.K) * s.u); };
-const RefStep kLag = [](Ref& s, const LinkParameters& p) {
-  s.y = f(s.y + (double(p.K) * s.u - s.y) * h / p.T);
-};
+const RefStep kLag = [](Ref& s, const LinkParameters& p) { s.y = f(s.y + (double(p.K) * s.u - s.y) * h / p.T); };
 const RefStep kSecondOrder = [](Ref& s, const LinkParameters& p) {
   s.x = f(s.x + (double(p.K) * s.u - double(p.T1) * s.x - s.y) * h / p.T2 / p.T2);
   s.y = f(s.y + double(s.x) * h);
@@ -88,9 +86,7 @@ const RefStep kConservative = [](Ref& s, const LinkParameters& p) {
   s.x = f(s.x + (double(p.K) * s.u - s.y) * h / p.T / p.T);
   s.y = f(s.y + double(s.x) * h);
 };
-const RefStep kIntegrator = [](Ref& s, const LinkParameters& p) {
-  s.y = f(s.y + double(p.K) * s.u * h);
-};
+const RefStep kIntegrator = [](Ref& s, const LinkParameters& p) { s.y = f(s.y + double(p.K) * s.u * h); };
 const RefStep kLagIntegrator = [](Ref& s, const LinkParameters& p) {
   s.x = f(s.x + (double(p.K) * s.u - s.x) * h / p.T);
   s.y = f(s.y + double(s.x) * h);
@@ -205,14 +201,21 @@ TEST(LinkModel, OutputClipKeepsTheTraceOnTheScreen) {
   const float top90 = f(1240.0 / 90), bottom90 = f(-710.0 / 90);
   const float top9 = f(1240.0 / 9), bottom9 = f(-710.0 / 9);
   const Case cases[] = {
-      {20.0f, 90, top90},          {top90, 90, top90},
-      {14.0f, 90, top90},          {std::nextafter(top90, 20.0f), 90, top90},
+      {20.0f, 90, top90},
+      {top90, 90, top90},
+      {14.0f, 90, top90},
+      {std::nextafter(top90, 20.0f), 90, top90},
       {std::nextafter(top90, 0.0f), 90, std::nextafter(top90, 0.0f)},
-      {5.0f, 90, 5.0f},            {0.0f, 90, 0.0f},
-      {-10.0f, 90, bottom90},      {bottom90, 90, bottom90},
-      {-7.9f, 90, bottom90},       {std::nextafter(bottom90, 0.0f), 90, std::nextafter(bottom90, 0.0f)},
-      {200.0f, 9, top9},           {100.0f, 9, 100.0f},
-      {-78.0f, 9, -78.0f},         {-79.0f, 9, bottom9},
+      {5.0f, 90, 5.0f},
+      {0.0f, 90, 0.0f},
+      {-10.0f, 90, bottom90},
+      {bottom90, 90, bottom90},
+      {-7.9f, 90, bottom90},
+      {std::nextafter(bottom90, 0.0f), 90, std::nextafter(bottom90, 0.0f)},
+      {200.0f, 9, top9},
+      {100.0f, 9, 100.0f},
+      {-78.0f, 9, -78.0f},
+      {-79.0f, 9, bottom9},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(quorrel::clippedOutput(c.value, c.masht), c.plotted) << c.value << " at " << c.masht;

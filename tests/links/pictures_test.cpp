@@ -1,5 +1,7 @@
 // The title art and the stand's device pictures: their sizes, and that the places where the
 // stand draws, wires and lays its controls over them are where the pictures expect them.
+#include "labs/links/pictures.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -9,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "labs/links/pictures.h"
 #include "shell/arrow_pictures.h"
 
 namespace {

@@ -1,8 +1,9 @@
 // The six questions of the links laboratory: what each page shows, how every answer is judged
 // and explained, and what paging leaves behind.
+#include <gtest/gtest.h>
+
 #include <QFontMetricsF>
 #include <QWidget>
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -13,9 +14,9 @@
 #include "forms/formula.h"
 #include "forms/text.h"
 #include "labs/links/formulas.h"
-#include "labs/links/quiz_pictures.h"
 #include "labs/links/oglavlenie.h"
 #include "labs/links/program.h"
+#include "labs/links/quiz_pictures.h"
 #include "labs/links/zvl1.h"
 #include "labs/links/zvstend.h"
 #include "labs/links/zvvopr.h"
@@ -182,13 +183,13 @@ Judged judged(const forms::Screen& s) {
 TEST(Quiz, EveryAnswerIsJudgedAndTheRightOneExplained) {
   struct Expected {
     int page;
-    int lines;           // explanation lines
-    int picture;         // shown in Imotv(0): -1 none, 0..11 Im(i), 101..104 Imotv(1..4)
+    int lines;    // explanation lines
+    int picture;  // shown in Imotv(0): -1 none, 0..11 Im(i), 101..104 Imotv(1..4)
     QPointF picturePlace;
   };
   const Expected pages[] = {
       {18, 9, 101, {136.71, 137.75}}, {19, 8, 102, {137, 138}}, {20, 4, -1, {}},
-      {21, 1, 3, {151, 69}},          {22, 0, 103, {141, 69}},         {23, 0, 104, {141, 69}},
+      {21, 1, 3, {151, 69}},          {22, 0, 103, {141, 69}},  {23, 0, 104, {141, 69}},
   };
   for (const Expected& e : pages) {
     Program p;
@@ -477,7 +478,8 @@ struct Trace {
   // Red pixels right beside the value axis between two heights: a jump at t = 0.
   int besideAxis(int fromHeight, int toHeight) const {
     int n = 0;
-    for (int y = origin.y() - toHeight; y <= origin.y() - fromHeight; ++y) n += strongRed(image.pixelColor(origin.x() + 1, y));
+    for (int y = origin.y() - toHeight; y <= origin.y() - fromHeight; ++y)
+      n += strongRed(image.pixelColor(origin.x() + 1, y));
     return n;
   }
 };
@@ -493,9 +495,9 @@ TEST(QuizPictures, AnswerGraphsShowTheirResponses) {
   // Each question's answers on a ground of their own.
   const QColor impulseAnswers(128, 255, 255), stepAnswers(255, 255, 128), secondStepAnswers(192, 192, 255);
   const Case cases[] = {
-      {0, Ray, impulseAnswers},      {1, JumpDecay, impulseAnswers}, {2, Saturating, impulseAnswers},
-      {3, Step, impulseAnswers},     {4, Saturating, stepAnswers},   {5, JumpDecay, stepAnswers},
-      {6, JumpRamp, stepAnswers},    {7, CurvingUp, stepAnswers},    {8, Damped, secondStepAnswers},
+      {0, Ray, impulseAnswers},         {1, JumpDecay, impulseAnswers}, {2, Saturating, impulseAnswers},
+      {3, Step, impulseAnswers},        {4, Saturating, stepAnswers},   {5, JumpDecay, stepAnswers},
+      {6, JumpRamp, stepAnswers},       {7, CurvingUp, stepAnswers},    {8, Damped, secondStepAnswers},
       {9, Undamped, secondStepAnswers}, {10, Pulse, secondStepAnswers}, {11, SineAboutZero, secondStepAnswers},
   };
   for (const Case& c : cases) {
@@ -625,8 +627,15 @@ TEST(QuizPictures, ExplanationPictures) {
 
 TEST(QuizPictures, EveryLabelAndFormulaIsTypeset) {
   namespace ql = formulas::quizlabel;
-  std::vector<const char*> resources{ql::kH, ql::kW, ql::kStep, ql::kDelta, ql::kT, ql::kZero, ql::kK,
-                                     ql::kTimeConstant, formulas::kQuizAperiodic.resource,
+  std::vector<const char*> resources{ql::kH,
+                                     ql::kW,
+                                     ql::kStep,
+                                     ql::kDelta,
+                                     ql::kT,
+                                     ql::kZero,
+                                     ql::kK,
+                                     ql::kTimeConstant,
+                                     formulas::kQuizAperiodic.resource,
                                      formulas::kQuizConservative.resource};
   for (const char* r : ql::kHalfPeriods) resources.push_back(r);
   for (const char* r : resources) EXPECT_FALSE(forms::formulaSize(r, 14).isEmpty()) << r;

@@ -133,8 +133,8 @@ TEST_F(StandTest, WiresMeetTheLeadsOfTheDevicesOnTheScreen) {
   struct End {
     std::string name;
     const forms::Image* device;
-    QPoint end;  // the wire's end, stand units
-    QPoint into; // direction into the device
+    QPoint end;   // the wire's end, stand units
+    QPoint into;  // direction into the device
     QColor wire;
   };
   const std::vector<End> ends = {
@@ -270,14 +270,12 @@ TEST_F(StandTest, ModeButtonsFollowTheirStateTable) {
     int beamSteps;  // steps the beam makes on the press
   };
   const std::vector<Case> cases = {
-      {&kInitial, "Isx", &kInitial, 0},  {&kInitial, "Rab", &kArmed, 0},
-      {&kInitial, "Pusk", &kInitial, 0}, {&kInitial, "Ostanov", &kInitial, 0},
-      {&kArmed, "Isx", &kInitial, 0},    {&kArmed, "Rab", &kArmed, 0},
-      {&kArmed, "Pusk", &kRunning, 1},   {&kArmed, "Ostanov", &kArmed, 0},
-      {&kRunning, "Isx", &kInitial, 0},  {&kRunning, "Rab", &kRunning, 0},
-      {&kRunning, "Pusk", &kRunning, 1}, {&kRunning, "Ostanov", &kPaused, 0},
-      {&kPaused, "Isx", &kInitial, 0},   {&kPaused, "Rab", &kPaused, 0},
-      {&kPaused, "Pusk", &kRunning, 1},  {&kPaused, "Ostanov", &kPaused, 0},
+      {&kInitial, "Isx", &kInitial, 0},     {&kInitial, "Rab", &kArmed, 0},    {&kInitial, "Pusk", &kInitial, 0},
+      {&kInitial, "Ostanov", &kInitial, 0}, {&kArmed, "Isx", &kInitial, 0},    {&kArmed, "Rab", &kArmed, 0},
+      {&kArmed, "Pusk", &kRunning, 1},      {&kArmed, "Ostanov", &kArmed, 0},  {&kRunning, "Isx", &kInitial, 0},
+      {&kRunning, "Rab", &kRunning, 0},     {&kRunning, "Pusk", &kRunning, 1}, {&kRunning, "Ostanov", &kPaused, 0},
+      {&kPaused, "Isx", &kInitial, 0},      {&kPaused, "Rab", &kPaused, 0},    {&kPaused, "Pusk", &kRunning, 1},
+      {&kPaused, "Ostanov", &kPaused, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.from->name) + " + " + c.button);
@@ -499,7 +497,10 @@ TEST_F(StandTest, SweepPlotsEveryStepWhereItBelongs) {
   int marks = 0, sinceMark = 0;
   for (int k = 1; k <= 600; ++k) {
     SCOPED_TRACE("step " + std::to_string(k));
-    if (k == 1) s.Pusk->click(); else s.Timer1.fire();
+    if (k == 1)
+      s.Pusk->click();
+    else
+      s.Timer1.fire();
     std::vector<DrawOp> ops = drawn();
 
     const bool wrap = k == 544;
@@ -603,8 +604,7 @@ TEST_F(StandTest, ImpulseLastsUpToTheFirstTimeMark) {
   // The impulse's end is one vertical stroke down to the zero line, a tenth as high per volt.
   const DrawOp& input = s.recording()[s.recording().size() - 2];
   EXPECT_TRUE(isLine(input, kInputBeam));
-  EXPECT_EQ(QLineF(input.x1, input.y1, input.x2, input.y2),
-            QLineF(kXNach + 85, kYNul - 450.0, kXNach + 85, kYNul));
+  EXPECT_EQ(QLineF(input.x1, input.y1, input.x2, input.y2), QLineF(kXNach + 85, kYNul - 450.0, kXNach + 85, kYNul));
 }
 
 TEST_F(StandTest, OscillatoryLinkOvershootsAndSettles) {

@@ -54,7 +54,9 @@ class TheoryBook : public ::testing::Test {
     for (int i = 0; i <= 7; ++i) names << QStringLiteral("formdel(%1)").arg(i);
     for (int row = 1; row <= 11; ++row)
       for (int e = 0; e < 3; ++e) names << QStringLiteral("txar%1(%2)").arg(row).arg(e);
-    names << "txar12" << "Com1" << "Com2";
+    names << "txar12"
+          << "Com1"
+          << "Com2";
     return course_test::visibleControls(book(), names);
   }
 
@@ -105,10 +107,11 @@ TEST_F(TheoryBook, PicturesHaveTheirDesignSizes) {
     cases.push_back({QStringLiteral("pft(%1)").arg(i), {formulas::pft(i).width, formulas::pft(i).height}});
   for (int i = 0; i <= 7; ++i)
     cases.push_back({QStringLiteral("formdel(%1)").arg(i), {formulas::formdel(i).width, formulas::formdel(i).height}});
-  const std::map<int, int> heights = {{1, 3000}, {2, 3000}, {3, 4920}, {4, 4920}, {5, 4050}, {6, 3000},
+  const std::map<int, int> heights = {{1, 3000}, {2, 3000}, {3, 4920}, {4, 4920},  {5, 4050}, {6, 3000},
                                       {7, 3000}, {8, 4050}, {9, 4050}, {10, 3000}, {11, 3000}};
   for (const auto& [row, twips] : heights)
-    for (int e = 0; e < 3; ++e) cases.push_back({QStringLiteral("txar%1(%2)").arg(row).arg(e), {3675 / 15, twips / 15}});
+    for (int e = 0; e < 3; ++e)
+      cases.push_back({QStringLiteral("txar%1(%2)").arg(row).arg(e), {3675 / 15, twips / 15}});
   cases.push_back({"txar12", {7200 / 15, 1875 / 15}});
   for (const Case& c : cases) {
     auto* image = book().control<forms::Image>(c.name);
@@ -213,8 +216,9 @@ TEST_F(TheoryBook, CurvesCycleAndEachPageHasItsRecurrence) {
     std::vector<double> first;  // the outputs after the first ticks, as the book states them
   };
   const std::vector<Case> cases = {
-      {7, 1, {0.5, 1.15, 1.595, 1.6535}}, {7, 2, {0.1, 0.28}}, {7, 3, {0.1, 0.19, 0.271}},
-      {10, 1, {0.5, -0.125, -0.53, -0.57}}, {10, 2, {0.9, 0.72, 0.50, 0.26}}, {10, 3, {0.9, 0.81, 0.729}},
+      {7, 1, {0.5, 1.15, 1.595, 1.6535}}, {7, 2, {0.1, 0.28}},
+      {7, 3, {0.1, 0.19, 0.271}},         {10, 1, {0.5, -0.125, -0.53, -0.57}},
+      {10, 2, {0.9, 0.72, 0.50, 0.26}},   {10, 3, {0.9, 0.81, 0.729}},
   };
   for (const Case& c : cases) {
     const std::vector<float> values = demonstrationCurve(c.page, c.curve);
@@ -369,7 +373,8 @@ TEST_F(TheoryBook, NoTextRunsOffThePageUnderAPictureOrUnderTheArrows) {
     QStringList problems;
     quorrel::Zvtt& z = book();
     std::vector<std::pair<QString, QRectF>> covers;
-    for (forms::Control* arrow : {z.arrows.forward, z.arrows.back, z.arrows.home}) covers.push_back({arrow->name(), rectOf(arrow)});
+    for (forms::Control* arrow : {z.arrows.forward, z.arrows.back, z.arrows.home})
+      covers.push_back({arrow->name(), rectOf(arrow)});
     for (const QString& name : visiblePictures()) covers.push_back({name, rectOf(z.control(name))});
     const QRectF page(0, 0, z.scaleWidth(), z.scaleHeight());
     for (const auto& [name, r] : covers)

@@ -10,8 +10,8 @@ namespace {
 using quorrel::LinkParameters;
 using quorrel::variantParameters;
 
-void expectRow(const LinkParameters& p, const char* k, const char* t, const char* t1, const char* t2,
-               const char* ksi, const char* tau) {
+void expectRow(const LinkParameters& p, const char* k, const char* t, const char* t1, const char* t2, const char* ksi,
+               const char* tau) {
   // Each parameter is the float nearest to the decimal of the table.
   EXPECT_EQ(p.K, std::strtof(k, nullptr));
   EXPECT_EQ(p.T, std::strtof(t, nullptr));

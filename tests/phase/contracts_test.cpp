@@ -1,6 +1,7 @@
 // Derivon's table for the course's contracts of the manual, the theory book and the page arrows.
-#include "labs/phase/program.h"
 #include "tests/common/contracts.h"
+
+#include "labs/phase/program.h"
 
 namespace {
 
@@ -14,13 +15,22 @@ course_test::LabTable derivonTable() {
   t.make = [] { return std::make_unique<derivon::Program>(); };
   t.manualPictures = {"r_KL", "r_KN", "r_Kraz", "regos", "r_kpu", "r_lup", "virag2", "zn1"};
   t.manualPages = {
-      {1, {}},  {3, {}},  {5, {}},  {6, {}},
+      {1, {}},
+      {3, {}},
+      {5, {}},
+      {6, {}},
       {7, nameSet({"r_KL", "r_KN"})},
       {8, nameSet({"r_Kraz", "regos", "r_kpu", "r_lup"})},
-      {9, {}},  {10, {}}, {11, {}},
+      {9, {}},
+      {10, {}},
+      {11, {}},
       {12, nameSet({"virag2"})},
       {13, nameSet({"zn1"})},
-      {14, {}}, {15, {}}, {16, {}}, {17, {}}, {18, {}},
+      {14, {}},
+      {15, {}},
+      {16, {}},
+      {17, {}},
+      {18, {}},
       {21, nameSet({"zn1"})},
   };
   t.theoryPictures = {"Imf1", "Ris12n", "Ris13n", "sedlo", "Sh1", "Fram1", "Opt1", "Opt2", "Combat"};

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "derivon_fixture.h"
-#include "tests/common/page_checks.h"
-#include "labs/phase/manual_pictures.h"
 #include "labs/layout2/bench_pictures.h"
+#include "labs/phase/manual_pictures.h"
+#include "tests/common/page_checks.h"
 
 namespace derivon_test {
 
@@ -59,8 +59,8 @@ class Manual : public Derivon {
 
   std::map<std::string, forms::Image*> pictures() {
     derivon::Sunl1& m = manual();
-    return {{"r_KL", m.r_KL},     {"r_KN", m.r_KN},   {"r_Kraz", m.r_Kraz}, {"regos", m.regos},
-            {"r_kpu", m.r_kpu},   {"r_lup", m.r_lup}, {"virag2", m.virag2}, {"zn1", m.zn1}};
+    return {{"r_KL", m.r_KL},   {"r_KN", m.r_KN},   {"r_Kraz", m.r_Kraz}, {"regos", m.regos},
+            {"r_kpu", m.r_kpu}, {"r_lup", m.r_lup}, {"virag2", m.virag2}, {"zn1", m.zn1}};
   }
 
   std::set<std::string> visiblePictures() { return course_test::visibleOf(pictures()); }
@@ -153,9 +153,8 @@ TEST_F(Manual, DeltaStandsInTheTablesRowAndInTheReportsFourthItem) {
 TEST_F(Manual, TaskFormulaHasALineOfItsOwnAfterTheFifthItem) {
   open(12);
   const std::vector<DrawOp> all = prints();
-  const auto third = std::find_if(all.begin(), all.end(), [](const DrawOp& op) {
-    return op.text.startsWith(QStringLiteral(" 5. "));
-  });
+  const auto third =
+      std::find_if(all.begin(), all.end(), [](const DrawOp& op) { return op.text.startsWith(QStringLiteral(" 5. ")); });
   ASSERT_NE(third, all.end());
   ASSERT_TRUE(third + 3 < all.end());
   const DrawOp& itemEnd = *(third + 2);  // the fifth item's third line
@@ -172,9 +171,9 @@ TEST_F(Manual, TaskFormulaHasALineOfItsOwnAfterTheFifthItem) {
 
 TEST_F(Manual, PageNumberStandsFurtherLeftFromPageTenAndIsAlwaysBold) {
   // Pages of other screens get the frame only.
-  const std::vector<std::pair<int, double>> cases = {
-      {1, 180},  {8, 180},  {9, 180},  {0, 180},  {2, 180},  {4, 180},  {3, 180},  {10, 177},
-      {13, 177}, {19, 177}, {20, 177}, {21, 177}, {22, 177}, {26, 177}, {18, 177}, {5, 180}};
+  const std::vector<std::pair<int, double>> cases = {{1, 180},  {8, 180},  {9, 180},  {0, 180},  {2, 180},  {4, 180},
+                                                     {3, 180},  {10, 177}, {13, 177}, {19, 177}, {20, 177}, {21, 177},
+                                                     {22, 177}, {26, 177}, {18, 177}, {5, 180}};
   for (const auto& [page, x] : cases) {
     SCOPED_TRACE(page);
     open(page);  // drawn after the page before it, whatever that left bold, italic or coloured
@@ -240,8 +239,7 @@ TEST_F(Manual, FixedTextsHaveTheirColourSizeStyleAndPlace) {
       {8, " В левом", {255, 0, 255}, 12, true, false, false, -1, {}},
       {9, "  В левом  верхнем  углу экрана изображается", {255, 0, 255}, 12, true, false, false, -1, {}},
       {9, " линия, длина которой равна 10 В.", {255, 0, 255}, 12, true, false, false, 0, {}},
-      {9, " Развертка  осциллографа  включается  в  режиме  <РАБОТА>.", {240, 0, 0}, 14, true, false, false, 0,
-       {}},
+      {9, " Развертка  осциллографа  включается  в  режиме  <РАБОТА>.", {240, 0, 0}, 14, true, false, false, 0, {}},
       {10, " режимах :    ", text, 14, false, false, false, 0, {}},
       {10, " Исходное  положение ", {0, 0, 200}, 14, false, false, false, -1, {}},
       {10, "  и  ", text, 14, false, false, false, -1, {}},
@@ -333,10 +331,10 @@ TEST_F(Manual, TablesOfResultsAreRuledInBlackTwoPixelsWide) {
   };
   auto n = [](int v) { return forms::plainNumber(v); };
   std::vector<Cell> cells = {
-      {"Таблица  1.", 140, 13}, {"Вариант", 7, 30},    {"Нелинейные", 7, 47}, {"элементы", 7, 54},
-      {"1, 2, 4", 50, 50},      {"6, 3, 5", 80, 50},   {"8, 1, 2", 110, 50},  {"2, 5, 1", 140, 50},
-      {"7, 2, 5", 170, 50},     {"Таблица  2.", 140, 73}, {"Ку", 15, 87},     {"tр, c", 15, 115},
-      {"Таблица  3.", 140, 133}, {"Ку", 13, 147},      {"А, в", 13, 161},
+      {"Таблица  1.", 140, 13},  {"Вариант", 7, 30},       {"Нелинейные", 7, 47}, {"элементы", 7, 54},
+      {"1, 2, 4", 50, 50},       {"6, 3, 5", 80, 50},      {"8, 1, 2", 110, 50},  {"2, 5, 1", 140, 50},
+      {"7, 2, 5", 170, 50},      {"Таблица  2.", 140, 73}, {"Ку", 15, 87},        {"tр, c", 15, 115},
+      {"Таблица  3.", 140, 133}, {"Ку", 13, 147},          {"А, в", 13, 161},
   };
   for (int k = 1; k <= 5; ++k) cells.push_back({n(k), 28.0 + 30 * k, 30});
   const int gains[] = {1, 2, 4, 6, 8, 10};
@@ -414,8 +412,8 @@ TEST_F(Manual, PrintedTextStaysVisibleAroundThePictures) {
 
 TEST_F(Manual, PicturesHaveTheirDesignedSizes) {
   const std::map<std::string, QSize> sizes = {
-      {"r_KL", {43, 23}}, {"r_KN", {32, 16}},   {"r_Kraz", {32, 16}}, {"regos", {43, 16}},
-      {"r_kpu", {9, 9}},  {"r_lup", {15, 15}},  {"virag2", {195, 22}}, {"zn1", {8, 12}},
+      {"r_KL", {43, 23}}, {"r_KN", {32, 16}},  {"r_Kraz", {32, 16}},  {"regos", {43, 16}},
+      {"r_kpu", {9, 9}},  {"r_lup", {15, 15}}, {"virag2", {195, 22}}, {"zn1", {8, 12}},
   };
   for (const auto& [name, image] : pictures()) {
     SCOPED_TRACE(name);

@@ -35,10 +35,10 @@ TEST(Elements, StaticCharacteristicsAtTheirBoundaries) {
     float expected;
   };
   const Case cases[] = {
-      {1, 1.0f, 9.0f},     {1, -1.0f, -9.0f},  {1, 2.0f, 13.5f},   {1, 0, 0},      // slope c / b, limit c
-      {4, 1.5f, 0},        {4, 1.6f, 13.5f},   {4, -1.5f, 0},      {4, -1.6f, -13.5f},  // dead zone
-      {6, 1.4f, 0},        {6, 1.5f, 0},       {6, 2.0f, 3},       {6, -2.5f, -6},
-      {7, 1.4f, 0},        {7, 2.0f, 2},       {7, 10.0f, 13.5f},  {7, -10.0f, -13.5f},
+      {1, 1.0f, 9.0f}, {1, -1.0f, -9.0f}, {1, 2.0f, 13.5f},  {1, 0, 0},           // slope c / b, limit c
+      {4, 1.5f, 0},    {4, 1.6f, 13.5f},  {4, -1.5f, 0},     {4, -1.6f, -13.5f},  // dead zone
+      {6, 1.4f, 0},    {6, 1.5f, 0},      {6, 2.0f, 3},      {6, -2.5f, -6},
+      {7, 1.4f, 0},    {7, 2.0f, 2},      {7, 10.0f, 13.5f}, {7, -10.0f, -13.5f},
   };
   for (const Case& k : cases) {
     const ElementState s = evaluateElement(ElementInput{k.type, k.x, 0, 2, 3, 13.5f}, {});
@@ -72,8 +72,7 @@ TEST(Elements, RelaysKeepTheirStateBetweenTheThresholds) {
 
 TEST(Elements, BacklashFollowsOnlyAfterTheInputMovedItsWidth) {
   // b 3, Ku 2: the output follows e - b going up and e + b going down; between, it holds.
-  EXPECT_EQ(sweep(8, 2, 3, 13.5f, {1, 2, 3, 2.5f, 1, 0, -1, -1, 0}),
-            (std::vector<float>{0, 1, 3, 3, 3, 3, 1, 1, 1}));
+  EXPECT_EQ(sweep(8, 2, 3, 13.5f, {1, 2, 3, 2.5f, 1, 0, -1, -1, 0}), (std::vector<float>{0, 1, 3, 3, 3, 3, 1, 1, 1}));
   // An unchanged input counts as not falling, and Epred follows e.
   const ElementState s = evaluateElement(ElementInput{8, 2, 0, 2, 3, 13.5f}, {1, 4});
   EXPECT_EQ(s.Une, 1);
@@ -88,7 +87,7 @@ TEST(Elements, NoVariantYetGivesFiniteOutputs) {
   }
   EXPECT_EQ(evaluateElement(ElementInput{1, 5, 0, 10, 0, 0}, {}).Une, 0);
   EXPECT_EQ(presetOutput(ElementInput{1, 5, 0, 10, 0, 0}, 3), 0);
-  EXPECT_EQ(evaluateElement(ElementInput{6, 5, 0, 10, 0, 0}, {}).Une, 150);  // 3e
+  EXPECT_EQ(evaluateElement(ElementInput{6, 5, 0, 10, 0, 0}, {}).Une, 150);     // 3e
   EXPECT_EQ(evaluateElement(ElementInput{9, 5, 0, 10, 3, 12}, {7, 1}).Une, 7);  // no such type
 }
 
@@ -98,10 +97,10 @@ TEST(Elements, PresetOnChoosingAnElement) {
     float x, before, expected;
   };
   const Case cases[] = {
-      {1, 1, 5, 9},      {1, -3, 5, -13.5f},                         // from the setting alone
-      {2, 0, -13.5f, 13.5f}, {2, 1, -7, -7}, {3, 0, 0, 13.5f}, {3, -1, 4, 4},  // +c only at setting 0
-      {4, 1.4f, 9, 0},   {4, 1.5f, 9, 9},   {4, -1.5f, 9, 9},          // 0 strictly inside the zone
-      {5, 0, 4, 4},      {6, 2, 4, 4},      {7, 2, 4, 4},      {8, 2, 4, 4},
+      {1, 1, 5, 9},          {1, -3, 5, -13.5f},                                   // from the setting alone
+      {2, 0, -13.5f, 13.5f}, {2, 1, -7, -7},     {3, 0, 0, 13.5f}, {3, -1, 4, 4},  // +c only at setting 0
+      {4, 1.4f, 9, 0},       {4, 1.5f, 9, 9},    {4, -1.5f, 9, 9},                 // 0 strictly inside the zone
+      {5, 0, 4, 4},          {6, 2, 4, 4},       {7, 2, 4, 4},     {8, 2, 4, 4},
   };
   for (const Case& k : cases)
     EXPECT_EQ(presetOutput(ElementInput{k.type, k.x, 100, 2, 3, 13.5f}, k.before), k.expected)

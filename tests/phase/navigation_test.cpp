@@ -13,8 +13,7 @@ class DerivonNavigation : public Derivon {
     click(program.sun1(), "Cmd1");
     for (int guard = 0; guard < 40 && mod().NStrL != page; ++guard) {
       forms::Screen* screen = top();
-      if (screen == &program.sun1v() && program.sun1v().Text1->text().trimmed().isEmpty())
-        student.typeDigits("07");
+      if (screen == &program.sun1v() && program.sun1v().Text1->text().trimmed().isEmpty()) student.typeDigits("07");
       click(*screen, "Pict1");
     }
     ASSERT_EQ(mod().NStrL, page);
@@ -130,8 +129,8 @@ TEST_F(DerivonNavigation, KeypadSetsTheElementParameters) {
     float zona, uroven;
   };
   const Row rows[] = {
-      {"01", "01", 1, 12}, {"10", "10", 5, 16.5f}, {"11", "11", 1, 12.5f}, {"37", "37", 2, 16.5f},
-      {"50", "50", 5, 18.5f}, {"123", "23", 3, 14},  // only the last two digits count
+      {"01", "01", 1, 12},    {"10", "10", 5, 16.5f}, {"11", "11", 1, 12.5f},
+      {"37", "37", 2, 16.5f}, {"50", "50", 5, 18.5f}, {"123", "23", 3, 14},  // only the last two digits count
   };
   derivon::Sun1v& keypad = openKeypad();
   EXPECT_EQ(keypad.klush->text(), "00");

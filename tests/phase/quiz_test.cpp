@@ -359,10 +359,16 @@ TEST(DerivonQuizPortraits, TrajectoriesRunTheWayTheirPortraitNames) {
       const double r0 = std::hypot(first.x(), first.y()), r1 = std::hypot(last.x(), last.y());
       switch (p) {
         case Portrait::StableFocus:
-        case Portrait::StableNode: EXPECT_LT(r1, 0.1 * r0) << int(p); break;
+        case Portrait::StableNode:
+          EXPECT_LT(r1, 0.1 * r0) << int(p);
+          break;
         case Portrait::UnstableFocus:
-        case Portrait::UnstableNode: EXPECT_GT(r1, 10 * r0) << int(p); break;
-        case Portrait::Centre: EXPECT_NEAR(r1, r0, 1e-3 * r0); break;
+        case Portrait::UnstableNode:
+          EXPECT_GT(r1, 10 * r0) << int(p);
+          break;
+        case Portrait::Centre:
+          EXPECT_NEAR(r1, r0, 1e-3 * r0);
+          break;
         case Portrait::Saddle:
           if (t.colour == QColor(255, 0, 0)) {
             EXPECT_LT(r1, 0.01 * r0);

@@ -47,9 +47,9 @@ bool drewLine(const forms::Screen& screen, double x1, double y1, double x2, doub
 }
 
 const QColor kTrajectory(220, 220, 220);
-const QColor kTrace(255, 255, 255);     // the time view's trace
-const QColor kPaper(255, 255, 255);     // the bench under a wire taken away
-const QColor kScaleBar(255, 255, 0);    // the 10 V bar and the zero line
+const QColor kTrace(255, 255, 255);   // the time view's trace
+const QColor kPaper(255, 255, 255);   // the bench under a wire taken away
+const QColor kScaleBar(255, 255, 0);  // the 10 V bar and the zero line
 
 class DerivonStand : public Derivon {
  protected:
@@ -104,10 +104,10 @@ TEST_F(DerivonStand, ArrivalGivesTheInitialStateAtTheDesignedPlaces) {
     int value, expected;
   };
   const Place places[] = {
-      {"XPr", st.XPr, 562},     {"YPr", st.YPr, 1874},     {"XKu", st.XKu, 735},     {"YKu", st.YKu, 3121},
-      {"XTip", st.XTip, 2222},  {"YTip", st.YTip, 3147},   {"XInd", st.XInd, 300},   {"YInd", st.YInd, 798},
+      {"XPr", st.XPr, 562},      {"YPr", st.YPr, 1874},     {"XKu", st.XKu, 735},      {"YKu", st.YKu, 3121},
+      {"XTip", st.XTip, 2222},   {"YTip", st.YTip, 3147},   {"XInd", st.XInd, 300},    {"YInd", st.YInd, 798},
       {"XVolt", st.XVolt, 1326}, {"YVolt", st.YVolt, 2073}, {"XSvet", st.XSvet, 3789}, {"YSvet", st.YSvet, 1740},
-      {"XKon", st.XKon, 4813},  {"XNach", st.XNach, 3776}, {"YNul", st.YNul, 905},   {"PredX", st.PredX, 3776},
+      {"XKon", st.XKon, 4813},   {"XNach", st.XNach, 3776}, {"YNul", st.YNul, 905},    {"PredX", st.PredX, 3776},
       {"PredY", st.PredY, 905},
   };
   for (const Place& p : places) EXPECT_EQ(p.value, p.expected) << p.name;
@@ -121,13 +121,13 @@ TEST_F(DerivonStand, LoopWiresEndAtTheDevicesTerminals) {
   derivon::Sun1st& st = openStand("13");
   const QColor loop(255, 0, 0), oscilloscopeWire(255, 0, 255), voltmeterLead(0, 170, 0);
   // The loop (width 3), the oscilloscope's inputs in the phase view and the voltmeter's lead.
-  EXPECT_TRUE(drewLine(st, 162, 3460, 404, 3460, loop));    // into the amplifier's upper input
-  EXPECT_TRUE(drewLine(st, 1232, 3460, 1812, 3460, loop));  // amplifier to element
-  EXPECT_TRUE(drewLine(st, 2622, 3460, 3202, 3460, loop));  // element to plant
-  EXPECT_TRUE(drewLine(st, 162, 3674, 412, 3674, loop));    // feedback into the lower input
+  EXPECT_TRUE(drewLine(st, 162, 3460, 404, 3460, loop));                // into the amplifier's upper input
+  EXPECT_TRUE(drewLine(st, 1232, 3460, 1812, 3460, loop));              // amplifier to element
+  EXPECT_TRUE(drewLine(st, 2622, 3460, 3202, 3460, loop));              // element to plant
+  EXPECT_TRUE(drewLine(st, 162, 3674, 412, 3674, loop));                // feedback into the lower input
   EXPECT_TRUE(drewLine(st, 4708, 3107, 4628, 3107, oscilloscopeWire));  // Y to dx/dt
   EXPECT_TRUE(drewLine(st, 4818, 3377, 4638, 3377, oscilloscopeWire));  // X to x
-  EXPECT_TRUE(drewLine(st, 2768, 3283, 2668, 3283, voltmeterLead));    // voltmeter to the element's output
+  EXPECT_TRUE(drewLine(st, 2768, 3283, 2668, 3283, voltmeterLead));     // voltmeter to the element's output
   for (const DrawOp& op : linesOf(st, loop)) EXPECT_EQ(op.width, 3);
 }
 
@@ -275,7 +275,7 @@ TEST_F(DerivonStand, PhasePointsBeyondTheScreenLieOnItsEdge) {
   };
   // Screen: 2740..4813 across, 181..1628 down; x runs left, dx/dt down from (3776, 905).
   const Case cases[] = {
-      {0, 0, 3776, 905},  {100, 0, 2740, 905}, {-100, 0, 4813, 905}, {0, 5, 3776, 1628},
+      {0, 0, 3776, 905},  {100, 0, 2740, 905},        {-100, 0, 4813, 905},  {0, 5, 3776, 1628},
       {0, -5, 3776, 181}, {1e30f, -1e30f, 2740, 181}, {-1, 0.1f, 3791, 930},
   };
   for (const Case& k : cases) {
@@ -344,8 +344,7 @@ TEST_F(DerivonStand, ContinuousSweepWrapsEvery415Ticks) {
   tick(st);  // 4815 >= 4813: the screen is cleared and this tick plots at the start
   EXPECT_EQ(st.XLuch, 2740);
   bool cleared = false;
-  for (const DrawOp& op : st.recording())
-    cleared |= op.kind == DrawOp::FilledBox && op.color == QColor(0, 0, 255);
+  for (const DrawOp& op : st.recording()) cleared |= op.kind == DrawOp::FilledBox && op.color == QColor(0, 0, 255);
   EXPECT_TRUE(cleared);
   EXPECT_TRUE(st.Timer1.enabled());
   tick(st);

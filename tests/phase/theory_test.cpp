@@ -76,11 +76,11 @@ TEST_F(TheoryBook, PicturesHaveTheirDesignSizes) {
     QString name;
     int widthTwips, heightTwips;
   };
-  std::vector<Case> cases = {{"Imf1", 6135, 1440},  {"Imf2(1)", 5610, 1575}, {"Imf2(2)", 6210, 1575},
-                             {"Imf2(3)", 5100, 1590}, {"Imf2(4)", 5265, 1575}, {"Imf2(5)", 6180, 1575},
-                             {"Imf2(6)", 6180, 1500}, {"Imf2(7)", 5265, 1575}, {"Imf2(8)", 6570, 1575},
+  std::vector<Case> cases = {{"Imf1", 6135, 1440},    {"Imf2(1)", 5610, 1575},  {"Imf2(2)", 6210, 1575},
+                             {"Imf2(3)", 5100, 1590}, {"Imf2(4)", 5265, 1575},  {"Imf2(5)", 6180, 1575},
+                             {"Imf2(6)", 6180, 1500}, {"Imf2(7)", 5265, 1575},  {"Imf2(8)", 6570, 1575},
                              {"Imf2(9)", 6075, 1950}, {"Imf2(10)", 7785, 1500}, {"Ris12n", 4890, 2070},
-                             {"Ris13n", 3375, 1920},  {"sedlo", 3375, 2145},   {"Lin(0)", 3255, 2010}};
+                             {"Ris13n", 3375, 1920},  {"sedlo", 3375, 2145},    {"Lin(0)", 3255, 2010}};
   for (int i = 1; i <= 4; ++i) cases.push_back({QStringLiteral("Lin(%1)").arg(i), 3285, 2025});
   for (const Case& c : cases) {
     auto* image = book().control<forms::Image>(c.name);
@@ -92,7 +92,8 @@ TEST_F(TheoryBook, PicturesHaveTheirDesignSizes) {
 // Pages 3 to 7: each caption starts 2 units below the rule above it, its picture 2 units below
 // the caption at x 45 (Imf2(10) at 25), and the next rule 4 units below the picture, rounded.
 TEST_F(TheoryBook, CharacteristicPagesStackCaptionPictureAndRule) {
-  const std::map<int, std::pair<int, int>> pictures = {{3, {1, 2}}, {4, {3, 4}}, {5, {5, 6}}, {6, {7, 8}}, {7, {9, 10}}};
+  const std::map<int, std::pair<int, int>> pictures = {
+      {3, {1, 2}}, {4, {3, 4}}, {5, {5, 6}}, {6, {7, 8}}, {7, {9, 10}}};
   for (const auto& [page, pair] : pictures) {
     open(page);
     std::vector<double> rules;
@@ -254,9 +255,12 @@ struct Motion {
 Motion motion(int page, float t, float amplitude) {
   const double A = amplitude, T = t, phase = T / 5 + 1.57;
   switch (page) {
-    case 12: return {float(A * std::sin(phase)), float(A * std::cos(phase) / 2)};
-    case 13: return {float(A * std::exp(-T / 25) * std::sin(phase)), float(A * std::exp(-T / 25) * std::cos(phase))};
-    case 14: return {float(A * std::exp(T / 25) * std::sin(phase)), float(A * std::exp(T / 25) * std::cos(phase))};
+    case 12:
+      return {float(A * std::sin(phase)), float(A * std::cos(phase) / 2)};
+    case 13:
+      return {float(A * std::exp(-T / 25) * std::sin(phase)), float(A * std::exp(-T / 25) * std::cos(phase))};
+    case 14:
+      return {float(A * std::exp(T / 25) * std::sin(phase)), float(A * std::exp(T / 25) * std::cos(phase))};
     case 15: {
       const double x = A * std::exp(-T / 10) / 5 + A * std::exp(-T / 25);
       return {float(x), float(-A * std::exp(-T / 25) - A * std::exp(-T / 10) / 5)};
@@ -448,8 +452,9 @@ TEST(Characteristics, RulesFollowTheirFormulas) {
     switch (k) {
       case 1:
         EXPECT_DOUBLE_EQ(kk, s / a);
-        cases.insert(cases.end(),
-                     {{1, a / 2, true, kk * a / 2}, {1, a, true, s}, {1, -2 * a, true, -s}, {1, -a / 2, false, -kk * a / 2}});
+        cases.insert(
+            cases.end(),
+            {{1, a / 2, true, kk * a / 2}, {1, a, true, s}, {1, -2 * a, true, -s}, {1, -a / 2, false, -kk * a / 2}});
         break;
       case 2:
         EXPECT_DOUBLE_EQ(kk, s / (a - b));
@@ -461,34 +466,58 @@ TEST(Characteristics, RulesFollowTheirFormulas) {
                                    {2, -a - 1, true, -s}});
         break;
       case 3:
-        cases.insert(cases.end(), {{3, b, true, 0}, {3, b + 1e-9, true, kk * (b + 1e-9)}, {3, -2 * b, true, -2 * kk * b}});
+        cases.insert(cases.end(),
+                     {{3, b, true, 0}, {3, b + 1e-9, true, kk * (b + 1e-9)}, {3, -2 * b, true, -2 * kk * b}});
         break;
-      case 4: cases.insert(cases.end(), {{4, 0, true, s}, {4, -1e-9, true, -s}}); break;
+      case 4:
+        cases.insert(cases.end(), {{4, 0, true, s}, {4, -1e-9, true, -s}});
+        break;
       case 5:
         cases.insert(cases.end(), {{5, 0, true, -s}, {5, a, true, s}, {5, 0, false, s}, {5, -a, false, -s}});
         break;
       case 6:
-        cases.insert(cases.end(), {{6, (a + b) / 2, true, -s}, {6, a, true, s}, {6, (a + b) / 2, false, s}, {6, b, false, -s}});
+        cases.insert(cases.end(),
+                     {{6, (a + b) / 2, true, -s}, {6, a, true, s}, {6, (a + b) / 2, false, s}, {6, b, false, -s}});
         break;
-      case 7: cases.insert(cases.end(), {{7, a - 1e-9, true, 0}, {7, a, true, s}, {7, -a, false, -s}}); break;
+      case 7:
+        cases.insert(cases.end(), {{7, a - 1e-9, true, 0}, {7, a, true, s}, {7, -a, false, -s}});
+        break;
       case 8:
-        cases.insert(cases.end(), {{8, -b, true, -s}, {8, 0, true, 0}, {8, a, true, s}, {8, b, false, s},
-                                   {8, 0, false, 0}, {8, -a, false, -s}, {8, (a + b) / 2, true, 0}, {8, -(a + b) / 2, false, 0}});
+        cases.insert(cases.end(), {{8, -b, true, -s},
+                                   {8, 0, true, 0},
+                                   {8, a, true, s},
+                                   {8, b, false, s},
+                                   {8, 0, false, 0},
+                                   {8, -a, false, -s},
+                                   {8, (a + b) / 2, true, 0},
+                                   {8, -(a + b) / 2, false, 0}});
         break;
       case 9:
         EXPECT_DOUBLE_EQ(kk, s / (b - a));
-        cases.insert(cases.end(), {{9, a, true, 0}, {9, -a, false, 0}, {9, b, true, s}, {9, -b, false, -s},
-                                   {9, 0, true, -kk * a}, {9, 0, false, kk * a}});
+        cases.insert(cases.end(), {{9, a, true, 0},
+                                   {9, -a, false, 0},
+                                   {9, b, true, s},
+                                   {9, -b, false, -s},
+                                   {9, 0, true, -kk * a},
+                                   {9, 0, false, kk * a}});
         break;
       case 10:
-        cases.insert(cases.end(), {{10, -b, true, s}, {10, 0, true, 0}, {10, a, true, s}, {10, b, false, s},
-                                   {10, 0, false, 0}, {10, -a, false, s}, {10, (a + b) / 2, true, 0}, {10, -(a + b) / 2, false, 0}});
+        cases.insert(cases.end(), {{10, -b, true, s},
+                                   {10, 0, true, 0},
+                                   {10, a, true, s},
+                                   {10, b, false, s},
+                                   {10, 0, false, 0},
+                                   {10, -a, false, s},
+                                   {10, (a + b) / 2, true, 0},
+                                   {10, -(a + b) / 2, false, 0}});
         break;
-      default: break;
+      default:
+        break;
     }
   }
   for (const Case& c : cases)
-    EXPECT_NEAR(characteristic(c.k, c.x, c.rising), c.u, 1e-12) << "k " << c.k << " x " << c.x << " rising " << c.rising;
+    EXPECT_NEAR(characteristic(c.k, c.x, c.rising), c.u, 1e-12)
+        << "k " << c.k << " x " << c.x << " rising " << c.rising;
 }
 
 // The red of each graph lies where the rule puts it, on both branches, across its range.
@@ -549,8 +578,8 @@ TEST(PortraitPictures, CarryTheColoursThePagesName) {
     bool hasRed;
     bool blackCycle;
   };
-  for (const Row& r : {Row{0, true, false}, Row{1, true, false}, Row{2, false, true}, Row{3, true, true},
-                       Row{4, true, true}}) {
+  for (const Row& r :
+       {Row{0, true, false}, Row{1, true, false}, Row{2, false, true}, Row{3, true, true}, Row{4, true, true}}) {
     const QImage image = lin(r.lin);
     EXPECT_EQ(image.pixelColor(1, image.height() - 1), kPaper) << r.lin;
     EXPECT_EQ(count(image, red) > 40, r.hasRed) << "Lin(" << r.lin << ")";
@@ -584,7 +613,8 @@ TEST_F(TheoryBook, EveryTextFitsItsPageAndClearsThePictures) {
       const QFontMetricsF m(forms::font(op.font));
       const QRectF box(op.x1, op.y1, book().fromPixelX(m.horizontalAdvance(inked)), book().fromPixelY(m.height()));
       const QString where = QStringLiteral("page %1 \"%2\"").arg(page).arg(op.text);
-      if (box.right() > 200.01 || box.left() < -0.01) problems << where + QStringLiteral(" ends at %1").arg(box.right());
+      if (box.right() > 200.01 || box.left() < -0.01)
+        problems << where + QStringLiteral(" ends at %1").arg(box.right());
       if (box.bottom() > kArrowsTop) problems << where + QStringLiteral(" runs into the arrows");
       for (const QRectF& p : pictures)
         if (box.adjusted(0.5, 0.5, -0.5, -0.5).intersects(p)) problems << where + QStringLiteral(" lies on a picture");

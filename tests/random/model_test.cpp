@@ -504,8 +504,7 @@ TEST(Recording, NothingBeyondTheBoundIsStored) {
       jostrel::Recorder recorder;
       recorder.initialState();
       recorder.toggle(RealU, RealI);
-      for (int t = 1; t <= 16; ++t)
-        recorder.step(f(1e15), -1e15f, 100, RealU, RealI);  // up to the bound: kept
+      for (int t = 1; t <= 16; ++t) recorder.step(f(1e15), -1e15f, 100, RealU, RealI);  // up to the bound: kept
       for (int t = 1; t <= 7; ++t) recorder.step(1, 1, 100, RealU, RealI);
       const jostrel::RecordingStep step =
           inCurrent ? recorder.step(1, bad, 100, RealU, RealI) : recorder.step(bad, 1, 100, RealU, RealI);

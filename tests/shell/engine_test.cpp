@@ -190,7 +190,10 @@ TEST(Title, ExitAndCloseBoxEndTheProgram) {
     Program p;
     p.start();
     QTimer::singleShot(0, [&] {
-      if (closeBox) p.window().close(); else p.titleScreen().Cmd3->click();
+      if (closeBox)
+        p.window().close();
+      else
+        p.titleScreen().Cmd3->click();
     });
     QTimer watchdog;
     watchdog.setSingleShot(true);

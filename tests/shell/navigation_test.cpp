@@ -52,16 +52,21 @@ forms::Control* arrowOf(forms::Screen* screen, const std::string& arrow) {
 
 TEST(Navigation, LabArrowsFollowThePagePlan) {
   const LabCase cases[] = {
-      {1, "forward", 2, "LabContents"}, {1, "back", 0, "Title"},    {1, "home", 1, "Title"},
-      {2, "back", 1, "Manual"},         {2, "home", 1, "Title"},    {3, "forward", 4, "Stand"},
-      {3, "back", 2, "LabContents"},    {3, "home", 1, "Title"},    {4, "forward", 5, "Manual"},
-      {4, "back", 3, "Manual"},         {4, "home", 1, "Title"},    {5, "back", 4, "Stand"},
-      {5, "forward", 6, "Manual"},      {6, "back", 5, "Manual"},   {7, "forward", 8, "Keypad"},
-      {7, "home", 1, "Title"},          {8, "back", 7, "Manual"},   {8, "forward", 8, "Keypad"},  // no variant accepted: forward stays
-      {8, "home", 1, "Title"},          {9, "forward", 10, "Manual"}, {9, "back", 8, "Keypad"},
-      {9, "home", 1, "Title"},          {10, "back", 8, "Keypad"},  {10, "forward", 11, "Quiz"},
-      {11, "back", 10, "Manual"},       {11, "forward", 12, "Quiz"}, {12, "home", 1, "Title"},
-      {12, "forward", 13, "Title"},     {12, "back", 11, "Quiz"},
+      {1, "forward", 2, "LabContents"}, {1, "back", 0, "Title"},
+      {1, "home", 1, "Title"},          {2, "back", 1, "Manual"},
+      {2, "home", 1, "Title"},          {3, "forward", 4, "Stand"},
+      {3, "back", 2, "LabContents"},    {3, "home", 1, "Title"},
+      {4, "forward", 5, "Manual"},      {4, "back", 3, "Manual"},
+      {4, "home", 1, "Title"},          {5, "back", 4, "Stand"},
+      {5, "forward", 6, "Manual"},      {6, "back", 5, "Manual"},
+      {7, "forward", 8, "Keypad"},      {7, "home", 1, "Title"},
+      {8, "back", 7, "Manual"},         {8, "forward", 8, "Keypad"},  // no variant accepted: forward stays
+      {8, "home", 1, "Title"},          {9, "forward", 10, "Manual"},
+      {9, "back", 8, "Keypad"},         {9, "home", 1, "Title"},
+      {10, "back", 8, "Keypad"},        {10, "forward", 11, "Quiz"},
+      {11, "back", 10, "Manual"},       {11, "forward", 12, "Quiz"},
+      {12, "home", 1, "Title"},         {12, "forward", 13, "Title"},
+      {12, "back", 11, "Quiz"},
   };
   for (const LabCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "page " << c.from << " " << c.arrow);

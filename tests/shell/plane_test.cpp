@@ -12,12 +12,12 @@ using shell::plane::Plane;
 
 TEST(Plane, RangesLaidOntoABoxMapCornersAndComeBack) {
   const Plane g = Plane::onto(QRectF(40, 20, 200, 100), -1, 3, -2, 3);
-  EXPECT_NEAR(g.at(-1, -2).x(), 40, 1e-12);   // bottom left
+  EXPECT_NEAR(g.at(-1, -2).x(), 40, 1e-12);  // bottom left
   EXPECT_NEAR(g.at(-1, -2).y(), 120, 1e-12);
-  EXPECT_NEAR(g.at(3, 3).x(), 240, 1e-12);    // top right
+  EXPECT_NEAR(g.at(3, 3).x(), 240, 1e-12);  // top right
   EXPECT_NEAR(g.at(3, 3).y(), 20, 1e-12);
-  EXPECT_NEAR(g.origin.x(), 90, 1e-12);       // 50 pixels a unit across
-  EXPECT_NEAR(g.origin.y(), 80, 1e-12);       // 20 pixels a unit up
+  EXPECT_NEAR(g.origin.x(), 90, 1e-12);  // 50 pixels a unit across
+  EXPECT_NEAR(g.origin.y(), 80, 1e-12);  // 20 pixels a unit up
   const QPointF back = g.unitsAt(g.at(1.25, -0.5));
   EXPECT_NEAR(back.x(), 1.25, 1e-12);
   EXPECT_NEAR(back.y(), -0.5, 1e-12);

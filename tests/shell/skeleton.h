@@ -41,11 +41,10 @@ inline shell::ArrowsDesign arrowRow(const QString& prefix) {
 class Title : public shell::TitulList {
  public:
   explicit Title(shell::Course& c)
-      : shell::TitulList(c, design("Title", Qt::red),
-                         shell::TitleDesign{{1500, 3000, 1935, 495},
-                                            {5000, 3000, 1935, 495},
-                                            {3300, 4200, 1935, 375},
-                                            QStringLiteral("Выход")}) {}
+      : shell::TitulList(
+            c, design("Title", Qt::red),
+            shell::TitleDesign{
+                {1500, 3000, 1935, 495}, {5000, 3000, 1935, 495}, {3300, 4200, 1935, 375}, QStringLiteral("Выход")}) {}
 };
 
 // Pages print their number and "страница N" so a test sees which page was drawn.
@@ -97,8 +96,9 @@ class LabContents : public shell::OglavLab {
 class TheoryContents : public shell::OglavTeor {
  public:
   explicit TheoryContents(shell::Course& c)
-      : shell::OglavTeor(c, design("TheoryContents", Qt::white),
-                         contents({{QStringLiteral("Начало"), 2}, {QStringLiteral("Конец"), 4}}, QStringLiteral("Pict"))) {}
+      : shell::OglavTeor(
+            c, design("TheoryContents", Qt::white),
+            contents({{QStringLiteral("Начало"), 2}, {QStringLiteral("Конец"), 4}}, QStringLiteral("Pict"))) {}
 };
 
 // The stand counts what the shell asks of it.
