@@ -134,7 +134,9 @@ QImage volt() {
   return image;
 }
 
-QImage us() {
+QImage us() { return us({{kUsInputSetting.y(), false}, {kUsInputFeedback.y(), true}}); }
+
+QImage us(std::initializer_list<AmplifierInput> inputs) {
   QImage image = block(kBlockSize, QColor(150, 215, 150), QStringLiteral("усилитель"), 20);
   QPainter p(&image);
   crisp(p);
@@ -150,12 +152,12 @@ QImage us() {
   p.drawPolygon(QPolygonF({QPointF(92, 56), QPointF(92, 76), QPointF(102, 66)}));
   p.setRenderHint(QPainter::Antialiasing, false);
 
-  // Inputs on the left (setting above, feedback below, marked + and −), output on the right.
-  for (const QPoint& in : {kUsInputSetting, kUsInputFeedback}) input(p, in.y());
-  text(p, QRect(14, kUsInputSetting.y() - 14, 10, 12), Qt::AlignCenter, QStringLiteral("+"), sans(9, true),
-       QColor(200, 0, 0));
-  text(p, QRect(14, kUsInputFeedback.y() - 14, 10, 12), Qt::AlignCenter, QStringLiteral("−"), sans(9, true),
-       QColor(0, 0, 200));
+  // Inputs on the left, each marked + or − above its lead; the output on the right.
+  for (const AmplifierInput& in : inputs) {
+    input(p, in.row);
+    text(p, QRect(14, in.row - 14, 10, 12), Qt::AlignCenter, in.negative ? QStringLiteral("−") : QStringLiteral("+"),
+         sans(9, true), in.negative ? QColor(0, 0, 200) : QColor(200, 0, 0));
+  }
   clamp(p, QRect(104, kUsOutput.y() - 6, 11, 12));
   post(p, QPoint(111, kUsOutput.y()), kSignalRing, 2);
   groundPost(p, kBlockGround, 99);

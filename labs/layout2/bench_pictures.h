@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <initializer_list>
 
 #include "labs/layout2/loop_stand.h"
 
@@ -73,9 +74,16 @@ inline constexpr const char* kObjInt = ":/layout2/formulas/obj_int.svg";    // 1
 inline constexpr const char* kObjDxDt = ":/layout2/formulas/obj_dxdt.svg";  // dx/dt
 inline constexpr const char* kObjX = ":/layout2/formulas/obj_x.svg";        // x
 
+// An input of the amplifier on its left edge: the row the stand's wire comes in on, and its sign.
+struct AmplifierInput {
+  int row;
+  bool negative;  // marked − (a feedback), else + (the setting)
+};
+
 QImage zadustr();
 QImage volt();
-QImage us();
+QImage us();  // inputs: the setting (+) at kUsInputSetting, the feedback (−) at kUsInputFeedback
+QImage us(std::initializer_list<AmplifierInput> inputs);
 QImage ne();
 QImage object();
 QImage osc();

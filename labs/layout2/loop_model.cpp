@@ -13,6 +13,26 @@ float urovenOfVariant(int variant) {
   return single(12 + 0.5 * (k % 10) + 0.5 * (k / 10));
 }
 
+float twoPositionRelay(float e, float u, float on, float off, float c) {
+  if (u > 0) return e <= off ? -c : u;
+  return e >= on ? c : u;
+}
+
+float deadZoneRelay(bool positive, float e, float b, float c) {
+  if (positive) return e > b ? c : 0.0f;
+  return e < -b ? -c : 0.0f;
+}
+
+float threePositionRelay(float e, float u, float b, float c) {
+  if (u == 0) {
+    if (e >= b) return c;
+    if (e <= -b) return -c;
+    return u;
+  }
+  if (u > 0) return e <= single(b * 0.5) ? 0.0f : u;
+  return e >= single(b * -0.5) ? 0.0f : u;
+}
+
 Plant plantStep(Plant plant, float une, float kob, float tob) {
   const double step = 0.005;
   Plant next;

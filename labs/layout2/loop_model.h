@@ -23,6 +23,19 @@ namespace layout2 {
 float zonaOfVariant(int variant);
 float urovenOfVariant(int variant);
 
+// The relay laws of the loop stands' elements, from the element's input e (rounded to 32 bits)
+// and its last output u; thresholds and levels are 32-bit values, a derived bound (-b, b / 2 as
+// b x 0.5) rounded to 32 bits before it is compared.
+// Two-position relay: while u > 0 it switches to -c at e <= off; otherwise (0 included) to +c
+// at e >= on; between, u stays.
+float twoPositionRelay(float e, float u, float on, float off, float c);
+// Three-position relay with a dead zone +-b: +c beyond +b, -c beyond -b, else 0, on the side
+// that `positive` names (the input's sign as the element reads it).
+float deadZoneRelay(bool positive, float e, float b, float c);
+// Three-position relay with hysteresis: from 0 on at e >= b (+c) or e <= -b (-c); from +c off
+// at e <= b / 2, from -c off at e >= -b / 2.
+float threePositionRelay(float e, float u, float b, float c);
+
 // The plant's state.
 struct Plant {
   float Proizv = 0;  // v: the lag's output

@@ -4,7 +4,6 @@
 
 #include "forms/numbers.h"
 #include "forms/numeric.h"
-#include "labs/layout2/screens.h"
 
 namespace layout2 {
 
@@ -27,7 +26,7 @@ const QColor kTrajectory(220, 220, 220);
 }  // namespace
 
 LoopStand::LoopStand(shell::Course& course, const forms::ScreenDesign& design, const PanelDesign& panel)
-    : shell::VirtStend(course, design, pictArrows(0, 1320, 735, 0, 615, 600, 735)) {
+    : shell::VirtStend(course, design, panel.arrows) {
   static_cast<forms::PictureBox*>(arrows.forward)->setBackColor(QColor(192, 192, 192));
   const StandPictures& pictures = panel.pictures;
 

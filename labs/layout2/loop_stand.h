@@ -44,6 +44,7 @@ struct StandPictures {
 };
 
 struct PanelDesign {
+  shell::ArrowsDesign arrows;                     // Pict2, Pict3, Pict1 on the top row
   QStringList gainItems;                          // ListKU
   QStringList elementItems;                       // ListNE
   forms::Twips elementList{120, 240, 615, 1035};  // ListNE's place inside FrNE

@@ -110,6 +110,18 @@ Title::Title(shell::Course& course, const QString& name, const QString& caption,
 
 // ---- Keypad ----
 
+KeypadPage variantKeypadPage(const shell::ArrowsDesign& arrows) {
+  KeypadPage k;
+  k.label3 = QStringLiteral(
+      "   С  помощью  цифровых  клавиш  и  курсора,  щелкая  левой  клавишей  мыши,    установите    желаемый  "
+      "номер  варианта.                          Номер  варианта  должен  лежать  в  диапазоне  от   01  до  50.");
+  k.label4 = QStringLiteral(
+      "Нажмите  на  клавишу  <<ввод>>.  После  появления  номера  варианта  в  правом  окошечке  переходите  к  "
+      "исследованиям  САР,  щелкнув  по  клавише             << вперед >>.");
+  k.arrows = arrows;
+  return k;
+}
+
 Keypad::Keypad(shell::Course& course, const forms::ScreenDesign& design, const KeypadPage& page)
     : shell::VyborVar(course, design, keypadDesign(page)) {}
 
@@ -169,6 +181,15 @@ forms::Button* Quiz::answer(int k) const {
     default:
       return nullptr;
   }
+}
+
+void Quiz::printPageFrame(shell::Page page) {
+  shell::printPageNumber(*this, 177, page, true);
+  printHeadings(125, 30);
+  setItalic(false);
+  ForeColor = Qt::black;
+  setFontSize(12);
+  textAt(55, 185, QStringLiteral("Выбери ответ и нажми соответствующую клавишу."));
 }
 
 void Quiz::Oshist() {

@@ -52,6 +52,10 @@ struct KeypadPage {
   shell::ArrowsDesign arrows;
 };
 
+// The keypad's instructions for a variant 01..50, as the laboratories that take the variant's
+// element parameters give them, with the program's arrows' row.
+KeypadPage variantKeypadPage(const shell::ArrowsDesign& arrows);
+
 // The keypad of the layout: its panel, keys and labels in their places and faces, the page
 // number at x 177 and the heading at (70, 10); its router shows the stand (1), the manual (2)
 // or the title (3) and never touches the resume flag.
@@ -86,6 +90,9 @@ class Quiz : public shell::KontrVopr {
   // Clears the page and empties the answers' captions; a program that shows pictures on its
   // pages hides them too.
   void Oshist() override;
+  // The frame of every quiz page: "стр." and the number bold at x 177, the two headings and the
+  // instruction line at the bottom.
+  void printPageFrame(shell::Page page);
   // The four text answers: each checks the answer of its number.
   void otvet1_Click() { ProvOtv1(); }
   void otvet2_Click() { ProvOtv2(); }

@@ -37,38 +37,16 @@ ElementState evaluateElement(const ElementInput& in, ElementState state) {
       break;
     }
     case kRelayHysteresis:
-      if (u > 0) {
-        if (e <= -b) u = -c;
-      } else if (e >= b) {
-        u = c;
-      }
+      u = layout2::twoPositionRelay(e, u, b, -b, c);
       break;
     case kRelayZero:
-      if (u > 0) {
-        if (e <= single(-0.1)) u = -c;
-      } else if (e >= 0) {
-        u = c;
-      }
+      u = layout2::twoPositionRelay(e, u, 0, single(-0.1), c);
       break;
     case kRelayDeadZone:
-      if (single(difference) > 0) {
-        u = e > b ? c : 0.0f;
-      } else {
-        u = e < -b ? -c : 0.0f;
-      }
+      u = layout2::deadZoneRelay(single(difference) > 0, e, b, c);
       break;
     case kRelayThreeHyst:
-      if (u == 0) {
-        if (e >= b) {
-          u = c;
-        } else if (e <= -b) {
-          u = -c;
-        }
-      } else if (u > 0) {
-        if (e <= single(b * 0.5)) u = 0;
-      } else if (e >= single(b * -0.5)) {
-        u = 0;
-      }
+      u = layout2::threePositionRelay(e, u, b, c);
       break;
     case kDeadZone: {
       const float a = single(std::fabs(product));

@@ -16,6 +16,7 @@ namespace {
 
 layout2::PanelDesign panelDesign() {
   layout2::PanelDesign d;
+  d.arrows = layout2::pictArrows(0, 1320, 735, 0, 615, 600, 735);
   for (int i = 1; i <= 10; ++i) d.gainItems << QString::number(i);
   for (int i = 1; i <= 8; ++i) d.elementItems << QString::number(i);
   d.pictures = layout2::pictures::stand();
