@@ -3,54 +3,18 @@
 
 #include "gallery/gallery.h"
 #include "labs/phase/program.h"
-#include "labs/phase/sn1v.h"
 #include "labs/phase/sun1.h"
-#include "labs/phase/sun1ogl.h"
 #include "labs/phase/sun1st.h"
-#include "labs/phase/sun1v.h"
 #include "labs/phase/sunl1.h"
-#include "labs/phase/sunt1.h"
-#include "labs/phase/suntogl.h"
 
 namespace gallery {
 
 namespace {
 
-QString numbered(const char* prefix, int page) {
-  return QStringLiteral("%1-%2").arg(QLatin1String(prefix)).arg(page, 2, 10, QLatin1Char('0'));
-}
-
-// Every page of both books, paged through with the arrows as a student would.
+// Every page of both books.
 void pages(Album& album) {
   derivon::Program program;
-  forms::Window& window = program.window();
-  program.start();
-  album.snap(window, "title");
-
-  program.sun1().Cmd1->click();
-  for (int guard = 0; guard < 40 && program.mod().NStrL <= program.plan().quizLast; ++guard) {
-    const int page = program.mod().NStrL;
-    album.snap(window, numbered("lab", page));
-    forms::Screen* top = window.top();
-    if (top == &program.sun1v()) {
-      course_test::Student(program).typeVariant(7);
-      album.snap(window, "keypad-variant-07");
-    } else if (top == &program.sn1v()) {
-      program.sn1v().otvet1->click();
-      album.snap(window, QStringLiteral("quiz-%1-answer-1").arg(page));
-    } else if (top == &program.sun1ogl()) {
-      program.sun1ogl().ogl->setListIndex(0);
-    }
-    top->control("Pict1")->click();
-  }
-
-  program.sun1().Cmd2->click();
-  album.snap(window, "theory-contents");
-  program.suntogl().arrows.forward->click();
-  for (int guard = 0; guard < 40 && window.top() == &program.sunt1(); ++guard) {
-    album.snap(window, numbered("theory", program.mod().NStrT));
-    program.sunt1().arrows.forward->click();
-  }
+  everyPage(album, program);
 }
 
 // The stand at work for a variant: keypad, "ввод", forward.

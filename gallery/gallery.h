@@ -23,6 +23,12 @@ class Album {
   int written_ = 0;
 };
 
+// Every page of both books of a program, paged through with the arrows as a student would: the
+// title ("title"), the lab side from page 1 past the last quiz page ("lab-NN"; on the keypad
+// variant 07 typed, "keypad-variant-07"; on each quiz page answer 1 clicked, "quiz-N-answer-1"),
+// then the theory contents ("theory-contents") and every theory page ("theory-NN").
+void everyPage(Album& album, shell::Course& course);
+
 // A set of pages or scenes of one program; each source file of the gallery registers its own.
 struct Scenes {
   Scenes(const char* program, std::function<void(Album&)> render);

@@ -31,6 +31,43 @@ void Album::snap(forms::Window& window, const QString& name) {
   if (screen->render().save(dir_.filePath(name + ".png"))) ++written_;
 }
 
+namespace {
+QString numbered(const char* prefix, int page) {
+  return QStringLiteral("%1-%2").arg(QLatin1String(prefix)).arg(page, 2, 10, QLatin1Char('0'));
+}
+}  // namespace
+
+void everyPage(Album& album, shell::Course& course) {
+  forms::Window& window = course.window();
+  course.start();
+  album.snap(window, "title");
+
+  course.title().Cmd1->click();
+  for (int guard = 0; guard < 40 && course.mod().NStrL <= course.plan().quizLast; ++guard) {
+    const int page = course.mod().NStrL;
+    album.snap(window, numbered("lab", page));
+    forms::Screen* top = window.top();
+    if (top == &course.keypad()) {
+      course_test::Student(course).typeVariant(7);
+      album.snap(window, "keypad-variant-07");
+    } else if (top == &course.quiz()) {
+      top->control("otvet1")->click();
+      album.snap(window, QStringLiteral("quiz-%1-answer-1").arg(page));
+    } else if (top == &course.labContents()) {
+      course.labContents().ogl->setListIndex(0);
+    }
+    top->control("Pict1")->click();
+  }
+
+  course.title().Cmd2->click();
+  album.snap(window, "theory-contents");
+  course.theoryContents().arrows.forward->click();
+  for (int guard = 0; guard < 40 && window.top() == &course.theoryBook(); ++guard) {
+    album.snap(window, numbered("theory", course.mod().NStrT));
+    course.theoryBook().arrows.forward->click();
+  }
+}
+
 }  // namespace gallery
 
 int main(int argc, char** argv) {

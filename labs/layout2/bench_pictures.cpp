@@ -48,9 +48,11 @@ using shell::drawing::leadDown;
 using shell::drawing::post;
 using shell::drawing::sunken;
 
-// A block of the bench: a raised panel with a darker border inside its edge and, when the block
-// prints it there, its name at the top, `nameHeight` pixels high.
-QImage block(QSize size, const QColor& face, const QString& name = {}, int nameHeight = 16) {
+}  // namespace
+
+// ---- Pieces of the fronts ----
+
+QImage block(QSize size, const QColor& face, const QString& name, int nameHeight) {
   QImage image = shell::drawing::panel(size, face);
   QPainter p(&image);
   crisp(p);
@@ -62,25 +64,20 @@ QImage block(QSize size, const QColor& face, const QString& name = {}, int nameH
   return image;
 }
 
-// A white window in a border 2 pixels wide.
 void window(QPainter& p, const QRect& inner, const QColor& border) {
   p.fillRect(inner.adjusted(-2, -2, 2, 2), border);
   p.fillRect(inner, Qt::white);
 }
 
-// An input on the left edge: a lead from the edge to a signal post at x 9.
 void input(QPainter& p, int row) {
   leadAcross(p, 0, 9, row);
   post(p, QPoint(9, row), kSignalRing);
 }
 
-// A ground terminal at the picture's bottom edge.
 void groundPost(QPainter& p, QPoint terminal, int postY) {
   leadDown(p, terminal.x(), postY, terminal.y());
   post(p, QPoint(terminal.x(), postY), kGroundRing);
 }
-
-}  // namespace
 
 // ---- The bench ----
 

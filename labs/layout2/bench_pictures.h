@@ -7,9 +7,11 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QString>
 #include <initializer_list>
 
 #include "labs/layout2/loop_stand.h"
@@ -79,6 +81,20 @@ struct AmplifierInput {
   int row;
   bool negative;  // marked − (a feedback), else + (the setting)
 };
+
+// ---- Pieces of the fronts, also for a program's own devices ----
+
+// A block of the bench: a raised panel with a darker border inside its edge and, when the block
+// prints it there, its name at the top, `nameHeight` pixels high.
+QImage block(QSize size, const QColor& face, const QString& name = {}, int nameHeight = 16);
+// A white window in a border 2 pixels wide, where the stand prints a value.
+void window(QPainter& p, const QRect& inner, const QColor& border);
+// An input on the left edge: a lead from the edge to a signal post at x 9.
+void input(QPainter& p, int row);
+// A ground terminal at the picture's bottom edge: a lead up from the edge to a post at `postY`.
+void groundPost(QPainter& p, QPoint terminal, int postY);
+
+// ---- The bench ----
 
 QImage zadustr();
 QImage volt();

@@ -141,6 +141,75 @@ void LoopStand::showMode(bool work) {
   Info->setVisible(!work);
 }
 
+void LoopStand::drawMainLoop(const LoopWiring& w, const QColor& colour) {
+  XPr = toInt16(leftOf(*Zadustr) + widthOf(*Zadustr) / 2);
+  YPr = toInt16(topOf(*Zadustr) + heightOf(*Zadustr) + 20);
+  const double X = XPr, Y = YPr;
+  DrawWidth = 3;
+  polyline(
+      {{X, Y}, {X, Y + 340}, {X - 400, Y + 340}, {X - 400, Y + w.settingRow}, {X + w.settingEnd, Y + w.settingRow}},
+      colour);
+  line(X + 670, Y + 1586, X + 1250, Y + 1586, colour);
+  line(X + 2060, Y + 1586, X + 2640, Y + 1586, colour);
+  polyline({{X + 4085, Y + 1578},
+            {X + 4250, Y + 1578},
+            {X + 4250, Y + w.returnRow},
+            {X - 400, Y + w.returnRow},
+            {X - 400, Y + w.feedbackRow},
+            {X + w.feedbackEnd, Y + w.feedbackRow}},
+           colour);
+}
+
+void LoopStand::groundsAndVoltmeterLead(std::initializer_list<const forms::Control*> blocks, const QColor& lead) {
+  ForeColor = kInk;
+  groundSymbol(toInt16(leftOf(*Zadustr) + widthOf(*Zadustr) - 95), toInt16(topOf(*Zadustr) + heightOf(*Zadustr)), 100);
+  for (const forms::Control* block : blocks) groundUnder(*block, 75);
+  groundUnder(*Osc, 140);
+  groundSymbol(toInt16(leftOf(*Volt) + 146), toInt16(topOf(*Volt) + 550), 150);
+
+  // The voltmeter's second terminal to the element's output.
+  const double vx = toInt16(leftOf(*Volt) + widthOf(*Volt) - 170);
+  const double vy = YZaz;
+  polyline({{vx, vy}, {vx, vy + 150}, {vx + 1000, vy + 150}, {vx + 1000, vy + 790}, {vx + 900, vy + 790}}, lead);
+}
+
+std::int16_t LoopStand::startPanel() {
+  US->refresh();
+  ListKU->setListIndex(0);
+  XKu = toInt16(leftOf(*US) + 355);
+  YKu = toInt16(topOf(*US) + 384);
+  loop.Ku = single(forms::leadingNumber(ListKU->item(ListKU->listIndex())));
+  printOnDevice(XKu, YKu - 20, loop.Ku);
+
+  NE->refresh();
+  ListNE->setListIndex(0);
+  XTip = toInt16(leftOf(*NE) + 450);
+  YTip = toInt16(topOf(*NE) + 410);
+  const std::int16_t type = toInt16(forms::leadingNumber(ListNE->item(ListNE->listIndex())));
+  printOnDevice(XTip, YTip - 20, type);
+
+  Slider1->setValue(0);
+  loop.Zad = single(Slider1->value());
+  showSetting();
+
+  showMode(false);
+  Timer1.setEnabled(false);
+  XVolt = toInt16(leftOf(*Volt) + 60);
+  YVolt = toInt16(topOf(*Volt) + 130);
+  Voltm();
+  return type;
+}
+
+std::int16_t LoopStand::takeElementChoice() {
+  for (forms::Control* c : std::initializer_list<forms::Control*>{FrNE, ListNE, VozvrNE}) c->setVisible(false);
+  NE->refresh();
+  XTip = toInt16(leftOf(*NE) + 450);
+  YTip = toInt16(topOf(*NE) + 410);
+  const std::int16_t type = toInt16(forms::leadingNumber(ListNE->item(ListNE->listIndex())));
+  printOnDevice(XTip - 6, YTip - 20, type);
+  return type;
+}
+
 // ---- Arrows and tick ----
 
 void LoopStand::Sbros() { Timer1.setEnabled(false); }

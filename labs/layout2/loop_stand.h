@@ -43,6 +43,17 @@ struct StandPictures {
   SweepLooks sweep;
 };
 
+// Where the main loop's wires run on a bench, in units from Z, the point under the setting
+// device's output: the setting's wire turns down at x - 400 and ends in the amplifier's setting
+// input at (settingEnd, settingRow); the amplifier, the element and the plant are joined on row
+// 1586; the plant's output x returns along returnRow and ends in the amplifier's feedback input
+// at (feedbackEnd, feedbackRow).
+struct LoopWiring {
+  double settingRow, settingEnd;
+  double returnRow;
+  double feedbackRow, feedbackEnd;
+};
+
 struct PanelDesign {
   shell::ArrowsDesign arrows;                     // Pict2, Pict3, Pict1 on the top row
   QStringList gainItems;                          // ListKU
@@ -156,6 +167,18 @@ class LoopStand : public shell::VirtStend, public SetpointSlider, public SweepCo
   void showSetting();
   // Setup ("Исходное положение") or work ("РАБОТА") shown on the mode label.
   void showMode(bool work);
+  // Z (XPr, YPr) and the main loop, 3 pixels wide in `colour`.
+  void drawMainLoop(const LoopWiring& w, const QColor& colour);
+  // The ground symbols under the setting device, the given blocks (at right edge - 75), the
+  // oscilloscope and the voltmeter, then the voltmeter's lead to the element's output, in `lead`.
+  void groundsAndVoltmeterLead(std::initializer_list<const forms::Control*> blocks, const QColor& lead);
+  // The panel's first choices, each printed on its device: the gain and the element type at their
+  // lists' first items, the setting 0; setup mode shown, the model timer off, the voltmeter's
+  // reading. Returns the element type.
+  std::int16_t startPanel();
+  // The element frame's choice: the frame hidden, the element's picture repainted and the chosen
+  // type printed on it. Returns the type.
+  std::int16_t takeElementChoice();
 
   // The terminals of the oscilloscope's inputs Y and X and the wires' turning row.
   std::int16_t inputY() const;

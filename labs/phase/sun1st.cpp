@@ -36,39 +36,15 @@ Sun1st::Sun1st(Program& program)
 
 void Sun1st::Stend() {
   Oscil();
-  XPr = toInt16(leftOf(*Zadustr) + widthOf(*Zadustr) / 2);
-  YPr = toInt16(topOf(*Zadustr) + heightOf(*Zadustr) + 20);
-  const double X = XPr, Y = YPr;
   KN->setPicture(KN_pl->picture());
-
   // The loop: setting to the amplifier's upper input, amplifier to element, element to plant,
   // and the plant's output x around the bench into the amplifier's lower input.
-  DrawWidth = 3;
-  polyline({{X, Y}, {X, Y + 340}, {X - 400, Y + 340}, {X - 400, Y + 1586}, {X - 158, Y + 1586}}, design::kLoop);
-  line(X + 670, Y + 1586, X + 1250, Y + 1586, design::kLoop);
-  line(X + 2060, Y + 1586, X + 2640, Y + 1586, design::kLoop);
-  polyline({{X + 4085, Y + 1578},
-            {X + 4250, Y + 1578},
-            {X + 4250, Y + 2600},
-            {X - 400, Y + 2600},
-            {X - 400, Y + 1800},
-            {X - 150, Y + 1800}},
-           design::kLoop);
+  drawMainLoop({1586, -158, 2600, 1800, -150}, design::kLoop);
 
   DrawWidth = 2;
   wireInputsForPhaseView();
 
-  ForeColor = Qt::black;
-  groundSymbol(toInt16(leftOf(*Zadustr) + widthOf(*Zadustr) - 95), toInt16(topOf(*Zadustr) + heightOf(*Zadustr)), 100);
-  for (const forms::Image* device : {US, NE, object}) groundUnder(*device, 75);
-  groundUnder(*Osc, 140);
-  groundSymbol(toInt16(leftOf(*Volt) + 146), toInt16(topOf(*Volt) + 550), 150);
-
-  // The voltmeter's second terminal to the element's output.
-  const double vx = toInt16(leftOf(*Volt) + widthOf(*Volt) - 170);
-  const double gy = YZaz;
-  polyline({{vx, gy}, {vx, gy + 150}, {vx + 1000, gy + 150}, {vx + 1000, gy + 790}, {vx + 900, gy + 790}},
-           design::kVoltmeterLead);
+  groundsAndVoltmeterLead({US, NE, object}, design::kVoltmeterLead);
 
   Razv = forms::False;
   RabRezh = forms::False;
@@ -89,38 +65,11 @@ void Sun1st::Isx1() {
   NTakt = 0;
   Nepr = 1;
 
-  US->refresh();
-  ListKU->setListIndex(0);
-  XKu = toInt16(leftOf(*US) + 355);
-  YKu = toInt16(topOf(*US) + 384);
-  loop.Ku = single(forms::leadingNumber(ListKU->item(ListKU->listIndex())));
-  printOnDevice(XKu, YKu - 20, loop.Ku);
-
-  NE->refresh();
-  ListNE->setListIndex(0);
-  XTip = toInt16(leftOf(*NE) + 450);
-  YTip = toInt16(topOf(*NE) + 410);
-  element.TipNE = toInt16(forms::leadingNumber(ListNE->item(ListNE->listIndex())));
-  printOnDevice(XTip, YTip - 20, element.TipNE);
-
-  Slider1->setValue(0);
-  loop.Zad = single(Slider1->value());
-  showSetting();
-
-  showMode(false);
-  Timer1.setEnabled(false);
-  XVolt = toInt16(leftOf(*Volt) + 60);
-  YVolt = toInt16(topOf(*Volt) + 130);
-  Voltm();
+  element.TipNE = startPanel();
 }
 
 void Sun1st::VozvrNE_Click() {
-  for (forms::Control* c : std::initializer_list<forms::Control*>{FrNE, ListNE, VozvrNE}) c->setVisible(false);
-  NE->refresh();
-  XTip = toInt16(leftOf(*NE) + 450);
-  YTip = toInt16(topOf(*NE) + 410);
-  element.TipNE = toInt16(forms::leadingNumber(ListNE->item(ListNE->listIndex())));
-  printOnDevice(XTip - 6, YTip - 20, element.TipNE);
+  element.TipNE = takeElementChoice();
   loop.Une = element.preset(loop);
   Voltm();
 }

@@ -24,6 +24,7 @@
 #include "forms/canvas.h"
 #include "forms/controls.h"
 #include "forms/fonts.h"
+#include "forms/numbers.h"
 #include "forms/screen.h"
 
 namespace course_test {
@@ -129,6 +130,14 @@ inline std::string listed(const QSet<QString>& names) {
   QStringList sorted(names.begin(), names.end());
   sorted.sort();
   return sorted.join(", ").toStdString();
+}
+
+// "стр. N" as the page frame prints it.
+inline bool showsPageNumber(const forms::Screen& screen, int page) {
+  const QStringList texts = screen.printedTexts();
+  for (int i = 0; i + 1 < texts.size(); ++i)
+    if (texts[i] == QStringLiteral("стр.") && texts[i + 1] == forms::plainNumber(page)) return true;
+  return false;
 }
 
 // What the student sees: every print with ink keeps at least two pixels of its colour a
