@@ -1,0 +1,10 @@
+#include <QApplication>
+
+#include "labs/sliding/program.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  malvoret::Program program;
+  program.start();
+  return app.exec();
+}

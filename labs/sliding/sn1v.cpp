@@ -1,0 +1,88 @@
+#include "labs/sliding/sn1v.h"
+
+#include <QStringList>
+#include <array>
+
+#include "forms/numeric.h"
+#include "labs/sliding/module.h"
+#include "labs/sliding/program.h"
+
+namespace malvoret {
+
+namespace {
+
+constexpr int kFirstPage = 22;
+
+// One question: its printed lines, the type size of its answers' buttons, the four answers and
+// the number of the right one.
+struct Question {
+  QStringList lines;
+  double buttonPoints;
+  std::array<QString, 4> answers;
+  int right;
+};
+
+const std::array<Question, 3>& questions() {
+  static const std::array<Question, 3> all{{
+      {{}, 8, {}, 2},
+      {{}, 10, {}, 1},
+      {{}, 10, {}, 4},
+  }};
+  return all;
+}
+
+const Question* questionOfPage(int page) { return shell::entryOfPage(questions(), kFirstPage, page); }
+
+// The explanation of a page's right answer: how far below the result panel's top its first line
+// stands, and its lines.
+struct Explanation {
+  double below;
+  QStringList lines;
+};
+
+const std::array<Explanation, 3>& explanations() {
+  static const std::array<Explanation, 3> all{{
+      {25, {}},
+      {30, {}},
+      {30, {}},
+  }};
+  return all;
+}
+
+}  // namespace
+
+Sn1v::Sn1v(Program& program)
+    : layout2::Quiz(
+          program,
+          layout2::screenDesign(QStringLiteral("Sn1v"), layout2::kPageScale, design::kQuizBack, design::kCaptionStop),
+          layout2::pictArrows(6319, 1440, 735, 0, 735, 720, 735)) {}
+
+int Sn1v::rightAnswer(shell::Page page) const {
+  const Question* q = questionOfPage(page);
+  return q ? q->right : 0;
+}
+
+void Sn1v::Strankv(shell::Page page) {
+  printPageFrame(page);
+  const Question* q = questionOfPage(page);
+  if (!q) return;
+  printQuestion(q->lines);
+  for (int k = 1; k <= 4; ++k) {
+    answer(k)->setFont(forms::FontSpec{forms::kSansSerif, q->buttonPoints});
+    answer(k)->setCaption(q->answers[k - 1]);
+  }
+}
+
+void Sn1v::otveti() {
+  const Explanation* e = shell::entryOfPage(explanations(), kFirstPage, m().NStrL);
+  if (!e) return;
+  // Regular 10-point type, black as the verdict left it; every line on whole units one unit
+  // right of the panel's left edge.
+  setBold(false);
+  setFontSize(10);
+  const double x = forms::roundHalfEven(Rezult->Left() + 1);
+  CurrentY = forms::roundHalfEven(Rezult->Top() + e->below);
+  linesAt(x, e->lines);
+}
+
+}  // namespace malvoret

@@ -1,0 +1,34 @@
+// The laboratory manual of the sliding-mode laboratory: lab pages 1, 3, 5 to 18 and 21, printed
+// line by line, with six small pictures of the stand's controls placed in the text where it names
+// them. The screen is here and in sunl1.cpp, its pages in sunl1_pages.cpp.
+#pragma once
+
+#include "shell/page_table.h"
+#include "shell/screens.h"
+
+namespace malvoret {
+
+class Program;
+
+class Sunl1 : public shell::LabStran {
+ public:
+  explicit Sunl1(Program& program);
+  // The page frame ("стр." and the number, bold), then the page itself.
+  void Stranl(shell::Page page) override;
+  // Hides the six inline pictures.
+  void Skrit() override;
+
+  // The pages' pictures, hidden until a page places and shows them.
+  forms::Image* r_KL;
+  forms::Image* r_KN;
+  forms::Image* r_Kraz;
+  forms::Image* regos;
+  forms::Image* r_kpu;
+  forms::Image* r_lup;
+
+ private:
+  // ---- The pages (sunl1_pages.cpp) ----
+  static const shell::PageTable<Sunl1>& pages();
+};
+
+}  // namespace malvoret

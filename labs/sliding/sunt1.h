@@ -1,0 +1,36 @@
+// The theory book of the sliding-mode laboratory: pages 2 to 12, the simplest relay systems (2 to
+// 7) and sliding modes (8 to 12), with eight figures and eight formula pictures placed next to the
+// text. The screen is here and in sunt1.cpp, its pages in sunt1_pages.cpp.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "forms/controls.h"
+#include "shell/page_table.h"
+#include "shell/screens.h"
+
+namespace malvoret {
+
+class Program;
+
+class Sunt1 : public shell::TeorStran {
+ public:
+  explicit Sunt1(Program& program);
+
+  // Hides every picture, prints "стр." and the number (regular type) and draws theory page N
+  // (without clearing); a page outside 2..12 gets the number only.
+  void Stran(shell::Page page) override;
+  // Hides ris(1)..ris(8), then formul(1)..formul(8).
+  void Ohist() override;
+
+  std::array<forms::Image*, 9> ris{};     // 1..8; index 0 unused
+  std::array<forms::Image*, 9> formul{};  // 1..8; index 0 unused
+  std::int16_t Sch = 0;                   // loop counter of Ohist
+
+ private:
+  // ---- The pages (sunt1_pages.cpp) ----
+  static const shell::PageTable<Sunt1>& pages();
+};
+
+}  // namespace malvoret
