@@ -146,6 +146,9 @@ TEST_F(MalvoretStand, StaticCharacteristicsReadOnTheVoltmeterInSetupMode) {
     for (const Move& m : k.moves) {
       setSetting(st, m.tenths);
       EXPECT_EQ(voltmeter(st), m.reading) << "at " << m.tenths / 10.0 << " V";
+      if (m.tenths == 0) {
+        EXPECT_EQ(settingDisplay(st), "0.00");  // also for the negative zero of the sign switch
+      }
     }
   }
 }
