@@ -182,13 +182,8 @@ int Sn1v::rightAnswer(shell::Page page) const {
 
 void Sn1v::Strankv(shell::Page page) {
   // The page frame: number, title, the result panel's heading and the instruction line.
-  shell::printPageNumber(*this, 177, page, true);
   Pictur[1]->setVisible(false);
-  printHeadings(125, 30);
-  setItalic(false);
-  ForeColor = Qt::black;
-  setFontSize(12);
-  textAt(55, 185, QStringLiteral("Выбери ответ и нажми соответствующую клавишу."));
+  printPageFrame(page);
 
   const Question* v = questionOfPage(page);
   if (!v) return;

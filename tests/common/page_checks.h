@@ -24,6 +24,7 @@
 #include "forms/canvas.h"
 #include "forms/controls.h"
 #include "forms/fonts.h"
+#include "forms/numbers.h"
 #include "forms/screen.h"
 
 namespace course_test {
@@ -54,6 +55,14 @@ inline std::optional<forms::DrawOp> printed(const forms::Canvas& canvas, const Q
   for (const forms::DrawOp& op : recorded(canvas, forms::DrawOp::Print))
     if (op.text == text) return op;
   return std::nullopt;
+}
+
+// "стр. N" as the page frame prints it.
+inline bool showsPageNumber(const forms::Canvas& canvas, int page) {
+  const QStringList texts = canvas.printedTexts();
+  for (int i = 0; i + 1 < texts.size(); ++i)
+    if (texts[i] == QStringLiteral("стр.") && texts[i + 1] == forms::plainNumber(page)) return true;
+  return false;
 }
 
 // A fixed text of a page as it must stand: colour, type and place.
