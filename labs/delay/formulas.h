@@ -39,4 +39,20 @@ inline constexpr std::array<const char*, 5> kOtv2_1 = {
 inline constexpr const char* kVopr1 = ":/delay/formulas/vopr1.svg";  // xвых(t) = xвх(t - τ), t ≥ τ
 inline constexpr const char* kVopr2 = ":/delay/formulas/vopr2.svg";  // W(p) = xвых(p) / xвх(p) = e^(-τp)
 
+// ---- Stand ----
+// The regulator's transfer functions Fr1..fr4 by type (index 0 unused).
+inline constexpr std::array<const char*, 5> kRegulator = {
+    nullptr,
+    ":/delay/formulas/st_fr1.svg",
+    ":/delay/formulas/st_fr2.svg",
+    ":/delay/formulas/st_fr3.svg",
+    ":/delay/formulas/st_fr4.svg",
+};
+inline constexpr const char* kObject = ":/delay/formulas/st_object.svg";  // K0 e^(-τp) / (T0 p + 1)
+inline constexpr const char* kLabelT1 = ":/delay/formulas/st_t1.svg";
+inline constexpr const char* kLabelT2 = ":/delay/formulas/st_t2.svg";
+inline constexpr const char* kLabelK = ":/delay/formulas/st_k.svg";
+inline constexpr const char* kLabelT = ":/delay/formulas/st_t.svg";
+inline constexpr const char* kTau = ":/delay/formulas/st_tau.svg";
+
 }  // namespace wendolt::formulas
