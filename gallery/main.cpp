@@ -60,8 +60,10 @@ void everyPage(Album& album, shell::Course& course) {
   }
 
   course.title().Cmd2->click();
-  album.snap(window, "theory-contents");
-  course.theoryContents().arrows.forward->click();
+  if (shell::OglavTeor* contents = course.theoryContents()) {  // a book without contents opens at its first page
+    album.snap(window, "theory-contents");
+    contents->arrows.forward->click();
+  }
   for (int guard = 0; guard < 40 && window.top() == &course.theoryBook(); ++guard) {
     album.snap(window, numbered("theory", course.mod().NStrT));
     course.theoryBook().arrows.forward->click();

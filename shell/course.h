@@ -64,7 +64,9 @@ class Course {
   virtual LabStran& manual() = 0;
   virtual TeorStran& theoryBook() = 0;
   virtual OglavLab& labContents() = 0;
-  virtual OglavTeor& theoryContents() = 0;
+  // Null in a program whose theory book has no contents: its ТЕОРИЯ opens the book at page 1,
+  // and the book's back arrow on that page returns to the title.
+  virtual OglavTeor* theoryContents() = 0;
   virtual VirtStend& stand() = 0;
   virtual VyborVar& keypad() = 0;
   virtual KontrVopr& quiz() = 0;

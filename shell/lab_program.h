@@ -6,16 +6,22 @@
 // per screen under that name (defined in its program.cpp, where the screens are complete types).
 // Screens are constructed with the program itself, so they reach its module and its other screens.
 //
+// A program without theory contents names NoTheoryContents in its place.
+//
 // The screen classes may be incomplete where the program's header is included: the role
 // accessors are instantiated only in the program's own source, where its constructor is.
 #pragma once
 
 #include <memory>
+#include <type_traits>
 
 #include "forms/screen.h"
 #include "shell/course.h"
 
 namespace shell {
+
+// In place of the theory contents' screen class, for a program whose theory book has none.
+struct NoTheoryContents {};
 
 template <class Program, class ModuleT, class TitleT, class ManualT, class TheoryT, class LabContentsT,
           class TheoryContentsT, class StandT, class KeypadT, class QuizT>
@@ -32,7 +38,12 @@ class LabProgram : public Course {
   LabStran& manual() override { return manualScreen(); }
   TeorStran& theoryBook() override { return theoryScreen(); }
   OglavLab& labContents() override { return labContentsScreen(); }
-  OglavTeor& theoryContents() override { return theoryContentsScreen(); }
+  OglavTeor* theoryContents() override {
+    if constexpr (std::is_same_v<TheoryContentsT, NoTheoryContents>)
+      return nullptr;
+    else
+      return &theoryContentsScreen();
+  }
   VirtStend& stand() override { return standScreen(); }
   VyborVar& keypad() override { return keypadScreen(); }
   KontrVopr& quiz() override { return quizScreen(); }

@@ -98,7 +98,12 @@ void TitulList::Cmd1_Click() {
 
 void TitulList::Cmd2_Click() {
   m().NStrT = 1;
-  changeScreen(*this, course().theoryContents(), [](OglavTeor& contents) { contents.oglav(); });
+  if (OglavTeor* contents = course().theoryContents()) {
+    changeScreen(*this, *contents, [](OglavTeor& c) { c.oglav(); });
+  } else {
+    // A book without contents opens at its page 1.
+    changeScreen(*this, course().theoryBook(), [this](TeorStran& book) { book.Stran(m().NStrT); });
+  }
 }
 
 void TitulList::Cmd3_Click() { course().end(); }
@@ -183,9 +188,12 @@ void TeorStran::mUkaz(std::int16_t code) {
   if (code == kForward || code == kHome) {
     course().title().Show();
   } else if (code == kBack) {
-    OglavTeor& contents = course().theoryContents();
-    contents.Show();
-    contents.oglav();
+    if (OglavTeor* contents = course().theoryContents()) {
+      contents->Show();
+      contents->oglav();
+    } else {
+      course().title().Show();
+    }
   } else {
     return;
   }
@@ -285,9 +293,9 @@ VyborVar::VyborVar(Course& course, const forms::ScreenDesign& design, const Keyp
   Text1->setCentered(true);
   Text1->setReadOnly(true);
 
-  Label1 = add<forms::Label>("Label1", keypad.label1, QStringLiteral("       Установка  номера  варианта"));
+  Label1 = add<forms::Label>("Label1", keypad.label1, keypad.words.label1);
   Label1->backColor = QColor(192, 192, 192);
-  Label2 = add<forms::Label>("Label2", keypad.label2, QStringLiteral("Номер  варианта"));
+  Label2 = add<forms::Label>("Label2", keypad.label2, keypad.words.label2);
   Label2->backColor = QColor(192, 192, 192);
   Label3 = add<forms::Label>("Label3", keypad.label3, keypad.label3Text, keypad.noteFont);
   Label3->foreColor = QColor(0, 0, 255);
@@ -307,7 +315,7 @@ VyborVar::VyborVar(Course& course, const forms::ScreenDesign& design, const Keyp
     Com[d] = add<forms::Button>(QStringLiteral("Com%1").arg(d), place, QString::number(d), keypad.keyFont);
     Com[d]->onClick = [this, d] { digit(d); };
   }
-  vvodvar = add<forms::Button>("vvodvar", keypad.enter, QStringLiteral("ввод"), keypad.keyFont);
+  vvodvar = add<forms::Button>(keypad.words.enterName, keypad.enter, QStringLiteral("ввод"), keypad.keyFont);
   vvodvar->onClick = [this] { vvodvar_Click(); };
 
   arrows = addArrows(
@@ -334,7 +342,7 @@ void VyborVar::Klusho() {
 
 void VyborVar::Nash() {
   printPageNumber(*this, design_.pageNumberX, m().NStrL, true);
-  ForeColor = QColor(0, 0, 230);
+  ForeColor = design_.words.headingColor;
   setUnderline(true);
   if (design_.headingAbovePanel) {
     CurrentX = Shape1->Left() + 10;
@@ -343,7 +351,7 @@ void VyborVar::Nash() {
     CurrentX = design_.headingX;
     CurrentY = design_.headingY;
   }
-  print(QStringLiteral("Выбор   варианта"));
+  print(design_.words.heading);
   ForeColor = Qt::black;
   setBold(false);
   setUnderline(false);

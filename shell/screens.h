@@ -159,6 +159,15 @@ class VirtStend : public ShellScreen {
 
 // ---- Variant keypad ----
 
+// What a keypad calls the number it takes: its labels, its heading and its ввод key's name.
+struct KeypadWords {
+  QString label1 = QStringLiteral("       Установка  номера  варианта");
+  QString label2 = QStringLiteral("Номер  варианта");
+  QString heading = QStringLiteral("Выбор   варианта");
+  QColor headingColor = QColor(0, 0, 230);
+  QString enterName = QStringLiteral("vvodvar");
+};
+
 // The keypad's places (twips) and faces; each layout gives its own.
 struct KeypadDesign {
   forms::Twips panel;
@@ -182,6 +191,7 @@ struct KeypadDesign {
   // The heading's place: just above the panel, or at (headingX, headingY).
   bool headingAbovePanel = false;
   double headingX = 0, headingY = 0;
+  KeypadWords words;
 };
 
 class VyborVar : public ShellScreen {

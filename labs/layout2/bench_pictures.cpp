@@ -229,18 +229,20 @@ QImage object() {
   return image;
 }
 
-QImage osc() {
+QImage osc() { return osc(OscFront{}); }
+
+QImage osc(const OscFront& front) {
   const QColor kCase(0, 110, 70);
-  QImage image = shell::drawing::panel(kOscSize, kCase);
+  QImage image = shell::drawing::panel(front.size, kCase);
   QPainter p(&image);
   crisp(p);
   const QColor kLabel(255, 255, 170);
   text(p, QRect(10, 1, 264, 15), Qt::AlignCenter, QStringLiteral("ОСЦИЛЛОГРАФ"), sans(8.25, true), kLabel);
 
-  // The screen in its bezel: blue with a black grid of 16 by 8, as the stand draws it.
+  // The screen in its bezel, with the grid of 16 by 8 the stand draws on it.
   p.fillRect(kOscScreen.adjusted(-3, -3, 3, 3), QColor(24, 24, 24));
-  p.fillRect(kOscScreen, QColor(0, 0, 255));
-  p.setPen(Qt::black);
+  p.fillRect(kOscScreen, front.screen);
+  p.setPen(front.grid);
   for (int i = 0; i <= 16; ++i) {
     const int x = kOscScreen.left() + int(std::lround(i * kOscScreen.width() / 16.0));
     p.drawLine(x, kOscScreen.top(), x, kOscScreen.bottom());
@@ -250,23 +252,22 @@ QImage osc() {
     p.drawLine(kOscScreen.left(), y, kOscScreen.right(), y);
   }
 
-  // The inputs Y, X and 0 under the screen.
+  // The three inputs under the screen, the last one the ground's.
   const QFont small = sans(7, true);
-  const struct {
-    QPoint at;
-    const char* name;
-    QColor ring;
-  } inputs[] = {{kOscInputY, "Y", kSignalRing}, {kOscInputX, "X", kSignalRing}, {kOscInputZero, "0", kGroundRing}};
-  for (const auto& in : inputs) {
-    leadDown(p, in.at.x(), 171, kOscSize.height() - 1);
-    post(p, QPoint(in.at.x(), 171), in.ring);
-    text(p, QRect(in.at.x() - 6, 152, 12, 12), Qt::AlignCenter, QString::fromLatin1(in.name), small, kLabel);
+  const std::array<QPoint, 3> inputs{kOscInputY, kOscInputX, kOscInputZero};
+  for (int k = 0; k < 3; ++k) {
+    const QPoint at = inputs[k];
+    leadDown(p, at.x(), 171, front.size.height() - 1);
+    post(p, QPoint(at.x(), 171), k == 2 ? kGroundRing : kSignalRing);
+    text(p, QRect(at.x() - 6, 152, 12, 12), Qt::AlignCenter, QString::fromLatin1(front.inputs[k]), small, kLabel);
   }
 
   // The panel: the places of the scale button, the mode button with its lamps, the start button
   // and the sweep switch (the stand puts its buttons on them).
-  const QRect lupaBed(kOscLupa, kLupaSize);
-  p.fillRect(lupaBed.adjusted(-1, -1, 1, 1), kCase.darker(160));
+  if (front.scaleButton) {
+    const QRect lupaBed(kOscLupa, kLupaSize);
+    p.fillRect(lupaBed.adjusted(-1, -1, 1, 1), kCase.darker(160));
+  }
   const QRect regimBed(kOscRegim, kModeKeySize);
   p.fillRect(regimBed.adjusted(-1, -1, 1, 1), kCase.darker(160));
   for (int k = 0; k < 2; ++k) {
@@ -285,14 +286,16 @@ QImage osc() {
   p.drawEllipse(QRectF(kOscStart.x() - 1.5, kOscStart.y() - 1.5, 12, 12));
   p.setBrush(Qt::NoBrush);
   p.setRenderHint(QPainter::Antialiasing, false);
-  text(p, QRect(kOscSweep.x() - 12, 148, 12, 11), Qt::AlignCenter, QStringLiteral("В"), small, kLabel);
-  text(p, QRect(kOscSweep.x() - 12, 170, 12, 10), Qt::AlignCenter, QStringLiteral("0"), small, kLabel);
-  text(p, QRect(kOscSweep.x() - 24, 159, 22, 11), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("разв"), small,
-       kLabel);
-  p.fillRect(QRect(kOscSweep - QPoint(1, 1), kToggleSize + QSize(2, 2)), kCase.darker(160));
+  if (front.sweepSwitch) {
+    text(p, QRect(kOscSweep.x() - 12, 148, 12, 11), Qt::AlignCenter, QStringLiteral("В"), small, kLabel);
+    text(p, QRect(kOscSweep.x() - 12, 170, 12, 10), Qt::AlignCenter, QStringLiteral("0"), small, kLabel);
+    text(p, QRect(kOscSweep.x() - 24, 159, 22, 11), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("разв"), small,
+         kLabel);
+    p.fillRect(QRect(kOscSweep - QPoint(1, 1), kToggleSize + QSize(2, 2)), kCase.darker(160));
+  }
 
-  // The ground terminal at the right corner.
-  groundPost(p, kOscGround, 172);
+  // The ground terminal.
+  groundPost(p, QPoint(front.groundPost.x(), front.size.height() - 1), front.groundPost.y());
   return image;
 }
 

@@ -6,6 +6,7 @@
 // Positions below are pixels from the picture's top left.
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
@@ -13,6 +14,7 @@
 #include <QSize>
 #include <QString>
 #include <initializer_list>
+#include <array>
 
 #include "labs/layout2/loop_stand.h"
 
@@ -103,6 +105,21 @@ QImage us(std::initializer_list<AmplifierInput> inputs);
 QImage ne();
 QImage object();
 QImage osc();
+
+// The front of an oscilloscope like this bench's, for another stand: its size, its screen's colour
+// and grid, the names of its three inputs, where its ground terminal's post stands (a lead runs
+// from it down to the bottom edge), and whether it has the scale button's and the sweep switch's
+// places. The bench's own is the default.
+struct OscFront {
+  QSize size = kOscSize;
+  QColor screen = QColor(0, 0, 255);
+  QColor grid = QColor(0, 0, 0);
+  std::array<const char*, 3> inputs = {"Y", "X", "0"};
+  QPoint groundPost = QPoint(kOscGround.x(), 172);
+  bool scaleButton = true;
+  bool sweepSwitch = true;
+};
+QImage osc(const OscFront& front);
 QImage knPl();    // raised
 QImage knMi();    // sunken
 QImage khPu();    // pressed

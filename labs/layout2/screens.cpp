@@ -29,6 +29,7 @@ shell::KeypadDesign keypadDesign(const KeypadPage& page) {
   k.label3Text = page.label3;
   k.label4Text = page.label4;
   k.arrows = page.arrows;
+  k.words = page.words;
   k.pageNumberX = 177;
   k.headingAbovePanel = false;
   k.headingX = 70;
@@ -36,12 +37,12 @@ shell::KeypadDesign keypadDesign(const KeypadPage& page) {
   return k;
 }
 
-shell::QuizDesign quizDesign(const shell::ArrowsDesign& arrows) {
+shell::QuizDesign quizDesign(const shell::ArrowsDesign& arrows, const QuizPlaces& places) {
   shell::QuizDesign q;
-  q.frame = {120, 1200, 4935, 4994};
+  q.frame = places.frame;
   q.frameBack = QColor(255, 224, 192);
-  q.answerTops = {360, 1520, 2670, 3830};
-  q.answer = {120, 0, 4695, 1095};
+  q.answerTops = places.answerTops;
+  q.answer = places.answer;
   q.textAnswersInFrame = true;
   q.result = {5160, 1440, 4215, 4575};
   q.resultBorderWidth = 1;
@@ -149,8 +150,9 @@ void ElementKeypad::vvodvar_Click() {
 
 // ---- Quiz ----
 
-Quiz::Quiz(shell::Course& course, const forms::ScreenDesign& design, const shell::ArrowsDesign& arrows)
-    : shell::KontrVopr(course, design, quizDesign(arrows)) {
+Quiz::Quiz(shell::Course& course, const forms::ScreenDesign& design, const shell::ArrowsDesign& arrows,
+           const QuizPlaces& places)
+    : shell::KontrVopr(course, design, quizDesign(arrows, places)) {
   // The text answers stand in the places of the shell's answer buttons.
   std::array<forms::Button*, 4> buttons{};
   for (int k = 1; k <= 4; ++k) {

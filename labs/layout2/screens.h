@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QImage>
+#include <array>
 
 #include "shell/screens.h"
 
@@ -50,6 +51,7 @@ struct KeypadPage {
   QString label3;  // how to type the variant
   QString label4;  // how to go on
   shell::ArrowsDesign arrows;
+  shell::KeypadWords words;  // what the keypad calls the number (a variant unless told)
 };
 
 // The keypad's instructions for a variant 01..50, as the laboratories that take the variant's
@@ -80,18 +82,26 @@ class ElementKeypad : public Keypad {
 
 // ---- Quiz ----
 
+// The places (twips) of the answer frame and its four buttons, which a program may give its own.
+struct QuizPlaces {
+  forms::Twips frame{120, 1200, 4935, 4994};
+  std::array<double, 4> answerTops{360, 1520, 2670, 3830};  // in the frame
+  forms::Twips answer{120, 0, 4695, 1095};                  // the left and size of each
+};
+
 // The quiz of the layout: the answer frame with four text-answer buttons otvet1..otvet4 that are
 // always shown and enabled (clearing only empties their captions), the result panel, and the
 // verdicts at their places in it. The program draws its pages, its explanations and its key.
 class Quiz : public shell::KontrVopr {
  public:
-  Quiz(shell::Course& course, const forms::ScreenDesign& design, const shell::ArrowsDesign& arrows);
+  Quiz(shell::Course& course, const forms::ScreenDesign& design, const shell::ArrowsDesign& arrows,
+       const QuizPlaces& places = {});
 
   // Clears the page and empties the answers' captions; a program that shows pictures on its
   // pages hides them too.
   void Oshist() override;
-  // The frame of every quiz page: "стр." and the number bold at x 177, the two headings and the
-  // instruction line at the bottom.
+  // The frame of every quiz page: "стр." and the page (bold, at x 177), the two headings and the
+  // instruction line at the bottom; the type is left bold, upright, black and 12-point.
   void printPageFrame(shell::Page page);
   // The four text answers: each checks the answer of its number.
   void otvet1_Click() { ProvOtv1(); }
@@ -105,6 +115,7 @@ class Quiz : public shell::KontrVopr {
   forms::Button* otvet4;
   // otvet1..otvet4 by their number.
   forms::Button* answer(int k) const;
+
 };
 
 // ---- Contents ----

@@ -181,8 +181,9 @@ int Sn1v::rightAnswer(shell::Page page) const {
 }
 
 void Sn1v::Strankv(shell::Page page) {
-  printPageFrame(page);
+  // The page frame: number, title, the result panel's heading and the instruction line.
   Pictur[1]->setVisible(false);
+  printPageFrame(page);
 
   const Question* v = questionOfPage(page);
   if (!v) return;

@@ -55,10 +55,6 @@ class LabContract : public testing::TestWithParam<LabTable> {
   std::string manualPage(int page) { return listed(GetParam().manualPages.at(page)); }
   std::string theoryPage(int page) { return listed(GetParam().theoryPages.at(page)); }
 
-  static bool showsPageNumber(const forms::Screen& screen, int page) {
-    return course_test::showsPageNumber(screen, page);
-  }
-
   // The screen that serves a lab page by the page plan (the title for 0 and past the quiz).
   forms::Screen* servedBy(int page) {
     if (page < 1 || page > plan().quizLast) return &course->title();
@@ -136,9 +132,13 @@ TEST_P(LabContract, TheoryPagesShowTheirOwnPicturesAndNumber) {
     EXPECT_EQ(top(), &course->title());
     EXPECT_EQ(theoryShows(), "") << "home from " << page;
   }
+  // Back from the first page: the contents, or the title in a book without them.
   student->openTheoryPage(plan().theoryFirst);
   course->theoryBook().arrows.back->click();
-  EXPECT_EQ(top(), &course->theoryContents());
+  if (shell::OglavTeor* contents = course->theoryContents())
+    EXPECT_EQ(top(), contents);
+  else
+    EXPECT_EQ(top(), &course->title());
   EXPECT_EQ(theoryShows(), "");
 }
 

@@ -57,6 +57,14 @@ inline std::optional<forms::DrawOp> printed(const forms::Canvas& canvas, const Q
   return std::nullopt;
 }
 
+// "стр. N" as the page frame prints it.
+inline bool showsPageNumber(const forms::Canvas& canvas, int page) {
+  const QStringList texts = canvas.printedTexts();
+  for (int i = 0; i + 1 < texts.size(); ++i)
+    if (texts[i] == QStringLiteral("стр.") && texts[i + 1] == forms::plainNumber(page)) return true;
+  return false;
+}
+
 // A fixed text of a page as it must stand: colour, type and place.
 struct FixedText {
   int page;
@@ -130,14 +138,6 @@ inline std::string listed(const QSet<QString>& names) {
   QStringList sorted(names.begin(), names.end());
   sorted.sort();
   return sorted.join(", ").toStdString();
-}
-
-// "стр. N" as the page frame prints it.
-inline bool showsPageNumber(const forms::Screen& screen, int page) {
-  const QStringList texts = screen.printedTexts();
-  for (int i = 0; i + 1 < texts.size(); ++i)
-    if (texts[i] == QStringLiteral("стр.") && texts[i + 1] == forms::plainNumber(page)) return true;
-  return false;
 }
 
 // What the student sees: every print with ink keeps at least two pixels of its colour a

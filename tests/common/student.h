@@ -86,18 +86,20 @@ class Student {
   }
 
   // Theory page `page` from the title: ТЕОРИЯ, the theory contents' last chapter that does not
-  // lie beyond the page, then the book's forward arrows.
+  // lie beyond the page (a book without contents opens at its page 1), then the book's forward
+  // arrows.
   forms::Screen* openTheoryPage(int page) {
     course_.start();
     course_.title().Cmd2->click();
-    shell::OglavTeor& contents = course_.theoryContents();
-    int chosen = 0;
-    for (int i = 0; i < int(contents.chapterList().size()); ++i)
-      if (contents.chapterList()[i].page <= page &&
-          contents.chapterList()[i].page > contents.chapterList()[chosen].page)
-        chosen = i;
-    contents.List1->setListIndex(chosen);
-    forward();
+    if (shell::OglavTeor* contents = course_.theoryContents()) {
+      int chosen = 0;
+      for (int i = 0; i < int(contents->chapterList().size()); ++i)
+        if (contents->chapterList()[i].page <= page &&
+            contents->chapterList()[i].page > contents->chapterList()[chosen].page)
+          chosen = i;
+      contents->List1->setListIndex(chosen);
+      forward();
+    }
     for (int guard = 0; guard < 64 && course_.mod().NStrT < page; ++guard)
       if (!forward()) break;
     return top();

@@ -193,6 +193,31 @@ TEST(Navigation, TheoryContentsAndBook) {
   }
 }
 
+// Without theory contents ТЕОРИЯ opens the book at page 1, and every way out of the book (back
+// from page 1, forward from the last page, home) returns to the title.
+TEST(Navigation, BookWithoutContentsOpensAtPageOne) {
+  skeleton::ProgramWithoutTheoryContents p;
+  EXPECT_EQ(p.theoryContents(), nullptr);
+  p.start();
+  for (const char* leave : {"back", "forward", "home"}) {
+    SCOPED_TRACE(leave);
+    p.titleScreen().Cmd2->click();
+    ASSERT_EQ(p.window().top(), &p.theoryScreen());
+    EXPECT_EQ(p.mod().NStrT, 1);
+    EXPECT_EQ(p.theoryScreen().printedTexts(), QStringList({"стр.", " 1 ", "теория 1"}));
+    const std::string arrow = leave;
+    if (arrow == "forward") {
+      for (int page = 2; page <= 3; ++page) {
+        p.theoryScreen().arrows.forward->click();
+        ASSERT_EQ(p.mod().NStrT, page);
+      }
+    }
+    arrowOf(&p.theoryScreen(), arrow)->click();
+    EXPECT_EQ(p.window().top(), &p.titleScreen());
+    EXPECT_FALSE(p.theoryScreen().shown());
+  }
+}
+
 TEST(Navigation, LaboratoryAlwaysStartsAtPageOne) {
   Program p;
   openLabPage(p, 12);

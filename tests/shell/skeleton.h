@@ -218,4 +218,22 @@ class Program : public shell::LabProgram<Program, shell::Module, Title, Manual, 
   Quiz& quizScreen() { return LabProgram::quizScreen(); }
 };
 
+// The same course with a theory book of pages 1..3 and no theory contents.
+class ProgramWithoutTheoryContents
+    : public shell::LabProgram<ProgramWithoutTheoryContents, shell::Module, Title, Manual, Theory, LabContents,
+                               shell::NoTheoryContents, Stand, Keypad, Quiz> {
+ public:
+  ProgramWithoutTheoryContents() : LabProgram(bookOfThreePages()) {}
+  Title& titleScreen() { return LabProgram::titleScreen(); }
+  Theory& theoryScreen() { return LabProgram::theoryScreen(); }
+
+ private:
+  static shell::PagePlan bookOfThreePages() {
+    shell::PagePlan p = pagePlan();
+    p.theoryFirst = 1;
+    p.theoryLast = 3;
+    return p;
+  }
+};
+
 }  // namespace skeleton

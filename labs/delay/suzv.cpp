@@ -1,0 +1,78 @@
+#include "labs/delay/suzv.h"
+
+#include "labs/delay/module.h"
+#include "labs/delay/program.h"
+#include "labs/delay/quiz_pictures.h"
+
+namespace wendolt {
+
+namespace {
+
+constexpr int kFirstPage = 22;
+// The right button of each question, pages 22..26.
+constexpr std::array<int, 5> kKey{3, 1, 2, 4, 3};
+
+// This quiz's answer frame and buttons.
+layout2::QuizPlaces quizPlaces() {
+  layout2::QuizPlaces places;
+  places.frame = {120, 1200, 4935, 4815};
+  places.answerTops = {480, 1560, 2640, 3720};
+  places.answer = {120, 0, 4695, 975};
+  return places;
+}
+
+}  // namespace
+
+Suzv::Suzv(Program& program)
+    : layout2::Quiz(
+          program,
+          layout2::screenDesign(QStringLiteral("Suzv"), layout2::kPageScale, design::kPageBack, design::kQuizCaption),
+          layout2::pictArrows(6240, 1320, 735, 0, 615, 600, 735), quizPlaces()) {
+  const auto hiddenBox = [this](const QString& name, const forms::Twips& place, const QImage& picture,
+                                forms::Frame* frame) {
+    auto* box = add<forms::PictureBox>(name, place, frame);
+    box->setBorder(false);
+    box->setVisible(false);
+    box->setPicture(picture);
+    return box;
+  };
+  // The picture answers over the buttons' left part, and their hidden sources in the frame.
+  const QSize answer = quiz_pictures::kAnswerSize;
+  for (int k = 1; k <= 4; ++k) {
+    const forms::Twips over{120, quizPlaces().answerTops[k - 1], answer.width() * 15.0, answer.height() * 15.0};
+    Pictur[k] = hiddenBox(QStringLiteral("Pictur%1").arg(k), over, QImage(), Varotv);
+    otv2_1[k] = hiddenBox(QStringLiteral("otv2_1(%1)").arg(k), over, quiz_pictures::otv2_1(k), Varotv);
+    otv3[k] = hiddenBox(QStringLiteral("otv3(%1)").arg(k), over, quiz_pictures::otv3(k), Varotv);
+  }
+
+  // The explanation pictures in the result panel, each on its own ground.
+  vopr1 = hiddenBox("vopr1", {5520, 4680, 3495, 495}, quiz_pictures::vopr1(), nullptr);
+  vopr2 = hiddenBox("vopr2", {6000, 3120, 2655, 735}, quiz_pictures::vopr2(), nullptr);
+  vopr3 = hiddenBox("vopr3", {6120, 3840, 2415, 1935}, quiz_pictures::vopr3(), nullptr);
+  vopr4 = hiddenBox("vopr4", {6840, 4320, 2295, 1575}, quiz_pictures::vopr4(), nullptr);
+  vopr1->setBackColor(QColor(255, 255, 192));
+  vopr2->setBackColor(QColor(255, 255, 192));
+  vopr3->setBackColor(QColor(255, 255, 128));
+  vopr4->setBackColor(QColor(255, 255, 128));
+}
+
+int Suzv::rightAnswer(shell::Page page) const {
+  const int* right = shell::entryOfPage(kKey, kFirstPage, page);
+  return right ? *right : 0;
+}
+
+void Suzv::Strankv(shell::Page page) {
+  Pictur[1]->setVisible(false);
+  printPageFrame(page);
+  question(page);
+}
+
+void Suzv::otveti() { explanation(m().NStrL); }
+
+void Suzv::Oshist() {
+  layout2::Quiz::Oshist();
+  for (int k = 1; k <= 4; ++k) Pictur[k]->setVisible(false);
+  for (forms::PictureBox* picture : {vopr1, vopr2, vopr3, vopr4}) picture->setVisible(false);
+}
+
+}  // namespace wendolt
