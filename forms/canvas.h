@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <initializer_list>
 #include <vector>
 
 #include "forms/fonts.h"
@@ -89,6 +90,10 @@ class Canvas {
   // The texts printed since the last clear, in order (tests).
   QStringList printedTexts() const;
 
+  // Drawing calls dropped, on every canvas, because a coordinate was not a finite number (tests).
+  static std::size_t nonFiniteDrops();
+  static void resetNonFiniteDrops();
+
  protected:
   // The raster under the drawing and whether drawing on it can be seen now.
   virtual QImage& surface() = 0;
@@ -100,6 +105,8 @@ class Canvas {
 
  private:
   void record(const DrawOp& op);
+  // Whether every coordinate of a call is finite; a call that is not is counted and dropped.
+  static bool finite(std::initializer_list<double> coordinates);
   void drawText(const QString& text, bool endLine);
   QRect pixelBounds(double x1, double y1, double x2, double y2, int margin) const;
 

@@ -76,6 +76,12 @@ Control* Screen::control(const QString& name) const {
   return nullptr;
 }
 
+std::vector<Control*> Screen::controls() const {
+  std::vector<Control*> all;
+  for (const auto& c : controls_) all.push_back(c.get());
+  return all;
+}
+
 void Screen::repaintUnder(const QRect& pixels) {
   const QRect area = pixels.intersected(surface_.rect());
   if (area.isEmpty()) return;
@@ -137,7 +143,19 @@ Window::~Window() {
   for (Screen* screen : screens) delete screen;
 }
 
-void Window::endProgram() { QCoreApplication::exit(0); }
+namespace {
+std::function<void()>& programEnd() {
+  static std::function<void()> end;
+  return end;
+}
+}  // namespace
+
+void Window::endProgram() {
+  if (programEnd()) programEnd()();
+  else QCoreApplication::exit(0);
+}
+
+void Window::replaceProgramEnd(std::function<void()> end) { programEnd() = std::move(end); }
 
 void Window::closeEvent(QCloseEvent* event) {
   // The close box ends the program, as its exit button does.

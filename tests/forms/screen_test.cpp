@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <cmath>
 
 #include "forms/screen.h"
 #include "forms/text.h"
@@ -213,6 +214,36 @@ TEST_F(Screens, SliderMovesByTheArrowKeysOnly) {
   EXPECT_EQ(keys, (std::vector<int>{39, 39, 37}));
 }
 
+TEST_F(Screens, ACallWithACoordinateThatIsNotFiniteIsDroppedAndCounted) {
+  a->Show();
+  forms::Canvas::resetNonFiniteDrops();
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  a->line(0, 0, 10, 10);
+  a->print("ok");
+  EXPECT_EQ(forms::Canvas::nonFiniteDrops(), 0u);
+  a->line(0, nan, 10, 10);
+  a->fillBox(inf, 0, 10, 10);
+  a->pset(0, -inf);
+  a->circle(5, 5, nan, Qt::red);
+  a->CurrentX = nan;
+  a->print("lost");
+  b->box(0, 0, nan, 1);  // hidden, and still counted
+  EXPECT_EQ(forms::Canvas::nonFiniteDrops(), 6u);
+  EXPECT_EQ(a->recording().size(), 2u) << "only the finite calls are drawn";
+  forms::Canvas::resetNonFiniteDrops();
+  EXPECT_EQ(forms::Canvas::nonFiniteDrops(), 0u);
+}
+
+TEST_F(Screens, TheCloseBoxEndsTheProgramByTheEndInPlace) {
+  a->Show();
+  int ends = 0;
+  forms::Window::replaceProgramEnd([&] { ++ends; });
+  window.close();
+  forms::Window::endProgram();
+  forms::Window::replaceProgramEnd({});
+  EXPECT_EQ(ends, 2);
+}
+
 TEST(Timer, FiresOnlyWhenEnabled) {
   forms::Timer timer(10);
   int ticks = 0;
@@ -223,6 +254,17 @@ TEST(Timer, FiresOnlyWhenEnabled) {
   timer.setEnabled(false);
   timer.fire();
   EXPECT_EQ(ticks, 1);
+}
+
+TEST(Timer, EveryTimerThatExistsIsListed) {
+  const std::size_t before = forms::Timer::all().size();
+  {
+    forms::Timer one, two;
+    ASSERT_EQ(forms::Timer::all().size(), before + 2);
+    EXPECT_EQ(forms::Timer::all()[before], &one);
+    EXPECT_EQ(forms::Timer::all()[before + 1], &two);
+  }
+  EXPECT_EQ(forms::Timer::all().size(), before);
 }
 
 TEST(Wrapping, BreaksLikeTheDesignedCaptions) {
