@@ -1,0 +1,211 @@
+// The programs the monkey drives, one entry each: how to make it, which screens its page plan lets
+// it show, the ranges of its variables and its timers. Adding a program is adding its entry here
+// and to programs().
+#pragma once
+
+#include <algorithm>
+#include <map>
+
+#include "launcher/menu.h"
+#include "launcher/program.h"
+#include "launcher/start.h"
+#include "labs/links/program.h"
+#include "labs/links/variants.h"
+#include "labs/links/zvtt.h"
+#include "labs/phase/program.h"
+#include "labs/phase/sun1st.h"
+#include "labs/phase/sunt1.h"
+#include "shell/screens.h"
+#include "tests/monkey/monkey.h"
+
+namespace monkey {
+
+// ---- Laboratories: what the page plan allows ----
+
+// A laboratory's screens by their role.
+struct LabScreens {
+  QString title, manual, labContents, theory, theoryContents, stand, keypad, quiz;
+};
+
+// The screens that may be in front for the present lab and theory pages: the title whatever the
+// pages (it keeps NStrL at 0 after back from page 1 and past the last question after the quiz), and
+// the screen that serves each of the two pages.
+inline QStringList frontsAllowed(const shell::PagePlan& plan, const shell::Module& m, const LabScreens& s) {
+  QStringList fronts{s.title};
+  const int lab = m.NStrL, theory = m.NStrT;
+  if (plan.isManualPage(lab)) fronts << s.manual;
+  if (lab == plan.contents) fronts << s.labContents;
+  if (lab == plan.standDescription || lab == plan.standWork) fronts << s.stand;
+  if (lab == plan.keypad) fronts << s.keypad;
+  if (plan.isQuizPage(lab)) fronts << s.quiz;
+  if (theory >= plan.theoryFirst && theory <= plan.theoryLast) fronts << s.theory;
+  if (theory == 1) fronts << s.theoryContents;  // NStrT 1: no theory page shown
+  return fronts;
+}
+
+// One screen in front of nothing, except the stand: its back arrow opens the keypad and leaves it
+// shown behind, and there it stays, whatever comes in front, until it is entered again.
+inline QString labScreensWrong(const shell::PagePlan& plan, const shell::Module& m, const LabScreens& s,
+                               const Stack& before, const Stack& now) {
+  if (now.isEmpty()) return QStringLiteral("no screen is shown");
+  const QString front = now.back();
+  if (!frontsAllowed(plan, m, s).contains(front))
+    return QStringLiteral("%1 does not serve lab page %2 or theory page %3").arg(front).arg(m.NStrL).arg(m.NStrT);
+  if (now.size() == 1) return {};
+  if (now.size() == 2 && now.front() == s.stand) {
+    const bool stayedBehind = before.size() == 2 && before.front() == s.stand;
+    const bool backToKeypad = !before.isEmpty() && before.back() == s.stand && front == s.keypad;
+    if (stayedBehind || backToKeypad) return {};
+  }
+  return QStringLiteral("only the stand stays shown behind, after its back arrow opened the keypad");
+}
+
+// The page variables every laboratory keeps.
+inline std::vector<Variable> labVariables(shell::Course& course) {
+  const shell::PagePlan plan = course.plan();
+  auto of = [&course](std::int16_t shell::Module::*v) {
+    return [&course, v]() -> std::optional<double> { return course.mod().*v; };
+  };
+  return {
+      {"NStrL", of(&shell::Module::NStrL), 0, plan.quizLast + 1.0, true},
+      {"NStrT", of(&shell::Module::NStrT), 0, plan.theoryLast + 1.0, true},
+      {"Ukaz", of(&shell::Module::Ukaz), 0, 3},
+      {"NVar", of(&shell::Module::NVar), 0, 50},
+      {"Vozvr", of(&shell::Module::Vozvr), 0, 0},
+  };
+}
+
+// A float of the program in a range.
+inline Variable floatIn(const QString& name, const float& value, double min, double max) {
+  return {name, [&value]() -> std::optional<double> { return value; }, min, max};
+}
+
+// A laboratory program made and opened on its title: the page plan's screens, the page variables,
+// the stand's model timer (off whenever the stand is left), and what `own` adds of the program.
+template <class P>
+std::unique_ptr<Running> startLab(const LabScreens& screens, const std::function<void(P&, Running&)>& own) {
+  auto program = std::make_shared<P>();
+  P& p = *program;
+  auto run = std::make_unique<Running>();
+  run->program = program;
+  run->window = &p.window();
+  run->screensWrong = [&p, screens](const Stack& before, const Stack& now) {
+    return labScreensWrong(p.plan(), p.mod(), screens, before, now);
+  };
+  run->variables = labVariables(p);
+  run->timers.push_back(timerOf(p.window(), screens.stand, "Timer1", &shell::VirtStend::Timer1, 0));
+  own(p, *run);
+  p.start();
+  return run;
+}
+
+// ---- The programs ----
+
+inline Entry korvathEntry() {
+  return {"Korvath", [] {
+            // The launcher as if it lay in /course, starting nothing: its starter records the paths.
+            auto started = std::make_shared<QStringList>();
+            auto program = std::make_shared<korvath::Program>(
+                QStringLiteral("/course"), [started](const QString& path, QString*) {
+                  *started << path;
+                  return true;
+                });
+            forms::Window& window = program->window();
+            auto run = std::make_unique<Running>();
+            run->program = program;
+            run->window = &window;
+            run->screensWrong = [](const Stack& before, const Stack& now) -> QString {
+              // The doors of the title lead to two menus; the row of extremal regulation to the third.
+              static const std::map<QString, QStringList> reachable = {{"Avt1", {"Avt1", "Avt2", "Avt4"}},
+                                                                       {"Avt2", {"Avt2", "Avt1", "Avt3"}},
+                                                                       {"Avt3", {"Avt3", "Avt2"}},
+                                                                       {"Avt4", {"Avt4", "Avt1"}}};
+              if (now.size() != 1) return QStringLiteral("one screen at a time");
+              if (before.size() == 1 && !reachable.at(before.back()).contains(now.back()))
+                return QStringLiteral("nothing on the screen before leads there");
+              return {};
+            };
+            // The selected row of each menu: rows 1..12, 1..6 and 1..5, read once the menu exists.
+            for (const auto& [name, rows] : {std::pair{"Avt2", 12}, {"Avt3", 6}, {"Avt4", 5}}) {
+              const QString menu = QString::fromLatin1(name);
+              run->variables.push_back({menu + ".NomRab",
+                                        [&window, menu]() -> std::optional<double> {
+                                          if (auto* m = dynamic_cast<korvath::Menu*>(screenNamed(window, menu)))
+                                            return m->NomRab;
+                                          return std::nullopt;
+                                        },
+                                        1, double(rows)});
+            }
+            run->otherWrong = [&window, started]() -> QString {
+              // Every start is the course folder's path of a file that a row of a menu names.
+              QStringList files;
+              for (const char* name : {"Avt2", "Avt3", "Avt4"})
+                if (auto* menu = dynamic_cast<korvath::Menu*>(screenNamed(window, QString::fromLatin1(name))))
+                  for (const korvath::Row& row : menu->rows())
+                    if (!row.file.isEmpty())
+                      files << korvath::commandLine(korvath::startFolder(QStringLiteral("/course")), row.file);
+              for (const QString& path : *started)
+                if (!files.contains(path)) return "started " + path + ", which no row names";
+              return {};
+            };
+            program->start();
+            return run;
+          }};
+}
+
+inline Entry quorrelEntry() {
+  const LabScreens screens{"ZVstend", "Zvl1", "Ogl_l", "Zvtt", "Ogl_t", "Stnd", "ZvVibVar", "ZvVopr"};
+  // The stand at work: the fifth chapter of the lab contents opens the keypad; variant 7, "Работа",
+  // "Пуск".
+  const QStringList standAtWork = {"click ZVstend.Cmd1 20 10", "click Zvl1.Com1 20 10", "key Ogl_l.ogl Down",
+                                   "key Ogl_l.ogl Down",       "key Ogl_l.ogl Down",    "key Ogl_l.ogl Down",
+                                   "click Ogl_l.Com1 20 10",   "click ZvVibVar.Com7 10 10",
+                                   "click ZvVibVar.vvodvar 10 10", "click ZvVibVar.Comm1 10 10",
+                                   "click Stnd.Rab 10 10",     "click Stnd.Pusk 10 10"};
+  return {"Quorrel", [screens] {
+            return startLab<quorrel::Program>(screens, [](quorrel::Program& p, Running& run) {
+              run.timers.push_back(timerOf(p.window(), "Zvtt", "Timer1", &quorrel::Zvtt::Timer1, 0));
+              quorrel::ZvMod& m = p.ZvMod_;
+              run.variables.push_back({"Takt", [&m]() -> std::optional<double> { return m.Takt; }, 0, 70});
+              // The link parameters: 0 until a variant is accepted, then a row of the table.
+              auto largest = [](float quorrel::Parametry::*column) {
+                double most = 0;
+                for (const quorrel::Parametry& row : quorrel::kTablicaVariantov) most = std::max(most, double(row.*column));
+                return most;
+              };
+              using P = quorrel::Parametry;
+              run.variables.push_back(floatIn("K", m.K, 0, largest(&P::K)));
+              run.variables.push_back(floatIn("T", m.T, 0, largest(&P::T)));
+              run.variables.push_back(floatIn("T1", m.T1, 0, largest(&P::T1)));
+              run.variables.push_back(floatIn("T2", m.T2, 0, largest(&P::T2)));
+              run.variables.push_back(floatIn("Ksi", m.Ksi, 0, largest(&P::Ksi)));
+              run.variables.push_back(floatIn("Tau", m.Tau, 0, largest(&P::Tau)));
+            });
+          },
+          {standAtWork}};
+}
+
+inline Entry derivonEntry() {
+  const LabScreens screens{"Sun1", "Sunl1", "Sun1ogl", "Sunt1", "Suntogl", "Sun1st", "Sun1v", "Sn1v"};
+  // The stand at work: the fifth chapter of the lab contents opens the keypad; variant 7, "Выбор
+  // режима".
+  const QStringList standAtWork = {"click Sun1.Cmd1 20 10",    "click Sunl1.Pict1 20 10",   "key Sun1ogl.ogl Down",
+                                   "key Sun1ogl.ogl Down",      "key Sun1ogl.ogl Down",      "key Sun1ogl.ogl Down",
+                                   "click Sun1ogl.Pict1 20 10", "click Sun1v.Com7 10 10",    "click Sun1v.vvodvar 10 10",
+                                   "click Sun1v.Pict1 20 10",   "click Sun1st.VibReg 10 10"};
+  return {"Derivon", [screens] {
+            return startLab<derivon::Program>(screens, [](derivon::Program& p, Running& run) {
+              run.timers.push_back(timerOf(p.window(), "Sunt1", "Timer1", &derivon::Sunt1::Timer1, 0));
+              // The start button's 250 ms timer springs it back once, wherever the student went.
+              run.timers.push_back(timerOf(p.window(), "Sun1st", "Timer2", &phase::SweepControls::Timer2, 1));
+              // The element parameters: 0 until a variant is accepted; b 1..5, c 12..18.5.
+              run.variables.push_back(floatIn("Zona", p.Modul1_.Zona, 0, 5));
+              run.variables.push_back(floatIn("Uroven", p.Modul1_.Uroven, 0, 18.5));
+            });
+          },
+          {standAtWork}};
+}
+
+inline std::vector<Entry> programs() { return {korvathEntry(), quorrelEntry(), derivonEntry()}; }
+
+}  // namespace monkey
