@@ -175,6 +175,7 @@ void Window::bringToFront(Screen* screen) {
   screen->QWidget::show();
   screen->raise();
   update();
+  keepFocusInFront();
 }
 
 void Window::remove(Screen* screen) {
@@ -187,6 +188,30 @@ void Window::remove(Screen* screen) {
   screen->QWidget::hide();
   if (wasTop && top()) top()->wipe();
   update();
+  keepFocusInFront();
+}
+
+bool Window::focusNextPrevChild(bool next) {
+  // The tab and arrow keys move the focus among the controls of the screen in front alone.
+  Screen* front = top();
+  if (!front) return false;
+  QWidget* start = focusWidget() ? focusWidget() : front;
+  auto step = [next](QWidget* w) { return next ? w->nextInFocusChain() : w->previousInFocusChain(); };
+  for (QWidget* w = step(start); w && w != start; w = step(w)) {
+    if (front->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+      w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return true;
+    }
+  }
+  return true;  // no other control takes it: the focus stays where it is
+}
+
+void Window::keepFocusInFront() {
+  // Keys go to the screen in front alone, as they went to the one active window of the platform:
+  // a focus left on a control of a screen now hidden or covered goes to the front screen.
+  Screen* front = top();
+  QWidget* focus = focusWidget();
+  if (front && focus && !front->isAncestorOf(focus)) front->setFocus(Qt::OtherFocusReason);
 }
 
 void Window::update() {

@@ -115,12 +115,14 @@ class Window : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   friend class Screen;
   void bringToFront(Screen* screen);
   void remove(Screen* screen);
   void update();
+  void keepFocusInFront();
 
   std::vector<Screen*> stack_;  // shown screens, back to front
   bool placed_ = false;

@@ -1,7 +1,9 @@
 // Screens, their immediate drawing and their controls.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QFontMetricsF>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -232,6 +234,28 @@ TEST_F(Screens, ACallWithACoordinateThatIsNotFiniteIsDroppedAndCounted) {
   EXPECT_EQ(a->recording().size(), 2u) << "only the finite calls are drawn";
   forms::Canvas::resetNonFiniteDrops();
   EXPECT_EQ(forms::Canvas::nonFiniteDrops(), 0u);
+}
+
+TEST_F(Screens, KeysReachTheScreenInFrontAlone) {
+  auto* onA = a->add<forms::Button>("OnA", forms::Twips{0, 0, 600, 300}, "a");
+  auto* onB1 = b->add<forms::Button>("OnB1", forms::Twips{0, 0, 600, 300}, "b1");
+  auto* onB2 = b->add<forms::Button>("OnB2", forms::Twips{900, 0, 600, 300}, "b2");
+  QApplication::setActiveWindow(&window);
+  a->Show();
+  onA->widget()->setFocus();
+  b->Show();  // covers a: the focus leaves a
+  EXPECT_FALSE(a->isAncestorOf(window.focusWidget()));
+  // Tab and the arrows go round b's controls and never on to a's, which lies covered behind.
+  onB2->widget()->setFocus();
+  for (int i = 0; i < 4; ++i) {
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(window.focusWidget(), &tab);
+    EXPECT_TRUE(b->isAncestorOf(window.focusWidget())) << i;
+  }
+  EXPECT_TRUE(onB1->widget()->hasFocus() || onB2->widget()->hasFocus());
+  onB1->widget()->setFocus();
+  b->Hide();  // a in front again: the focus leaves the hidden b
+  EXPECT_FALSE(b->isAncestorOf(window.focusWidget()));
 }
 
 TEST_F(Screens, TheCloseBoxEndsTheProgramByTheEndInPlace) {

@@ -18,6 +18,7 @@
 // sequence of steps written as text (Step::text), which the regression cases replay.
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -93,9 +94,20 @@ struct Entry {
   std::vector<QStringList> waysIn = {};
 };
 
+// The screens of a window that exist (screens are plain widgets to Qt's casts: found by the
+// language's own).
+inline std::vector<forms::Screen*> screensOf(const forms::Window& window) {
+  std::vector<forms::Screen*> screens;
+  for (QObject* child : window.children())
+    if (auto* screen = dynamic_cast<forms::Screen*>(child)) screens.push_back(screen);
+  return screens;
+}
+
 // A screen of a window by name, null while it does not exist.
 inline forms::Screen* screenNamed(const forms::Window& window, const QString& name) {
-  return window.findChild<forms::Screen*>(name, Qt::FindDirectChildrenOnly);
+  for (forms::Screen* screen : screensOf(window))
+    if (screen->name() == name) return screen;
+  return nullptr;
 }
 
 // The timer `member` of the screen `screen` of class S (or of a base of it).
@@ -225,36 +237,51 @@ inline QRect rectInWindow(const forms::Window& window, const forms::Control& con
   return control.pixelRect().translated(base->mapTo(&window, QPoint(0, 0)));
 }
 
-inline void sendMouse(QWidget* target, QEvent::Type type, QPoint inWindow, const forms::Window& window,
-                      Qt::MouseButtons held) {
+// Mouse events go to the widget under the pointer in a top-level widget (the program's window or a
+// dialog over it), positions given in that top-level's pixels.
+inline void sendMouse(QWidget* target, QEvent::Type type, QPoint at, const QWidget& top, Qt::MouseButtons held) {
   if (!target) return;
-  const QPointF local = target->mapFrom(&window, inWindow);
-  QMouseEvent event(type, local, local, window.mapToGlobal(inWindow), Qt::LeftButton, held, Qt::NoModifier);
+  const QPointF local = target->mapFrom(&top, at);
+  QMouseEvent event(type, local, local, top.mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
   QApplication::sendEvent(target, &event);
 }
 
-// The widget a press at a point of the window goes to, as the platform finds it.
-inline QWidget* widgetAt(forms::Window& window, QPoint p) {
-  QWidget* w = window.childAt(p);
-  return w ? w : &window;
+// The widget a press at a point goes to, as the platform finds it.
+inline QWidget* widgetAt(QWidget& top, QPoint p) {
+  QWidget* w = top.childAt(p);
+  return w ? w : &top;
 }
 
-inline void click(forms::Window& window, QPoint p, bool twice) {
-  QPointer<QWidget> target = widgetAt(window, p);
+inline void click(QWidget& top, QPoint p, bool twice) {
+  QPointer<QWidget> target = widgetAt(top, p);
   // The widget that took the press takes the release, wherever the press sent the program.
-  sendMouse(target, QEvent::MouseButtonPress, p, window, Qt::LeftButton);
-  sendMouse(target, QEvent::MouseButtonRelease, p, window, Qt::NoButton);
+  sendMouse(target, QEvent::MouseButtonPress, p, top, Qt::LeftButton);
+  sendMouse(target, QEvent::MouseButtonRelease, p, top, Qt::NoButton);
   if (!twice) return;
-  sendMouse(target, QEvent::MouseButtonDblClick, p, window, Qt::LeftButton);
-  sendMouse(target, QEvent::MouseButtonRelease, p, window, Qt::NoButton);
+  sendMouse(target, QEvent::MouseButtonDblClick, p, top, Qt::LeftButton);
+  sendMouse(target, QEvent::MouseButtonRelease, p, top, Qt::NoButton);
 }
 
-inline void drag(forms::Window& window, QPoint from, QPoint to) {
-  QPointer<QWidget> target = widgetAt(window, from);
-  sendMouse(target, QEvent::MouseButtonPress, from, window, Qt::LeftButton);
-  sendMouse(target, QEvent::MouseMove, to, window, Qt::LeftButton);
-  sendMouse(target, QEvent::MouseButtonRelease, to, window, Qt::NoButton);
+inline void drag(QWidget& top, QPoint from, QPoint to) {
+  QPointer<QWidget> target = widgetAt(top, from);
+  sendMouse(target, QEvent::MouseButtonPress, from, top, Qt::LeftButton);
+  sendMouse(target, QEvent::MouseMove, to, top, Qt::LeftButton);
+  sendMouse(target, QEvent::MouseButtonRelease, to, top, Qt::NoButton);
 }
+
+// A dialog the program opened over its window (the launcher's message that a program cannot be
+// started): while it is up, the window takes no input and the student can only answer it.
+inline QWidget* blockingDialog() { return QApplication::activeModalWidget(); }
+
+inline std::vector<QAbstractButton*> dialogButtons(const QWidget& dialog) {
+  std::vector<QAbstractButton*> buttons;
+  for (QAbstractButton* b : dialog.findChildren<QAbstractButton*>())
+    if (b->isVisible() && b->isEnabled()) buttons.push_back(b);
+  return buttons;
+}
+
+// The name steps give the dialog in place of a screen's; its buttons are named by their order.
+inline const QString kDialog = QStringLiteral("@dialog");
 
 inline void pressKey(QWidget* target, int key) {
   QPointer<QWidget> receiver = target;
@@ -272,8 +299,9 @@ inline void pressKey(QWidget* target, int key) {
 // ---- The run ----
 
 struct Fault {
-  QString what;
-  QString after;      // the event or tick after which it showed
+  QString what;         // the same for every run that shows the fault
+  QString particulars;  // of this run
+  QString after;        // the event or tick after which it showed
   QStringList steps;  // from the program's last start to the fault
 };
 
@@ -323,7 +351,7 @@ class Monkey {
   std::optional<Fault> replay(const QStringList& script) {
     for (const QString& line : script) {
       const std::optional<Step> step = Step::parse(line);
-      if (!step) return Fault{"cannot read the step \"" + line + '"', {}, {}};
+      if (!step) return Fault{"cannot read a step", line, {}, {}};
       perform(*step);
       if (fault_) break;
     }
@@ -348,6 +376,8 @@ class Monkey {
     forms::randomize(seed_);
     forms::Canvas::resetNonFiniteDrops();
     running_ = entry_.start();
+    // The student's window is the active one: it has the keyboard, as on a desktop.
+    QApplication::setActiveWindow(running_->window);
     clockMs_ = 0;
     due_.clear();
     hiddenTicks_.clear();
@@ -380,8 +410,9 @@ class Monkey {
       return;
     }
     if (step.kind == Step::Close) {
+      if (blockingDialog()) return;
       window.close();
-    } else if (!deliver(window, step)) {
+    } else if (!(blockingDialog() ? answerDialog(*blockingDialog(), step) : deliver(window, step))) {
       return;
     }
     ++events_;
@@ -399,6 +430,24 @@ class Monkey {
     restartIfEnded();
     if (!ended) check();
     if (!fault_ && !ended) notePlace();
+  }
+
+  bool answerDialog(QWidget& dialog, const Step& step) {
+    if (step.screen != kDialog) return false;
+    if (step.kind == Step::Key) {
+      QWidget* focus = dialog.focusWidget();
+      pressKey(focus ? focus : &dialog, step.key);
+      return true;
+    }
+    const std::vector<QAbstractButton*> buttons = dialogButtons(dialog);
+    bool numbered = false;
+    const int index = step.control.toInt(&numbered);
+    if (!numbered || index < 0 || index >= int(buttons.size())) return false;
+    const QPoint at = buttons[index]->mapTo(&dialog, QPoint(0, 0)) + step.at;
+    if (step.kind == Step::Click) click(dialog, at, false);
+    else if (step.kind == Step::DoubleClick) click(dialog, at, true);
+    else return false;
+    return true;
   }
 
   bool deliver(forms::Window& window, const Step& step) {
@@ -539,29 +588,33 @@ class Monkey {
     if (forms::Canvas::nonFiniteDrops() != 0) return fail("a drawing call got a coordinate that is not finite");
     const Stack now = shownScreens(*r.window);
     if (QString why = r.screensWrong(before_, now); !why.isEmpty())
-      return fail("screens shown [" + now.join(", ") + "] after [" + before_.join(", ") + "]: " + why);
+      return fail("the screens shown are not what the page plan allows",
+                  "[" + now.join(", ") + "] after [" + before_.join(", ") + "]: " + why);
     before_ = now;
     // What the student sees is what the stack holds: the screens in it and no other.
-    for (const forms::Screen* screen : r.window->findChildren<forms::Screen*>(Qt::FindDirectChildrenOnly))
+    for (const forms::Screen* screen : screensOf(*r.window))
       if (screen->isVisibleTo(r.window) != now.contains(screen->name()))
-        return fail(screen->name() + (now.contains(screen->name()) ? " is in the stack but not to be seen"
-                                                                   : " is to be seen but not in the stack"));
+        return fail("the screens to be seen are not those in the stack", screen->name());
     if (!now.isEmpty() && !r.window->isVisible()) return fail(QStringLiteral("the window is not shown"));
+    // Keys go to the screen in front alone.
+    if (QWidget* focus = r.window->focusWidget(); focus && r.window->top() && !r.window->top()->isAncestorOf(focus))
+      return fail("the keyboard focus is off the screen in front", "on " + focus->objectName());
     for (const Variable& v : r.variables) {
       const std::optional<double> value = v.read();
       if (value && !(*value >= v.min && *value <= v.max))
-        return fail(QStringLiteral("%1 = %2 is outside %3..%4").arg(v.name).arg(*value).arg(v.min).arg(v.max));
+        return fail(v.name + " is out of its range", QStringLiteral("%1 = %2, not in %3..%4").arg(v.name).arg(*value).arg(v.min).arg(v.max));
     }
     for (forms::Timer* t : forms::Timer::all())
       if (!knownTimer(t)) return fail("a timer exists that the table does not know");
     if (r.otherWrong) {
-      if (QString why = r.otherWrong(); !why.isEmpty()) return fail(why);
+      if (QString why = r.otherWrong(); !why.isEmpty()) return fail("the program broke a rule of its own", why);
     }
   }
 
-  void fail(const QString& what) {
+  // A fault: what went wrong, the same for every run that shows it, and the particulars of this one.
+  void fail(const QString& what, const QString& particulars = {}) {
     if (fault_) return;
-    fault_ = Fault{entry_.name + QStringLiteral(", seed %1: ").arg(seed_) + what, since_.value(since_.size() - 1), since_};
+    fault_ = Fault{what, particulars, since_.value(since_.size() - 1), since_};
   }
 
   // ---- The student's choices ----
@@ -589,6 +642,20 @@ class Monkey {
     forms::Window& window = *running_->window;
     forms::Screen* front = window.top();
     Step s;
+    if (QWidget* dialog = blockingDialog()) {
+      s.screen = kDialog;
+      const std::vector<QAbstractButton*> buttons = dialogButtons(*dialog);
+      if (buttons.empty() || chance(0.3)) {
+        s.kind = Step::Key;
+        s.key = std::vector<int>{Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space, Qt::Key_Tab}[pick(4)];
+      } else {
+        const int index = int(pick(buttons.size()));
+        s.kind = Step::Click;
+        s.control = QString::number(index);
+        s.at = pointIn(buttons[index]->rect());
+      }
+      return s;
+    }
     if (!front || chance(0.007)) {
       s.kind = Step::Close;
       return s;
@@ -674,11 +741,15 @@ class Monkey {
   Step randomWait() {
     Step s;
     s.kind = Step::Wait;
-    const std::uint32_t roll = pick(100);
-    if (roll < 40) s.ms = 0;
-    else if (roll < 75) s.ms = 10 + int(pick(90));
-    else if (roll < 95) s.ms = 100 + int(pick(900));
-    else s.ms = 1000 + int(pick(2000));
+    // Most often the next event follows at once or within a second; now and then the student
+    // leaves the program running for minutes, long enough for every counter of a stand to reach
+    // its bound.
+    const std::uint32_t roll = pick(1000);
+    if (roll < 400) s.ms = 0;
+    else if (roll < 750) s.ms = 10 + int(pick(90));
+    else if (roll < 950) s.ms = 100 + int(pick(900));
+    else if (roll < 999) s.ms = 1000 + int(pick(2000));
+    else s.ms = 100000 + int(pick(900000));
     return s;
   }
 

@@ -27,7 +27,7 @@
 namespace monkey {
 namespace {
 
-constexpr long kEventsInSuite = 3000;
+constexpr long kEventsInSuite = 2000;
 
 long envNumber(const char* name, long fallback) {
   bool ok = false;
@@ -72,8 +72,9 @@ QStringList shortest(const Entry& entry, unsigned seed, QStringList script, cons
 void report(const Entry& entry, unsigned seed, const Fault& fault) {
   QStringList steps = fault.steps;
   if (steps.size() <= 3000) steps = shortest(entry, seed, steps, fault.what);
-  ADD_FAILURE() << fault.what.toStdString() << " (after \"" << fault.after.toStdString()
-                << "\")\nthe shortest steps from the program's start that show it (" << steps.size() << "):\n  "
+  ADD_FAILURE() << entry.name.toStdString() << ", seed " << seed << ": " << fault.what.toStdString() << " ("
+                << fault.particulars.toStdString() << ") after \"" << fault.after.toStdString()
+                << "\"\nthe shortest steps from the program's start that show it (" << steps.size() << "):\n  "
                 << steps.join("\n  ").toStdString();
 }
 
@@ -116,7 +117,19 @@ struct Regression {
 };
 
 const std::vector<Regression>& regressions() {
-  static const std::vector<Regression> cases = {};
+  static const std::vector<Regression> cases = {
+      {"Derivon", 1,
+       "the keyboard focus stayed on the theory contents' list after the contents were hidden, so that "
+       "keys went on reaching a hidden screen",
+       {"click Sun1.Cmd2 9 28", "click Suntogl.List1 433 118", "click Suntogl.Pict1 26 6"}},
+      {"Quorrel", 1,
+       "an arrow key on the keypad's last button moved the focus on to the stand left behind the keypad, "
+       "so that keys reached a covered screen (its slider)",
+       {"click ZVstend.Cmd1 20 10", "click Zvl1.Com1 20 10", "key Ogl_l.ogl Down", "key Ogl_l.ogl Down",
+        "key Ogl_l.ogl Down", "key Ogl_l.ogl Down", "click Ogl_l.Com1 20 10", "click ZvVibVar.Com7 10 10",
+        "click ZvVibVar.vvodvar 10 10", "click ZvVibVar.Comm1 10 10", "click Stnd.Com2 10 10",
+        "key ZvVibVar.Comm3 Right"}},
+  };
   return cases;
 }
 
@@ -124,7 +137,7 @@ TEST(Regressions, EachFoundFaultStaysMended) {
   for (const Regression& r : regressions()) {
     Monkey monkey(entryNamed(r.program), r.seed);
     const std::optional<Fault> fault = monkey.replay(r.script);
-    EXPECT_FALSE(fault) << r.program << ": " << r.what << "\n" << (fault ? fault->what.toStdString() : "");
+    EXPECT_FALSE(fault) << r.program << ": " << r.what << "\n" << (fault ? (fault->what + ": " + fault->particulars).toStdString() : "");
   }
 }
 

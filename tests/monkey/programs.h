@@ -3,6 +3,7 @@
 // and to programs().
 #pragma once
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <map>
 
@@ -103,12 +104,16 @@ std::unique_ptr<Running> startLab(const LabScreens& screens, const std::function
 
 inline Entry korvathEntry() {
   return {"Korvath", [] {
-            // The launcher as if it lay in /course, starting nothing: its starter records the paths.
+            // The launcher as if it lay in /course, starting nothing: its starter records the paths
+            // and, as in a course folder that holds the five laboratories alone, fails for the rest.
             auto started = std::make_shared<QStringList>();
             auto program = std::make_shared<korvath::Program>(
-                QStringLiteral("/course"), [started](const QString& path, QString*) {
+                QStringLiteral("/course"), [started](const QString& path, QString* error) {
                   *started << path;
-                  return true;
+                  static const QRegularExpression laboratory(QStringLiteral("/(Quorrel|Derivon|Malvoret|Jostrel|Wendolt)\\.Exe$"));
+                  if (laboratory.match(path).hasMatch()) return true;
+                  if (error) *error = QStringLiteral("not found");
+                  return false;
                 });
             forms::Window& window = program->window();
             auto run = std::make_unique<Running>();
