@@ -1,16 +1,24 @@
 // The monkey: a student who clicks anything. It drives a program with real input events (mouse
-// presses and releases, double clicks, slider drags, keys) aimed at whatever the screen in front
-// shows, fires the timers between them as the platform would, and after every event and every
-// tick checks what must always hold:
-//   - no drawing call was dropped for a non-finite coordinate;
-//   - the screens shown are those the page plan allows;
+// presses and releases, double clicks, slider drags, keys, the close box) sent to the widgets under
+// the pointer or with the focus on the screen in front, or on the dialog the program opened over
+// it; it fires the timers between them as the platform would, and after every event and every tick
+// checks what must always hold:
+//   - no drawing call was dropped for a coordinate that is not finite;
+//   - the screens shown are those the page plan allows, and the student sees those and no other;
+//   - the keyboard focus is on the screen in front;
 //   - the program's variables are in their ranges;
 //   - no timer ticks while its screen is hidden or covered, beyond what the table allows it;
 //   - every timer that exists is one the table knows (so that none goes unticked or unchecked).
-// The sanitizers watch the rest: a report ends the test binary.
+// The sanitizers watch the rest: a report ends the test binary. The exit button and the close box
+// end the program: the monkey counts the end and makes the program anew.
 //
 // The engine is written once; a program comes in as one entry of the table (programs.h): how to
 // make it, the screens its page plan allows, its variables' ranges, its timers.
+//
+// Its choices are a student's, a little wiser than pure chance so that a run goes deep: a row of
+// keys counts as one thing to try, a button that ended the program or led back to the first
+// screen is pressed seldom, and when the program starts anew the student mostly goes first, by
+// the shortest way found so far (or one the table gives), to a place where few events went.
 //
 // Everything that would make a run unrepeatable is pinned: the monkey's own choices come from a
 // seeded generator, the programs' random source is pinned to the same seed, the timers tick on a
@@ -20,7 +28,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -138,6 +145,8 @@ inline Stack shownScreens(const forms::Window& window) {
 //   drag Screen.Control x y x2 y2   press at (x, y), move to (x2, y2), release there
 //   key Screen.Control Key          press and release a key on the control, which takes the focus
 //   key Screen Key                  the same on whatever has the focus
+//   click @dialog.N x y             on the N-th button (from 0) of the dialog over the window
+//   key @dialog Key                 a key on the dialog
 //   close                           the window's close box
 //   wait ms
 struct Step {
@@ -155,12 +164,31 @@ struct Step {
 // The keys a student presses, by the names the steps use.
 inline const std::vector<std::pair<QString, int>>& keyNames() {
   static const std::vector<std::pair<QString, int>> keys = {
-      {"Left", Qt::Key_Left},   {"Right", Qt::Key_Right},   {"Up", Qt::Key_Up},        {"Down", Qt::Key_Down},
-      {"Home", Qt::Key_Home},   {"End", Qt::Key_End},       {"PageUp", Qt::Key_PageUp}, {"PageDown", Qt::Key_PageDown},
-      {"Space", Qt::Key_Space}, {"Return", Qt::Key_Return}, {"Tab", Qt::Key_Tab},       {"Escape", Qt::Key_Escape},
-      {"Backspace", Qt::Key_Backspace}, {"Delete", Qt::Key_Delete}, {"A", Qt::Key_A},  {"0", Qt::Key_0},
-      {"1", Qt::Key_1}, {"2", Qt::Key_2}, {"3", Qt::Key_3}, {"4", Qt::Key_4}, {"5", Qt::Key_5},
-      {"6", Qt::Key_6}, {"7", Qt::Key_7}, {"8", Qt::Key_8}, {"9", Qt::Key_9},
+      {"Left", Qt::Key_Left},
+      {"Right", Qt::Key_Right},
+      {"Up", Qt::Key_Up},
+      {"Down", Qt::Key_Down},
+      {"Home", Qt::Key_Home},
+      {"End", Qt::Key_End},
+      {"PageUp", Qt::Key_PageUp},
+      {"PageDown", Qt::Key_PageDown},
+      {"Space", Qt::Key_Space},
+      {"Return", Qt::Key_Return},
+      {"Tab", Qt::Key_Tab},
+      {"Escape", Qt::Key_Escape},
+      {"Backspace", Qt::Key_Backspace},
+      {"Delete", Qt::Key_Delete},
+      {"A", Qt::Key_A},
+      {"0", Qt::Key_0},
+      {"1", Qt::Key_1},
+      {"2", Qt::Key_2},
+      {"3", Qt::Key_3},
+      {"4", Qt::Key_4},
+      {"5", Qt::Key_5},
+      {"6", Qt::Key_6},
+      {"7", Qt::Key_7},
+      {"8", Qt::Key_8},
+      {"9", Qt::Key_9},
   };
   return keys;
 }
@@ -169,15 +197,20 @@ inline QString Step::text() const {
   const QString target = control.isEmpty() ? screen : screen + '.' + control;
   auto point = [](QPoint p) { return QStringLiteral("%1 %2").arg(p.x()).arg(p.y()); };
   switch (kind) {
-    case Click: return "click " + target + ' ' + point(at);
-    case DoubleClick: return "dclick " + target + ' ' + point(at);
-    case Drag: return "drag " + target + ' ' + point(at) + ' ' + point(to);
+    case Click:
+      return "click " + target + ' ' + point(at);
+    case DoubleClick:
+      return "dclick " + target + ' ' + point(at);
+    case Drag:
+      return "drag " + target + ' ' + point(at) + ' ' + point(to);
     case Key:
       for (const auto& [name, code] : keyNames())
         if (code == key) return "key " + target + ' ' + name;
       return "key " + target + " ?";
-    case Close: return QStringLiteral("close");
-    case Wait: return QStringLiteral("wait %1").arg(ms);
+    case Close:
+      return QStringLiteral("close");
+    case Wait:
+      return QStringLiteral("wait %1").arg(ms);
   }
   return {};
 }
@@ -302,7 +335,7 @@ struct Fault {
   QString what;         // the same for every run that shows the fault
   QString particulars;  // of this run
   QString after;        // the event or tick after which it showed
-  QStringList steps;  // from the program's last start to the fault
+  QStringList steps;    // from the program's last start to the fault
 };
 
 class Monkey {
@@ -424,8 +457,10 @@ class Monkey {
     if (trace_ > 1) std::fprintf(stderr, "  shown: %s\n", qPrintable(shownScreens(window).join(", ")));
     if (!step.control.isEmpty()) {
       const QString name = step.screen + '.' + step.control;
-      if (ended) ending_.insert(name);
-      else if (window.top() && window.top()->name() == first_ && step.screen != first_) homeward_.insert(name);
+      if (ended)
+        ending_.insert(name);
+      else if (window.top() && window.top()->name() == first_ && step.screen != first_)
+        homeward_.insert(name);
     }
     restartIfEnded();
     if (!ended) check();
@@ -444,9 +479,12 @@ class Monkey {
     const int index = step.control.toInt(&numbered);
     if (!numbered || index < 0 || index >= int(buttons.size())) return false;
     const QPoint at = buttons[index]->mapTo(&dialog, QPoint(0, 0)) + step.at;
-    if (step.kind == Step::Click) click(dialog, at, false);
-    else if (step.kind == Step::DoubleClick) click(dialog, at, true);
-    else return false;
+    if (step.kind == Step::Click)
+      click(dialog, at, false);
+    else if (step.kind == Step::DoubleClick)
+      click(dialog, at, true);
+    else
+      return false;
     return true;
   }
 
@@ -465,9 +503,15 @@ class Monkey {
     }
     const QPoint at = rect.topLeft() + step.at;
     switch (step.kind) {
-      case Step::Click: click(window, at, false); break;
-      case Step::DoubleClick: click(window, at, true); break;
-      case Step::Drag: drag(window, at, rect.topLeft() + step.to); break;
+      case Step::Click:
+        click(window, at, false);
+        break;
+      case Step::DoubleClick:
+        click(window, at, true);
+        break;
+      case Step::Drag:
+        drag(window, at, rect.topLeft() + step.to);
+        break;
       case Step::Key: {
         // A control takes the focus as a click or the tab key would give it; without one the key
         // goes to whatever has the focus.
@@ -476,7 +520,8 @@ class Monkey {
         pressKey(focus && focus->isVisible() ? focus : static_cast<QWidget*>(front), step.key);
         break;
       }
-      default: return false;
+      default:
+        return false;
     }
     return true;
   }
@@ -602,7 +647,8 @@ class Monkey {
     for (const Variable& v : r.variables) {
       const std::optional<double> value = v.read();
       if (value && !(*value >= v.min && *value <= v.max))
-        return fail(v.name + " is out of its range", QStringLiteral("%1 = %2, not in %3..%4").arg(v.name).arg(*value).arg(v.min).arg(v.max));
+        return fail(v.name + " is out of its range",
+                    QStringLiteral("%1 = %2, not in %3..%4").arg(v.name).arg(*value).arg(v.min).arg(v.max));
     }
     for (forms::Timer* t : forms::Timer::all())
       if (!knownTimer(t)) return fail("a timer exists that the table does not know");
@@ -621,7 +667,9 @@ class Monkey {
 
   std::uint32_t pick(std::uint32_t n) { return n ? random_() % n : 0; }
   bool chance(double p) { return random_() < p * 4294967296.0; }
-  QPoint pointIn(const QRect& r) { return QPoint(int(pick(std::max(1, r.width()))), int(pick(std::max(1, r.height())))); }
+  QPoint pointIn(const QRect& r) {
+    return QPoint(int(pick(std::max(1, r.width()))), int(pick(std::max(1, r.height()))));
+  }
 
   struct Target {
     forms::Control* control;
@@ -730,7 +778,8 @@ class Monkey {
     std::vector<const Target*> focusable;
     for (const Target& t : all)
       if (auto* windowed = dynamic_cast<forms::Windowed*>(t.control))
-        if (windowed->widget()->focusPolicy() != Qt::NoFocus && windowed->widget()->isEnabled()) focusable.push_back(&t);
+        if (windowed->widget()->focusPolicy() != Qt::NoFocus && windowed->widget()->isEnabled())
+          focusable.push_back(&t);
     if (!focusable.empty() && chance(0.6)) s.control = focusable[pick(focusable.size())]->control->name();
     const auto& keys = keyNames();
     // The arrows and the slider's keys most of the time, any key now and then.
@@ -745,11 +794,16 @@ class Monkey {
     // leaves the program running for minutes, long enough for every counter of a stand to reach
     // its bound.
     const std::uint32_t roll = pick(1000);
-    if (roll < 400) s.ms = 0;
-    else if (roll < 750) s.ms = 10 + int(pick(90));
-    else if (roll < 950) s.ms = 100 + int(pick(900));
-    else if (roll < 999) s.ms = 1000 + int(pick(2000));
-    else s.ms = 100000 + int(pick(900000));
+    if (roll < 400)
+      s.ms = 0;
+    else if (roll < 750)
+      s.ms = 10 + int(pick(90));
+    else if (roll < 950)
+      s.ms = 100 + int(pick(900));
+    else if (roll < 999)
+      s.ms = 1000 + int(pick(2000));
+    else
+      s.ms = 100000 + int(pick(900000));
     return s;
   }
 
@@ -767,7 +821,7 @@ class Monkey {
   std::set<QString> homeward_;  // the controls whose click led back to the first screen
   QString first_;               // the screen the program starts on
   bool startedAnew_ = false;
-  std::map<QString, long> visits_;         // events that left the student at each place
+  std::map<QString, long> visits_;  // events that left the student at each place
   struct Way {
     QStringList steps;
     int inputs = 0;  // input events among the steps

@@ -11,17 +11,20 @@
 //                          variables) with the steps that left the student there
 //   MONKEY_REPLAY=file     replays a script instead (the test ReplayFromFile): its first line is
 //                          "Program seed", each further line a step as monkey.h writes it
-// for example
-//   MONKEY_EVENTS=100000 MONKEY_SEED=3 build/test/monkey_tests --gtest_filter='*Derivon*'
+// for example, from the top of the tree after scripts/test:
+//   export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+//   MONKEY_EVENTS=100000 MONKEY_SEED=3 build/test/monkey_tests --gtest_filter='*Derivon'
+// A run prints how many events went to each screen and how many ticks each timer gave.
 //
-// A fault found is mended in the code, and its shortest script goes into kRegressions below.
+// A fault found is mended in the code, and its shortest script goes into regressions() below.
+#include "tests/monkey/monkey.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTextStream>
 #include <cstdlib>
 
-#include "tests/monkey/monkey.h"
 #include "tests/monkey/programs.h"
 
 namespace monkey {
@@ -118,11 +121,13 @@ struct Regression {
 
 const std::vector<Regression>& regressions() {
   static const std::vector<Regression> cases = {
-      {"Derivon", 1,
+      {"Derivon",
+       1,
        "the keyboard focus stayed on the theory contents' list after the contents were hidden, so that "
        "keys went on reaching a hidden screen",
        {"click Sun1.Cmd2 9 28", "click Suntogl.List1 433 118", "click Suntogl.Pict1 26 6"}},
-      {"Quorrel", 1,
+      {"Quorrel",
+       1,
        "an arrow key on the keypad's last button moved the focus on to the stand left behind the keypad, "
        "so that keys reached a covered screen (its slider)",
        {"click ZVstend.Cmd1 20 10", "click Zvl1.Com1 20 10", "key Ogl_l.ogl Down", "key Ogl_l.ogl Down",
@@ -137,7 +142,8 @@ TEST(Regressions, EachFoundFaultStaysMended) {
   for (const Regression& r : regressions()) {
     Monkey monkey(entryNamed(r.program), r.seed);
     const std::optional<Fault> fault = monkey.replay(r.script);
-    EXPECT_FALSE(fault) << r.program << ": " << r.what << "\n" << (fault ? (fault->what + ": " + fault->particulars).toStdString() : "");
+    EXPECT_FALSE(fault) << r.program << ": " << r.what << "\n"
+                        << (fault ? (fault->what + ": " + fault->particulars).toStdString() : "");
   }
 }
 

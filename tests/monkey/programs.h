@@ -7,15 +7,15 @@
 #include <algorithm>
 #include <map>
 
-#include "launcher/menu.h"
-#include "launcher/program.h"
-#include "launcher/start.h"
 #include "labs/links/program.h"
 #include "labs/links/variants.h"
 #include "labs/links/zvtt.h"
 #include "labs/phase/program.h"
 #include "labs/phase/sun1st.h"
 #include "labs/phase/sunt1.h"
+#include "launcher/menu.h"
+#include "launcher/program.h"
+#include "launcher/start.h"
 #include "shell/screens.h"
 #include "tests/monkey/monkey.h"
 
@@ -102,72 +102,73 @@ std::unique_ptr<Running> startLab(const LabScreens& screens, const std::function
 
 // ---- The programs ----
 
-inline Entry korvathEntry() {
-  return {"Korvath", [] {
-            // The launcher as if it lay in /course, starting nothing: its starter records the paths
-            // and, as in a course folder that holds the five laboratories alone, fails for the rest.
-            auto started = std::make_shared<QStringList>();
-            auto program = std::make_shared<korvath::Program>(
-                QStringLiteral("/course"), [started](const QString& path, QString* error) {
-                  *started << path;
-                  static const QRegularExpression laboratory(QStringLiteral("/(Quorrel|Derivon|Malvoret|Jostrel|Wendolt)\\.Exe$"));
-                  if (laboratory.match(path).hasMatch()) return true;
-                  if (error) *error = QStringLiteral("not found");
-                  return false;
-                });
-            forms::Window& window = program->window();
-            auto run = std::make_unique<Running>();
-            run->program = program;
-            run->window = &window;
-            run->screensWrong = [](const Stack& before, const Stack& now) -> QString {
-              // The doors of the title lead to two menus; the row of extremal regulation to the third.
-              static const std::map<QString, QStringList> reachable = {{"Avt1", {"Avt1", "Avt2", "Avt4"}},
-                                                                       {"Avt2", {"Avt2", "Avt1", "Avt3"}},
-                                                                       {"Avt3", {"Avt3", "Avt2"}},
-                                                                       {"Avt4", {"Avt4", "Avt1"}}};
-              if (now.size() != 1) return QStringLiteral("one screen at a time");
-              if (before.size() == 1 && !reachable.at(before.back()).contains(now.back()))
-                return QStringLiteral("nothing on the screen before leads there");
-              return {};
-            };
-            // The selected row of each menu: rows 1..12, 1..6 and 1..5, read once the menu exists.
-            for (const auto& [name, rows] : {std::pair{"Avt2", 12}, {"Avt3", 6}, {"Avt4", 5}}) {
-              const QString menu = QString::fromLatin1(name);
-              run->variables.push_back({menu + ".NomRab",
-                                        [&window, menu]() -> std::optional<double> {
-                                          if (auto* m = dynamic_cast<korvath::Menu*>(screenNamed(window, menu)))
-                                            return m->NomRab;
-                                          return std::nullopt;
-                                        },
-                                        1, double(rows)});
-            }
-            run->otherWrong = [&window, started]() -> QString {
-              // Every start is the course folder's path of a file that a row of a menu names.
-              QStringList files;
-              for (const char* name : {"Avt2", "Avt3", "Avt4"})
-                if (auto* menu = dynamic_cast<korvath::Menu*>(screenNamed(window, QString::fromLatin1(name))))
-                  for (const korvath::Row& row : menu->rows())
-                    if (!row.file.isEmpty())
-                      files << korvath::commandLine(korvath::startFolder(QStringLiteral("/course")), row.file);
-              for (const QString& path : *started)
-                if (!files.contains(path)) return "started " + path + ", which no row names";
-              return {};
-            };
-            program->start();
-            return run;
-          }};
+// The launcher as if it lay in /course, starting nothing: its starter records the paths and, as in
+// a course folder that holds the five laboratories alone, fails for the rest.
+inline std::unique_ptr<Running> startKorvath() {
+  auto started = std::make_shared<QStringList>();
+  auto program = std::make_shared<korvath::Program>(QStringLiteral("/course"), [started](const QString& path,
+                                                                                         QString* error) {
+    *started << path;
+    static const QRegularExpression laboratory(QStringLiteral("/(Quorrel|Derivon|Malvoret|Jostrel|Wendolt)\\.Exe$"));
+    if (laboratory.match(path).hasMatch()) return true;
+    if (error) *error = QStringLiteral("not found");
+    return false;
+  });
+  forms::Window& window = program->window();
+  auto run = std::make_unique<Running>();
+  run->program = program;
+  run->window = &window;
+  run->screensWrong = [](const Stack& before, const Stack& now) -> QString {
+    // The doors of the title lead to two menus; the row of extremal regulation to the third.
+    static const std::map<QString, QStringList> reachable = {{"Avt1", {"Avt1", "Avt2", "Avt4"}},
+                                                             {"Avt2", {"Avt2", "Avt1", "Avt3"}},
+                                                             {"Avt3", {"Avt3", "Avt2"}},
+                                                             {"Avt4", {"Avt4", "Avt1"}}};
+    if (now.size() != 1) return QStringLiteral("one screen at a time");
+    if (before.size() == 1 && !reachable.at(before.back()).contains(now.back()))
+      return QStringLiteral("nothing on the screen before leads there");
+    return {};
+  };
+  // The selected row of each menu: rows 1..12, 1..6 and 1..5, read once the menu exists.
+  auto menu = [&window](const QString& name) { return dynamic_cast<korvath::Menu*>(screenNamed(window, name)); };
+  for (const auto& [name, rows] : {std::pair{"Avt2", 12}, {"Avt3", 6}, {"Avt4", 5}}) {
+    const QString screen = QString::fromLatin1(name);
+    run->variables.push_back({screen + ".NomRab",
+                              [menu, screen]() -> std::optional<double> {
+                                if (korvath::Menu* m = menu(screen)) return m->NomRab;
+                                return std::nullopt;
+                              },
+                              1, double(rows)});
+  }
+  run->otherWrong = [menu, started]() -> QString {
+    // Every start is the course folder's path of a file that a row of a menu names.
+    QStringList files;
+    for (const char* name : {"Avt2", "Avt3", "Avt4"})
+      if (korvath::Menu* m = menu(QString::fromLatin1(name)))
+        for (const korvath::Row& row : m->rows())
+          if (!row.file.isEmpty())
+            files << korvath::commandLine(korvath::startFolder(QStringLiteral("/course")), row.file);
+    for (const QString& path : *started)
+      if (!files.contains(path)) return "started " + path + ", which no row names";
+    return {};
+  };
+  program->start();
+  return run;
 }
+
+inline Entry korvathEntry() { return {"Korvath", startKorvath}; }
 
 inline Entry quorrelEntry() {
   const LabScreens screens{"ZVstend", "Zvl1", "Ogl_l", "Zvtt", "Ogl_t", "Stnd", "ZvVibVar", "ZvVopr"};
   // The stand at work: the fifth chapter of the lab contents opens the keypad; variant 7, "Работа",
   // "Пуск".
-  const QStringList standAtWork = {"click ZVstend.Cmd1 20 10", "click Zvl1.Com1 20 10", "key Ogl_l.ogl Down",
-                                   "key Ogl_l.ogl Down",       "key Ogl_l.ogl Down",    "key Ogl_l.ogl Down",
-                                   "click Ogl_l.Com1 20 10",   "click ZvVibVar.Com7 10 10",
-                                   "click ZvVibVar.vvodvar 10 10", "click ZvVibVar.Comm1 10 10",
-                                   "click Stnd.Rab 10 10",     "click Stnd.Pusk 10 10"};
-  return {"Quorrel", [screens] {
+  const QStringList standAtWork = {
+      "click ZVstend.Cmd1 20 10",   "click Zvl1.Com1 20 10",     "key Ogl_l.ogl Down",
+      "key Ogl_l.ogl Down",         "key Ogl_l.ogl Down",        "key Ogl_l.ogl Down",
+      "click Ogl_l.Com1 20 10",     "click ZvVibVar.Com7 10 10", "click ZvVibVar.vvodvar 10 10",
+      "click ZvVibVar.Comm1 10 10", "click Stnd.Rab 10 10",      "click Stnd.Pusk 10 10"};
+  return {"Quorrel",
+          [screens] {
             return startLab<quorrel::Program>(screens, [](quorrel::Program& p, Running& run) {
               run.timers.push_back(timerOf(p.window(), "Zvtt", "Timer1", &quorrel::Zvtt::Timer1, 0));
               quorrel::ZvMod& m = p.ZvMod_;
@@ -175,7 +176,8 @@ inline Entry quorrelEntry() {
               // The link parameters: 0 until a variant is accepted, then a row of the table.
               auto largest = [](float quorrel::Parametry::*column) {
                 double most = 0;
-                for (const quorrel::Parametry& row : quorrel::kTablicaVariantov) most = std::max(most, double(row.*column));
+                for (const quorrel::Parametry& row : quorrel::kTablicaVariantov)
+                  most = std::max(most, double(row.*column));
                 return most;
               };
               using P = quorrel::Parametry;
@@ -194,11 +196,12 @@ inline Entry derivonEntry() {
   const LabScreens screens{"Sun1", "Sunl1", "Sun1ogl", "Sunt1", "Suntogl", "Sun1st", "Sun1v", "Sn1v"};
   // The stand at work: the fifth chapter of the lab contents opens the keypad; variant 7, "Выбор
   // режима".
-  const QStringList standAtWork = {"click Sun1.Cmd1 20 10",    "click Sunl1.Pict1 20 10",   "key Sun1ogl.ogl Down",
-                                   "key Sun1ogl.ogl Down",      "key Sun1ogl.ogl Down",      "key Sun1ogl.ogl Down",
-                                   "click Sun1ogl.Pict1 20 10", "click Sun1v.Com7 10 10",    "click Sun1v.vvodvar 10 10",
+  const QStringList standAtWork = {"click Sun1.Cmd1 20 10",     "click Sunl1.Pict1 20 10",  "key Sun1ogl.ogl Down",
+                                   "key Sun1ogl.ogl Down",      "key Sun1ogl.ogl Down",     "key Sun1ogl.ogl Down",
+                                   "click Sun1ogl.Pict1 20 10", "click Sun1v.Com7 10 10",   "click Sun1v.vvodvar 10 10",
                                    "click Sun1v.Pict1 20 10",   "click Sun1st.VibReg 10 10"};
-  return {"Derivon", [screens] {
+  return {"Derivon",
+          [screens] {
             return startLab<derivon::Program>(screens, [](derivon::Program& p, Running& run) {
               run.timers.push_back(timerOf(p.window(), "Sunt1", "Timer1", &derivon::Sunt1::Timer1, 0));
               // The start button's 250 ms timer springs it back once, wherever the student went.
