@@ -35,7 +35,7 @@ void randomize();
 // Reseed with a fixed number (tests).
 void randomize(unsigned seed);
 // Make every later reseed from the time of day take this number instead, so that a run repeats;
-// nothing puts the time of day back (tests).
+// std::nullopt puts the time of day back (tests).
 void pinRandomSeed(std::optional<unsigned> seed);
 
 }  // namespace forms
