@@ -10,6 +10,8 @@ namespace forms {
 
 namespace {
 
+std::size_t nonFiniteDropCount = 0;
+
 QColor clampColor(const QColor& c) { return c.isValid() ? c : QColor(Qt::black); }
 
 QPen cosmeticPen(const QColor& color, int width) {
@@ -40,6 +42,20 @@ QRect Canvas::pixelBounds(double x1, double y1, double x2, double y2, int margin
                QPoint(int(std::ceil(std::max(px1, px2))) + margin, int(std::ceil(std::max(py1, py2))) + margin));
 }
 
+bool Canvas::finite(std::initializer_list<double> coordinates) {
+  for (double c : coordinates) {
+    if (!std::isfinite(c)) {
+      ++nonFiniteDropCount;
+      return false;
+    }
+  }
+  return true;
+}
+
+std::size_t Canvas::nonFiniteDrops() { return nonFiniteDropCount; }
+
+void Canvas::resetNonFiniteDrops() { nonFiniteDropCount = 0; }
+
 void Canvas::record(const DrawOp& op) {
   if (!drawingVisible()) return;
   // A screen that runs for hours without clearing keeps only its latest calls.
@@ -49,6 +65,7 @@ void Canvas::record(const DrawOp& op) {
 }
 
 void Canvas::drawText(const QString& text, bool endLine) {
+  if (!finite({CurrentX, CurrentY})) return;
   const QFont f = font(Font);
   const QFontMetricsF metrics(f);
   const double widthPx = metrics.horizontalAdvance(text);
@@ -74,7 +91,7 @@ void Canvas::print(const QString& text) { drawText(text, true); }
 void Canvas::printOn(const QString& text) { drawText(text, false); }
 
 void Canvas::line(double x1, double y1, double x2, double y2, const QColor& color) {
-  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
+  if (!finite({x1, y1, x2, y2})) return;
   if (drawingVisible()) {
     QPainter p(&surface());
     p.setPen(cosmeticPen(color, DrawWidth));
@@ -92,12 +109,10 @@ void Canvas::line(double x1, double y1, double x2, double y2, const QColor& colo
 }
 
 void Canvas::polyline(const QPolygonF& points, const QColor& color) {
-  for (qsizetype i = 1; i < points.size(); ++i) {
-    if (i == 1)
-      line(points[0].x(), points[0].y(), points[1].x(), points[1].y(), color);
-    else
-      lineTo(points[i].x(), points[i].y(), color);
-  }
+  // Segment by segment, so that a point that is not finite drops (and counts) the two segments
+  // that meet it rather than bridging the gap from the point before it.
+  for (qsizetype i = 1; i < points.size(); ++i)
+    line(points[i - 1].x(), points[i - 1].y(), points[i].x(), points[i].y(), color);
 }
 
 void Canvas::box(double x1, double y1, double x2, double y2, const QColor& color) {
@@ -109,7 +124,7 @@ void Canvas::fillBox(double x1, double y1, double x2, double y2, const QColor& c
 }
 
 void Canvas::drawBox(DrawOp::Kind kind, double x1, double y1, double x2, double y2, const QColor& color) {
-  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
+  if (!finite({x1, y1, x2, y2})) return;
   if (drawingVisible()) {
     QPainter p(&surface());
     p.setPen(cosmeticPen(color, DrawWidth));
@@ -128,7 +143,7 @@ void Canvas::drawBox(DrawOp::Kind kind, double x1, double y1, double x2, double 
 }
 
 void Canvas::pset(double x, double y, const QColor& color) {
-  if (!std::isfinite(x) || !std::isfinite(y)) return;
+  if (!finite({x, y})) return;
   if (drawingVisible()) {
     QPainter p(&surface());
     p.setPen(cosmeticPen(color, DrawWidth));
@@ -141,7 +156,7 @@ void Canvas::pset(double x, double y, const QColor& color) {
 }
 
 void Canvas::circle(double x, double y, double radius, const QColor& color, double aspect) {
-  if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(radius) || !std::isfinite(aspect)) return;
+  if (!finite({x, y, radius, aspect})) return;
   // The radius is measured in x units; with aspect above 1 it is the vertical half-axis.
   const double rPx = std::fabs(toPixelX(radius));
   const double rx = aspect > 1.0 ? rPx / aspect : rPx;

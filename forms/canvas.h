@@ -7,6 +7,7 @@
 #include <QPolygonF>
 #include <QRect>
 #include <QString>
+#include <initializer_list>
 #include <vector>
 
 #include "forms/fonts.h"
@@ -70,7 +71,8 @@ class Canvas {
   void line(double x1, double y1, double x2, double y2, const QColor& color);
   void lineTo(double x2, double y2) { lineTo(x2, y2, ForeColor); }
   void lineTo(double x2, double y2, const QColor& color) { line(CurrentX, CurrentY, x2, y2, color); }
-  // Lines from point to point, as a line to the second point and lineTo each further one.
+  // Lines from point to point; a segment that meets a point that is not finite is dropped, as a
+  // line is.
   void polyline(const QPolygonF& points, const QColor& color);
   void box(double x1, double y1, double x2, double y2) { box(x1, y1, x2, y2, ForeColor); }
   void box(double x1, double y1, double x2, double y2, const QColor& color);
@@ -92,6 +94,10 @@ class Canvas {
   // The texts printed since the last clear, in order (tests).
   QStringList printedTexts() const;
 
+  // Drawing calls dropped, on every canvas, because a coordinate was not a finite number (tests).
+  static std::size_t nonFiniteDrops();
+  static void resetNonFiniteDrops();
+
  protected:
   // The raster under the drawing and whether drawing on it can be seen now.
   virtual QImage& surface() = 0;
@@ -105,6 +111,8 @@ class Canvas {
   void record(const DrawOp& op);
   // A box outlined (Box) or filled (FilledBox) in `color`; the current point moves to (x2, y2).
   void drawBox(DrawOp::Kind kind, double x1, double y1, double x2, double y2, const QColor& color);
+  // Whether every coordinate of a call is finite; a call that is not is counted and dropped.
+  static bool finite(std::initializer_list<double> coordinates);
   void drawText(const QString& text, bool endLine);
   QRect pixelBounds(double x1, double y1, double x2, double y2, int margin) const;
 

@@ -641,12 +641,25 @@ void Slider::pressKey(int keyCode) {
 
 // ---- Timer ----
 
+namespace {
+std::vector<Timer*>& liveTimers() {
+  static std::vector<Timer*> timers;
+  return timers;
+}
+}  // namespace
+
 Timer::Timer(int intervalMs) : timer_(new QTimer) {
   timer_->setInterval(intervalMs);
   QObject::connect(timer_, &QTimer::timeout, timer_, [this] { fire(); });
+  liveTimers().push_back(this);
 }
 
-Timer::~Timer() { delete timer_; }
+Timer::~Timer() {
+  std::erase(liveTimers(), this);
+  delete timer_;
+}
+
+const std::vector<Timer*>& Timer::all() { return liveTimers(); }
 
 int Timer::interval() const { return timer_->interval(); }
 

@@ -292,6 +292,8 @@ class Timer {
   std::function<void()> onTimer;
   // One tick, as the platform would deliver it.
   void fire();
+  // Every timer that exists, oldest first (tests deliver their ticks).
+  static const std::vector<Timer*>& all();
 
  private:
   QTimer* timer_;

@@ -5,6 +5,7 @@
 #include <QTime>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <random>
 
 namespace forms {
@@ -102,7 +103,18 @@ float rnd() {
   return static_cast<float>(bits) / 16777216.0f;
 }
 
-void randomize() { randomize(static_cast<unsigned>(QTime::currentTime().msecsSinceStartOfDay() / 1000)); }
+namespace {
+std::optional<unsigned>& pinnedSeed() {
+  static std::optional<unsigned> seed;
+  return seed;
+}
+
+unsigned timeOfDaySeed() { return static_cast<unsigned>(QTime::currentTime().msecsSinceStartOfDay() / 1000); }
+}  // namespace
+
+void randomize() { randomize(pinnedSeed() ? *pinnedSeed() : timeOfDaySeed()); }
+
+void pinRandomSeed(std::optional<unsigned> seed) { pinnedSeed() = seed; }
 
 void randomize(unsigned seed) { generator().seed(seed); }
 

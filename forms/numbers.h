@@ -3,6 +3,7 @@
 
 #include <QChar>
 #include <QString>
+#include <optional>
 
 namespace forms {
 
@@ -33,5 +34,8 @@ float rnd();
 void randomize();
 // Reseed with a fixed number (tests).
 void randomize(unsigned seed);
+// Make every later reseed from the time of day take this number instead, so that a run repeats;
+// std::nullopt puts the time of day back (tests).
+void pinRandomSeed(std::optional<unsigned> seed);
 
 }  // namespace forms

@@ -76,6 +76,12 @@ Control* Screen::control(const QString& name) const {
   return nullptr;
 }
 
+std::vector<Control*> Screen::controls() const {
+  std::vector<Control*> all;
+  for (const auto& c : controls_) all.push_back(c.get());
+  return all;
+}
+
 void Screen::repaintUnder(const QRect& pixels) {
   const QRect area = pixels.intersected(surface_.rect());
   if (area.isEmpty()) return;
@@ -137,7 +143,21 @@ Window::~Window() {
   for (Screen* screen : screens) delete screen;
 }
 
-void Window::endProgram() { QCoreApplication::exit(0); }
+namespace {
+std::function<void()>& programEnd() {
+  static std::function<void()> end;
+  return end;
+}
+}  // namespace
+
+void Window::endProgram() {
+  if (programEnd())
+    programEnd()();
+  else
+    QCoreApplication::exit(0);
+}
+
+void Window::replaceProgramEnd(std::function<void()> end) { programEnd() = std::move(end); }
 
 void Window::closeEvent(QCloseEvent* event) {
   // The close box ends the program, as its exit button does.
@@ -157,6 +177,7 @@ void Window::bringToFront(Screen* screen) {
   screen->QWidget::show();
   screen->raise();
   update();
+  keepFocusInFront();
 }
 
 void Window::remove(Screen* screen) {
@@ -169,6 +190,30 @@ void Window::remove(Screen* screen) {
   screen->QWidget::hide();
   if (wasTop && top()) top()->wipe();
   update();
+  keepFocusInFront();
+}
+
+bool Window::focusNextPrevChild(bool next) {
+  // The tab and arrow keys move the focus among the controls of the screen in front alone.
+  Screen* front = top();
+  if (!front) return false;
+  QWidget* start = focusWidget() ? focusWidget() : front;
+  auto step = [next](QWidget* w) { return next ? w->nextInFocusChain() : w->previousInFocusChain(); };
+  for (QWidget* w = step(start); w && w != start; w = step(w)) {
+    if (front->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+      w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return true;
+    }
+  }
+  return true;  // no other control takes it: the focus stays where it is
+}
+
+void Window::keepFocusInFront() {
+  // Keys go to the screen in front alone, as they went to the one active window of the platform:
+  // a focus left on a control of a screen now hidden or covered goes to the front screen.
+  Screen* front = top();
+  QWidget* focus = focusWidget();
+  if (front && focus && !front->isAncestorOf(focus)) front->setFocus(Qt::OtherFocusReason);
 }
 
 void Window::update() {

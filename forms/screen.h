@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -61,6 +62,8 @@ class Screen : public QWidget, public Canvas {
     return raw;
   }
   Control* control(const QString& name) const;
+  // Every control, bottom of the z-order first.
+  std::vector<Control*> controls() const;
   template <class T>
   T* control(const QString& name) const {
     return dynamic_cast<T*>(control(name));
@@ -115,17 +118,21 @@ class Window : public QWidget {
   Screen* top() const { return stack_.empty() ? nullptr : stack_.back(); }
   const std::vector<Screen*>& stack() const { return stack_; }
 
-  // Ends the program: the event loop returns with code 0. Tests may replace it.
+  // Ends the program: the event loop returns with code 0, or a test's own end runs in its place
+  // (an empty one puts the event loop's end back).
   static void endProgram();
+  static void replaceProgramEnd(std::function<void()> end);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   friend class Screen;
   void bringToFront(Screen* screen);
   void remove(Screen* screen);
   void update();
+  void keepFocusInFront();
 
   std::vector<Screen*> stack_;  // shown screens, back to front
   bool placed_ = false;

@@ -89,6 +89,11 @@ TEST(Numbers, RandomSourceStaysBelowOne) {
   const float first = forms::rnd();
   forms::randomize(7);
   EXPECT_EQ(forms::rnd(), first);
+  // Pinned, the reseed from the time of day gives the same numbers every time.
+  forms::pinRandomSeed(7);
+  forms::randomize();
+  EXPECT_EQ(forms::rnd(), first);
+  forms::pinRandomSeed(std::nullopt);
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <cmath>
 
 #include "forms/text.h"
 
@@ -245,6 +248,71 @@ TEST_F(Screens, SliderMovesByTheArrowKeysOnly) {
   EXPECT_EQ(keys, (std::vector<int>{39, 39, 37}));
 }
 
+TEST_F(Screens, ACallWithACoordinateThatIsNotFiniteIsDroppedAndCounted) {
+  a->Show();
+  forms::Canvas::resetNonFiniteDrops();
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  a->line(0, 0, 10, 10);
+  a->print("ok");
+  EXPECT_EQ(forms::Canvas::nonFiniteDrops(), 0u);
+  a->line(0, nan, 10, 10);
+  a->fillBox(inf, 0, 10, 10);
+  a->pset(0, -inf);
+  a->circle(5, 5, nan, Qt::red);
+  a->CurrentX = nan;
+  a->print("lost");
+  b->box(0, 0, nan, 1);  // hidden, and still counted
+  EXPECT_EQ(forms::Canvas::nonFiniteDrops(), 6u);
+  EXPECT_EQ(a->recording().size(), 2u) << "only the finite calls are drawn";
+  forms::Canvas::resetNonFiniteDrops();
+  EXPECT_EQ(forms::Canvas::nonFiniteDrops(), 0u);
+}
+
+TEST_F(Screens, APolylineDropsAndCountsTheSegmentsThatMeetAPointThatIsNotFinite) {
+  a->Show();
+  forms::Canvas::resetNonFiniteDrops();
+  a->polyline({{0, 0}, {10, 0}, {std::nan(""), 5}, {20, 10}, {30, 10}}, Qt::red);
+  EXPECT_EQ(forms::Canvas::nonFiniteDrops(), 2u);
+  // The segments on either side of the gap are drawn, and nothing bridges it.
+  const auto& ops = a->recording();
+  ASSERT_EQ(ops.size(), 2u);
+  EXPECT_EQ(QLineF(ops[0].x1, ops[0].y1, ops[0].x2, ops[0].y2), QLineF(0, 0, 10, 0));
+  EXPECT_EQ(QLineF(ops[1].x1, ops[1].y1, ops[1].x2, ops[1].y2), QLineF(20, 10, 30, 10));
+  forms::Canvas::resetNonFiniteDrops();
+}
+
+TEST_F(Screens, KeysReachTheScreenInFrontAlone) {
+  auto* onA = a->add<forms::Button>("OnA", forms::Twips{0, 0, 600, 300}, "a");
+  auto* onB1 = b->add<forms::Button>("OnB1", forms::Twips{0, 0, 600, 300}, "b1");
+  auto* onB2 = b->add<forms::Button>("OnB2", forms::Twips{900, 0, 600, 300}, "b2");
+  QApplication::setActiveWindow(&window);
+  a->Show();
+  onA->widget()->setFocus();
+  b->Show();  // covers a: the focus leaves a
+  EXPECT_FALSE(a->isAncestorOf(window.focusWidget()));
+  // Tab and the arrows go round b's controls and never on to a's, which lies covered behind.
+  onB2->widget()->setFocus();
+  for (int i = 0; i < 4; ++i) {
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(window.focusWidget(), &tab);
+    EXPECT_TRUE(b->isAncestorOf(window.focusWidget())) << i;
+  }
+  EXPECT_TRUE(onB1->widget()->hasFocus() || onB2->widget()->hasFocus());
+  onB1->widget()->setFocus();
+  b->Hide();  // a in front again: the focus leaves the hidden b
+  EXPECT_FALSE(b->isAncestorOf(window.focusWidget()));
+}
+
+TEST_F(Screens, TheCloseBoxEndsTheProgramByTheEndInPlace) {
+  a->Show();
+  int ends = 0;
+  forms::Window::replaceProgramEnd([&] { ++ends; });
+  window.close();
+  forms::Window::endProgram();
+  forms::Window::replaceProgramEnd({});
+  EXPECT_EQ(ends, 2);
+}
+
 TEST(Timer, FiresOnlyWhenEnabled) {
   forms::Timer timer(10);
   int ticks = 0;
@@ -255,6 +323,17 @@ TEST(Timer, FiresOnlyWhenEnabled) {
   timer.setEnabled(false);
   timer.fire();
   EXPECT_EQ(ticks, 1);
+}
+
+TEST(Timer, EveryTimerThatExistsIsListed) {
+  const std::size_t before = forms::Timer::all().size();
+  {
+    forms::Timer one, two;
+    ASSERT_EQ(forms::Timer::all().size(), before + 2);
+    EXPECT_EQ(forms::Timer::all()[before], &one);
+    EXPECT_EQ(forms::Timer::all()[before + 1], &two);
+  }
+  EXPECT_EQ(forms::Timer::all().size(), before);
 }
 
 TEST(Wrapping, BreaksLikeTheDesignedCaptions) {
