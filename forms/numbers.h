@@ -3,6 +3,7 @@
 
 #include <QChar>
 #include <QString>
+#include <optional>
 
 namespace forms {
 
@@ -29,9 +30,13 @@ double leadingNumber(const QString& text);
 
 // The uniform random source of the programs: values in [0, 1), never 1.
 float rnd();
-// Reseed from the time of day in seconds.
+// Reseed from the time of day to the microsecond, so that two reseedings within one second
+// differ; two reseedings in a row never take the same seed.
 void randomize();
 // Reseed with a fixed number (tests).
 void randomize(unsigned seed);
+// While pinned, every reseeding from the time of day takes `seed` instead, so that a test can
+// replay a run that reseeds; std::nullopt goes back to the clock.
+void pinRandomize(std::optional<unsigned> seed);
 
 }  // namespace forms

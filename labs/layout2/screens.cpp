@@ -25,7 +25,7 @@ shell::KeypadDesign keypadDesign(const KeypadPage& page) {
   k.keyFont = k.boxFont = forms::FontSpec{forms::kSansSerif, 13.5};
   k.noteFont = forms::FontSpec{forms::kSansSerif, 9.75};
   k.label3 = {120, 1200, 2655, 4095};
-  k.label4 = {6600, 1200, 2775, 3495};
+  k.label4 = {6600, 1200, 2775, page.label4Height};
   k.label3Text = page.label3;
   k.label4Text = page.label4;
   k.arrows = page.arrows;
@@ -95,12 +95,14 @@ shell::ArrowsDesign pictArrows(double y, double forwardX, double forwardWidth, d
 
 // ---- Title ----
 
+shell::TitleDesign titleDesign() {
+  return shell::TitleDesign{
+      {2280, 3960, 1935, 495}, {5400, 3960, 1935, 495}, {3840, 4920, 1935, 375}, QStringLiteral("Выход")};
+}
+
 Title::Title(shell::Course& course, const QString& name, const QString& caption, const QImage& picture,
-             const QString& author)
-    : shell::TitulList(
-          course, screenDesign(name, kTitleScale, QColor(255, 0, 0), caption),
-          shell::TitleDesign{
-              {2280, 3960, 1935, 495}, {5400, 3960, 1935, 495}, {3840, 4920, 1935, 375}, QStringLiteral("Выход")}) {
+             const QString& author, const shell::TitleDesign& doors)
+    : shell::TitulList(course, screenDesign(name, kTitleScale, QColor(255, 0, 0), caption), doors) {
   setPicture(picture);
   Label1 =
       add<forms::Label>("Label1", forms::Twips{120, 6360, 1335, 255}, author, forms::FontSpec{forms::kTimes, 12, true});

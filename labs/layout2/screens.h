@@ -35,11 +35,14 @@ shell::ArrowsDesign pictArrows(double y, double forwardX, double forwardWidth, d
 
 // ---- Title ----
 
-// ЛАБОРАТОРИЯ and ТЕОРИЯ side by side over "Выход", the author's name at the bottom left.
+// ЛАБОРАТОРИЯ and ТЕОРИЯ side by side over "Выход" (or the doors a program places itself), the
+// author's name at the bottom left.
+shell::TitleDesign titleDesign();
+
 class Title : public shell::TitulList {
  public:
   Title(shell::Course& course, const QString& name, const QString& caption, const QImage& picture,
-        const QString& author);
+        const QString& author, const shell::TitleDesign& doors = titleDesign());
   forms::Label* Label1;
 };
 
@@ -50,6 +53,7 @@ struct KeypadPage {
   QString label3;  // how to type the variant
   QString label4;  // how to go on
   shell::ArrowsDesign arrows;
+  double label4Height = 3495;  // twips
 };
 
 // The keypad of the layout: its panel, keys and labels in their places and faces, the page
