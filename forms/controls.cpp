@@ -585,6 +585,14 @@ void Frame::setColors(const QColor& captionColor, const QColor& back) {
   w->update();
 }
 
+QString Frame::caption() const { return static_cast<FrameWidget*>(widget())->caption; }
+
+void Frame::setCaption(const QString& caption) {
+  auto* w = static_cast<FrameWidget*>(widget());
+  w->caption = caption;
+  w->update();
+}
+
 VScrollBar::VScrollBar(Screen& screen, QString name, Twips place, Frame* container)
     : Windowed(screen, std::move(name), place, container) {
   auto* w = new QScrollBar(Qt::Vertical);

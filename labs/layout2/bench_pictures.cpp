@@ -48,9 +48,17 @@ using shell::drawing::leadDown;
 using shell::drawing::post;
 using shell::drawing::sunken;
 
-// A block of the bench: a raised panel with a darker border inside its edge and, when the block
-// prints it there, its name at the top, `nameHeight` pixels high.
-QImage block(QSize size, const QColor& face, const QString& name = {}, int nameHeight = 16) {
+// A white window in a border 2 pixels wide.
+void window(QPainter& p, const QRect& inner, const QColor& border) {
+  p.fillRect(inner.adjusted(-2, -2, 2, 2), border);
+  p.fillRect(inner, Qt::white);
+}
+
+}  // namespace
+
+// ---- Pieces of the bench ----
+
+QImage block(QSize size, const QColor& face, const QString& name, int nameHeight) {
   QImage image = shell::drawing::panel(size, face);
   QPainter p(&image);
   crisp(p);
@@ -62,29 +70,19 @@ QImage block(QSize size, const QColor& face, const QString& name = {}, int nameH
   return image;
 }
 
-// A white window in a border 2 pixels wide.
-void window(QPainter& p, const QRect& inner, const QColor& border) {
-  p.fillRect(inner.adjusted(-2, -2, 2, 2), border);
-  p.fillRect(inner, Qt::white);
-}
-
-// An input on the left edge: a lead from the edge to a signal post at x 9.
 void input(QPainter& p, int row) {
   leadAcross(p, 0, 9, row);
   post(p, QPoint(9, row), kSignalRing);
 }
 
-// A ground terminal at the picture's bottom edge.
 void groundPost(QPainter& p, QPoint terminal, int postY) {
   leadDown(p, terminal.x(), postY, terminal.y());
   post(p, QPoint(terminal.x(), postY), kGroundRing);
 }
 
-}  // namespace
-
 // ---- The bench ----
 
-QImage zadustr() {
+QImage zadustr(const QString& quantity, bool signSwitch) {
   const QColor face(255, 225, 90);
   QImage image = block(kZadustrSize, face);
   QPainter p(&image);
@@ -94,8 +92,9 @@ QImage zadustr() {
   sunken(p, kZadustrWindow, Qt::white);
   text(p, QRect(kZadustrWindow.right() + 4, kZadustrWindow.top(), 30, kZadustrWindow.height()),
        Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("В"), sans(12, true), Qt::black);
-  text(p, QRect(6, kZadustrWindow.top(), 30, kZadustrWindow.height()), Qt::AlignLeft | Qt::AlignVCenter,
-       QStringLiteral("x ="), serif(12, false, true), Qt::black);
+  if (!quantity.isEmpty())
+    text(p, QRect(6, kZadustrWindow.top(), 30, kZadustrWindow.height()), Qt::AlignLeft | Qt::AlignVCenter, quantity,
+         serif(12, false, true), Qt::black);
 
   // The slider's bed.
   p.fillRect(kZadustrSlider.adjusted(-1, -1, 1, 1), face.darker(115));
@@ -103,14 +102,16 @@ QImage zadustr() {
   // The name, and the sign switch's symbol around KN.
   text(p, QRect(4, 3, 134, 12), Qt::AlignCenter, QStringLiteral("задающее устройство"), sans(7.5, true),
        QColor(0, 0, 96));
-  const QRect sw(kZadustrSign, kToggleSize);
-  sunken(p, sw.adjusted(1, 1, -1, -1), QColor(160, 160, 160));
-  text(p, QRect(sw.left() - 4, sw.top() - 14, 10, 13), Qt::AlignCenter, QStringLiteral("+"), sans(11, true),
-       QColor(200, 0, 0));
-  text(p, QRect(sw.left() + 8, sw.top() - 14, 10, 13), Qt::AlignCenter, QStringLiteral("−"), sans(11, true),
-       QColor(0, 0, 200));
-  text(p, QRect(sw.left() - 40, sw.top(), 37, kToggleSize.height()), Qt::AlignRight | Qt::AlignVCenter,
-       QStringLiteral("знак"), sans(7.5), Qt::black);
+  if (signSwitch) {
+    const QRect sw(kZadustrSign, kToggleSize);
+    sunken(p, sw.adjusted(1, 1, -1, -1), QColor(160, 160, 160));
+    text(p, QRect(sw.left() - 4, sw.top() - 14, 10, 13), Qt::AlignCenter, QStringLiteral("+"), sans(11, true),
+         QColor(200, 0, 0));
+    text(p, QRect(sw.left() + 8, sw.top() - 14, 10, 13), Qt::AlignCenter, QStringLiteral("−"), sans(11, true),
+         QColor(0, 0, 200));
+    text(p, QRect(sw.left() - 40, sw.top(), 37, kToggleSize.height()), Qt::AlignRight | Qt::AlignVCenter,
+         QStringLiteral("знак"), sans(7.5), Qt::black);
+  }
 
   // Output and ground at the bottom edge.
   leadDown(p, kZadustrOutput.x(), 104, kZadustrOutput.y());
@@ -230,13 +231,16 @@ QImage object() {
   return image;
 }
 
-QImage osc() {
-  const QColor kCase(0, 110, 70);
-  QImage image = shell::drawing::panel(kOscSize, kCase);
+namespace {
+const QColor kOscCase(0, 110, 70);
+const QColor kOscLabel(255, 255, 170);
+}  // namespace
+
+QImage oscilloscopeCase() {
+  QImage image = shell::drawing::panel(kOscSize, kOscCase);
   QPainter p(&image);
   crisp(p);
-  const QColor kLabel(255, 255, 170);
-  text(p, QRect(10, 1, 264, 15), Qt::AlignCenter, QStringLiteral("ОСЦИЛЛОГРАФ"), sans(8.25, true), kLabel);
+  text(p, QRect(10, 1, 264, 15), Qt::AlignCenter, QStringLiteral("ОСЦИЛЛОГРАФ"), sans(8.25, true), kOscLabel);
 
   // The screen in its bezel: blue with a black grid of 16 by 8, as the stand draws it.
   p.fillRect(kOscScreen.adjusted(-3, -3, 3, 3), QColor(24, 24, 24));
@@ -250,6 +254,18 @@ QImage osc() {
     const int y = kOscScreen.top() + int(std::lround(j * kOscScreen.height() / 8.0));
     p.drawLine(kOscScreen.left(), y, kOscScreen.right(), y);
   }
+
+  // The ground terminal at the right corner.
+  groundPost(p, kOscGround, 172);
+  return image;
+}
+
+QImage osc() {
+  const QColor kCase = kOscCase;
+  QImage image = oscilloscopeCase();
+  QPainter p(&image);
+  crisp(p);
+  const QColor kLabel = kOscLabel;
 
   // The inputs Y, X and 0 under the screen.
   const QFont small = sans(7, true);
@@ -291,9 +307,6 @@ QImage osc() {
   text(p, QRect(kOscSweep.x() - 24, 159, 22, 11), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("разв"), small,
        kLabel);
   p.fillRect(QRect(kOscSweep - QPoint(1, 1), kToggleSize + QSize(2, 2)), kCase.darker(160));
-
-  // The ground terminal at the right corner.
-  groundPost(p, kOscGround, 172);
   return image;
 }
 

@@ -10,6 +10,9 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QString>
+
+class QPainter;
 
 #include "labs/layout2/loop_stand.h"
 
@@ -73,7 +76,10 @@ inline constexpr const char* kObjInt = ":/layout2/formulas/obj_int.svg";    // 1
 inline constexpr const char* kObjDxDt = ":/layout2/formulas/obj_dxdt.svg";  // dx/dt
 inline constexpr const char* kObjX = ":/layout2/formulas/obj_x.svg";        // x
 
-QImage zadustr();
+// The setting device: its reading's window with the quantity's name before it ("x =" for the
+// loop's setting; none when empty) and the unit after it, the slider's bed, and the sign switch's
+// place unless the device has none.
+QImage zadustr(const QString& quantity = QStringLiteral("x ="), bool signSwitch = true);
 QImage volt();
 QImage us();
 QImage ne();
@@ -91,5 +97,18 @@ QImage info2();  // "РАБОТА"
 
 // All the stand's pictures together.
 StandPictures stand();
+
+// ---- Pieces of the bench, for a program that draws devices of its own in the same style ----
+
+// A block: a raised panel with a darker border inside its edge and, when given, its name at the
+// top, `nameHeight` pixels high.
+QImage block(QSize size, const QColor& face, const QString& name = {}, int nameHeight = 16);
+// An input on the left edge: a lead from the edge to a signal post at x 9.
+void input(QPainter& p, int row);
+// A ground terminal at the picture's bottom edge, its post at `postY`.
+void groundPost(QPainter& p, QPoint terminal, int postY);
+// The oscilloscope's case without its inputs and panel: the name over the screen with its grid,
+// and the ground terminal at the right corner (kOscGround).
+QImage oscilloscopeCase();
 
 }  // namespace layout2::pictures

@@ -36,26 +36,6 @@ shell::KeypadDesign keypadDesign(const KeypadPage& page) {
   return k;
 }
 
-shell::QuizDesign quizDesign(const shell::ArrowsDesign& arrows) {
-  shell::QuizDesign q;
-  q.frame = {120, 1200, 4935, 4994};
-  q.frameBack = QColor(255, 224, 192);
-  q.answerTops = {360, 1520, 2670, 3830};
-  q.answer = {120, 0, 4695, 1095};
-  q.textAnswersInFrame = true;
-  q.result = {5160, 1440, 4215, 4575};
-  q.resultBorderWidth = 1;
-  q.explanationPicture = {5640, 4080, 3210, 1890};
-  q.arrows = arrows;
-  q.rightX = 25;
-  q.rightY = 2;
-  q.wrongX = 30;
-  q.wrongY = 1;
-  q.hintX = 15;
-  q.hintY = 15;
-  return q;
-}
-
 }  // namespace
 
 forms::ScreenDesign screenDesign(const QString& name, forms::Scale scale, const QColor& back, const QString& caption) {
@@ -138,6 +118,26 @@ void ElementKeypad::vvodvar_Click() {
 }
 
 // ---- Quiz ----
+
+shell::QuizDesign quizDesign(const shell::ArrowsDesign& arrows) {
+  shell::QuizDesign q;
+  q.frame = {120, 1200, 4935, 4994};
+  q.frameBack = QColor(255, 224, 192);
+  q.answerTops = {360, 1520, 2670, 3830};
+  q.answer = {120, 0, 4695, 1095};
+  q.textAnswersInFrame = true;
+  q.result = {5160, 1440, 4215, 4575};
+  q.resultBorderWidth = 1;
+  q.explanationPicture = {5640, 4080, 3210, 1890};
+  q.arrows = arrows;
+  q.rightX = 25;
+  q.rightY = 2;
+  q.wrongX = 30;
+  q.wrongY = 1;
+  q.hintX = 15;
+  q.hintY = 15;
+  return q;
+}
 
 Quiz::Quiz(shell::Course& course, const forms::ScreenDesign& design, const shell::ArrowsDesign& arrows)
     : shell::KontrVopr(course, design, quizDesign(arrows)) {

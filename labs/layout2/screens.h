@@ -48,6 +48,14 @@ class Title : public shell::TitulList {
 
 // ---- Variant keypad ----
 
+// The keypad's two instruction texts as the layout's programs word them.
+inline const QString kHowToType = QStringLiteral(
+    "   С  помощью  цифровых  клавиш  и  курсора,  щелкая  левой  клавишей  мыши,    установите    желаемый  "
+    "номер  варианта.                          Номер  варианта  должен  лежать  в  диапазоне  от   01  до  50.");
+inline const QString kHowToGoOn = QStringLiteral(
+    "Нажмите  на  клавишу  <<ввод>>.  После  появления  номера  варианта  в  правом  окошечке  переходите  к  "
+    "исследованиям  САР,  щелкнув  по  клавише             << вперед >>.");
+
 // What each program gives its keypad: the two instruction texts and the arrows' row.
 struct KeypadPage {
   QString label3;  // how to type the variant
@@ -79,6 +87,10 @@ class ElementKeypad : public Keypad {
 };
 
 // ---- Quiz ----
+
+// The places of the layout's quiz: the answer frame, its four answers, the result panel with the
+// verdicts' places in it, the explanation picture.
+shell::QuizDesign quizDesign(const shell::ArrowsDesign& arrows);
 
 // The quiz of the layout: the answer frame with four text-answer buttons otvet1..otvet4 that are
 // always shown and enabled (clearing only empties their captions), the result panel, and the

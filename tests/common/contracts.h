@@ -55,14 +55,6 @@ class LabContract : public testing::TestWithParam<LabTable> {
   std::string manualPage(int page) { return listed(GetParam().manualPages.at(page)); }
   std::string theoryPage(int page) { return listed(GetParam().theoryPages.at(page)); }
 
-  // "стр. N" as the page frame prints it.
-  static bool showsPageNumber(const forms::Screen& screen, int page) {
-    const QStringList texts = screen.printedTexts();
-    for (int i = 0; i + 1 < texts.size(); ++i)
-      if (texts[i] == QStringLiteral("стр.") && texts[i + 1] == forms::plainNumber(page)) return true;
-    return false;
-  }
-
   // The screen that serves a lab page by the page plan (the title for 0 and past the quiz).
   forms::Screen* servedBy(int page) {
     if (page < 1 || page > plan().quizLast) return &course->title();

@@ -24,6 +24,7 @@
 #include "forms/canvas.h"
 #include "forms/controls.h"
 #include "forms/fonts.h"
+#include "forms/numbers.h"
 #include "forms/screen.h"
 
 namespace course_test {
@@ -82,6 +83,14 @@ inline void expectPrintedAs(const forms::DrawOp& op, const FixedText& want) {
   if (want.y) {
     EXPECT_EQ(op.y1, *want.y);
   }
+}
+
+// "стр. N" as the page frame prints it, among the texts a screen printed.
+inline bool showsPageNumber(const forms::Canvas& screen, int page) {
+  const QStringList texts = screen.printedTexts();
+  for (int i = 0; i + 1 < texts.size(); ++i)
+    if (texts[i] == QStringLiteral("стр.") && texts[i + 1] == forms::plainNumber(page)) return true;
+  return false;
 }
 
 // The names of the pictures now visible.
