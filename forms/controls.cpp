@@ -587,9 +587,9 @@ void Frame::setColors(const QColor& captionColor, const QColor& back) {
 
 QString Frame::caption() const { return static_cast<FrameWidget*>(widget())->caption; }
 
-void Frame::setCaption(const QString& text) {
+void Frame::setCaption(const QString& caption) {
   auto* w = static_cast<FrameWidget*>(widget());
-  w->caption = text;
+  w->caption = caption;
   w->update();
 }
 

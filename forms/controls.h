@@ -244,7 +244,7 @@ class Frame : public Windowed {
   Frame(Screen& screen, QString name, Twips place, QString caption, FontSpec font = {});
   void setColors(const QColor& captionColor, const QColor& back);
   QString caption() const;
-  void setCaption(const QString& text);
+  void setCaption(const QString& caption);
   // The windowless controls that sit in the frame, which paints them.
   const std::vector<Windowless*>& inside() const { return inside_; }
   void adoptWindowless(Windowless* control) { inside_.push_back(control); }

@@ -2,7 +2,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
-#include <QTime>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -104,17 +104,35 @@ float rnd() {
 }
 
 namespace {
-std::optional<unsigned>& pinnedSeed() {
-  static std::optional<unsigned> seed;
-  return seed;
+
+std::optional<unsigned> g_pinnedSeed;
+
+// Microseconds since midnight (of the clock's own day), taken to 32 bits.
+unsigned timeOfDaySeed() {
+  using namespace std::chrono;
+  const auto sinceEpoch = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+  constexpr long long kDay = 86'400'000'000LL;
+  return static_cast<unsigned>(sinceEpoch % kDay);
 }
 
-unsigned timeOfDaySeed() { return static_cast<unsigned>(QTime::currentTime().msecsSinceStartOfDay() / 1000); }
 }  // namespace
 
-void randomize() { randomize(pinnedSeed() ? *pinnedSeed() : timeOfDaySeed()); }
+void randomize() {
+  if (g_pinnedSeed) {
+    randomize(*g_pinnedSeed);
+    return;
+  }
+  // Two reseedings within one microsecond still start different sequences.
+  static unsigned last = 0;
+  static bool seeded = false;
+  unsigned seed = timeOfDaySeed();
+  if (seeded && seed == last) seed = last + 1;
+  last = seed;
+  seeded = true;
+  randomize(seed);
+}
 
-void pinRandomSeed(std::optional<unsigned> seed) { pinnedSeed() = seed; }
+void pinRandomSeed(std::optional<unsigned> seed) { g_pinnedSeed = seed; }
 
 void randomize(unsigned seed) { generator().seed(seed); }
 

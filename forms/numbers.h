@@ -30,7 +30,8 @@ double leadingNumber(const QString& text);
 
 // The uniform random source of the programs: values in [0, 1), never 1.
 float rnd();
-// Reseed from the time of day in seconds.
+// Reseed from the time of day to the microsecond, so that two reseedings within one second
+// differ; two reseedings in a row never take the same seed.
 void randomize();
 // Reseed with a fixed number (tests).
 void randomize(unsigned seed);

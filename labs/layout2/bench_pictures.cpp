@@ -50,7 +50,12 @@ using shell::drawing::sunken;
 
 }  // namespace
 
-// ---- Pieces of the fronts ----
+void window(QPainter& p, const QRect& inner, const QColor& border) {
+  p.fillRect(inner.adjusted(-2, -2, 2, 2), border);
+  p.fillRect(inner, Qt::white);
+}
+
+// ---- Pieces of the bench ----
 
 QImage block(QSize size, const QColor& face, const QString& name, int nameHeight) {
   QImage image = shell::drawing::panel(size, face);
@@ -62,11 +67,6 @@ QImage block(QSize size, const QColor& face, const QString& name, int nameHeight
     text(p, QRect(4, 3, size.width() - 8, nameHeight), Qt::AlignCenter | Qt::TextWordWrap, name, sans(8.25, true),
          QColor(0, 0, 96));
   return image;
-}
-
-void window(QPainter& p, const QRect& inner, const QColor& border) {
-  p.fillRect(inner.adjusted(-2, -2, 2, 2), border);
-  p.fillRect(inner, Qt::white);
 }
 
 void input(QPainter& p, int row) {
@@ -81,7 +81,7 @@ void groundPost(QPainter& p, QPoint terminal, int postY) {
 
 // ---- The bench ----
 
-QImage zadustr() {
+QImage zadustr(const QString& quantity, bool signSwitch) {
   const QColor face(255, 225, 90);
   QImage image = block(kZadustrSize, face);
   QPainter p(&image);
@@ -91,8 +91,9 @@ QImage zadustr() {
   sunken(p, kZadustrWindow, Qt::white);
   text(p, QRect(kZadustrWindow.right() + 4, kZadustrWindow.top(), 30, kZadustrWindow.height()),
        Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("В"), sans(12, true), Qt::black);
-  text(p, QRect(6, kZadustrWindow.top(), 30, kZadustrWindow.height()), Qt::AlignLeft | Qt::AlignVCenter,
-       QStringLiteral("x ="), serif(12, false, true), Qt::black);
+  if (!quantity.isEmpty())
+    text(p, QRect(6, kZadustrWindow.top(), 30, kZadustrWindow.height()), Qt::AlignLeft | Qt::AlignVCenter, quantity,
+         serif(12, false, true), Qt::black);
 
   // The slider's bed.
   p.fillRect(kZadustrSlider.adjusted(-1, -1, 1, 1), face.darker(115));
@@ -100,14 +101,16 @@ QImage zadustr() {
   // The name, and the sign switch's symbol around KN.
   text(p, QRect(4, 3, 134, 12), Qt::AlignCenter, QStringLiteral("задающее устройство"), sans(7.5, true),
        QColor(0, 0, 96));
-  const QRect sw(kZadustrSign, kToggleSize);
-  sunken(p, sw.adjusted(1, 1, -1, -1), QColor(160, 160, 160));
-  text(p, QRect(sw.left() - 4, sw.top() - 14, 10, 13), Qt::AlignCenter, QStringLiteral("+"), sans(11, true),
-       QColor(200, 0, 0));
-  text(p, QRect(sw.left() + 8, sw.top() - 14, 10, 13), Qt::AlignCenter, QStringLiteral("−"), sans(11, true),
-       QColor(0, 0, 200));
-  text(p, QRect(sw.left() - 40, sw.top(), 37, kToggleSize.height()), Qt::AlignRight | Qt::AlignVCenter,
-       QStringLiteral("знак"), sans(7.5), Qt::black);
+  if (signSwitch) {
+    const QRect sw(kZadustrSign, kToggleSize);
+    sunken(p, sw.adjusted(1, 1, -1, -1), QColor(160, 160, 160));
+    text(p, QRect(sw.left() - 4, sw.top() - 14, 10, 13), Qt::AlignCenter, QStringLiteral("+"), sans(11, true),
+         QColor(200, 0, 0));
+    text(p, QRect(sw.left() + 8, sw.top() - 14, 10, 13), Qt::AlignCenter, QStringLiteral("−"), sans(11, true),
+         QColor(0, 0, 200));
+    text(p, QRect(sw.left() - 40, sw.top(), 37, kToggleSize.height()), Qt::AlignRight | Qt::AlignVCenter,
+         QStringLiteral("знак"), sans(7.5), Qt::black);
+  }
 
   // Output and ground at the bottom edge.
   leadDown(p, kZadustrOutput.x(), 104, kZadustrOutput.y());
@@ -229,15 +232,16 @@ QImage object() {
   return image;
 }
 
-QImage osc() { return osc(OscFront{}); }
+namespace {
+const QColor kOscCase(0, 110, 70);
+const QColor kOscLabel(255, 255, 170);
+}  // namespace
 
-QImage osc(const OscFront& front) {
-  const QColor kCase(0, 110, 70);
-  QImage image = shell::drawing::panel(front.size, kCase);
+QImage oscilloscopeCase(const OscFront& front) {
+  QImage image = shell::drawing::panel(front.size, kOscCase);
   QPainter p(&image);
   crisp(p);
-  const QColor kLabel(255, 255, 170);
-  text(p, QRect(10, 1, 264, 15), Qt::AlignCenter, QStringLiteral("ОСЦИЛЛОГРАФ"), sans(8.25, true), kLabel);
+  text(p, QRect(10, 1, 264, 15), Qt::AlignCenter, QStringLiteral("ОСЦИЛЛОГРАФ"), sans(8.25, true), kOscLabel);
 
   // The screen in its bezel, with the grid of 16 by 8 the stand draws on it.
   p.fillRect(kOscScreen.adjusted(-3, -3, 3, 3), QColor(24, 24, 24));
@@ -251,6 +255,20 @@ QImage osc(const OscFront& front) {
     const int y = kOscScreen.top() + int(std::lround(j * kOscScreen.height() / 8.0));
     p.drawLine(kOscScreen.left(), y, kOscScreen.right(), y);
   }
+
+  // The ground terminal.
+  groundPost(p, QPoint(front.groundPost.x(), front.size.height() - 1), front.groundPost.y());
+  return image;
+}
+
+QImage osc() { return osc(OscFront{}); }
+
+QImage osc(const OscFront& front) {
+  const QColor kCase = kOscCase;
+  const QColor kLabel = kOscLabel;
+  QImage image = oscilloscopeCase(front);
+  QPainter p(&image);
+  crisp(p);
 
   // The three inputs under the screen, the last one the ground's.
   const QFont small = sans(7, true);
@@ -293,9 +311,6 @@ QImage osc(const OscFront& front) {
          kLabel);
     p.fillRect(QRect(kOscSweep - QPoint(1, 1), kToggleSize + QSize(2, 2)), kCase.darker(160));
   }
-
-  // The ground terminal.
-  groundPost(p, QPoint(front.groundPost.x(), front.size.height() - 1), front.groundPost.y());
   return image;
 }
 

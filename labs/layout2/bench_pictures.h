@@ -98,7 +98,10 @@ void groundPost(QPainter& p, QPoint terminal, int postY);
 
 // ---- The bench ----
 
-QImage zadustr();
+// The setting device: its reading's window with the quantity's name before it ("x =" for the
+// loop's setting; none when empty) and the unit after it, the slider's bed, and the sign switch's
+// place unless the device has none.
+QImage zadustr(const QString& quantity = QStringLiteral("x ="), bool signSwitch = true);
 QImage volt();
 QImage us();  // inputs: the setting (+) at kUsInputSetting, the feedback (−) at kUsInputFeedback
 QImage us(std::initializer_list<AmplifierInput> inputs);
@@ -132,5 +135,9 @@ QImage info2();  // "РАБОТА"
 
 // All the stand's pictures together.
 StandPictures stand();
+
+// The oscilloscope's case without its inputs and panel, for a stand that wires its own: the name
+// over the screen with its grid, and the ground terminal.
+QImage oscilloscopeCase(const OscFront& front = {});
 
 }  // namespace layout2::pictures

@@ -368,13 +368,17 @@ void LoopStand::Oscil() {
   VK_Raz->setPicture(KN_mi->picture());
 }
 
-void LoopStand::Oshist() {
-  DrawWidth = 1;
-  fillBox(X0 + 1.0, Y0 + 1.0, X0 + 2083.0, Y0 + 1449.0, kScreen);
+void clearScreenWithGrid(forms::Canvas& stand, float X0, float Y0, float& ShX, float& ShY) {
+  stand.DrawWidth = 1;
+  stand.fillBox(X0 + 1.0, Y0 + 1.0, X0 + 2083.0, Y0 + 1449.0, kScreen);
   ShX = single(2085.0 / 16);
   ShY = single(1450.0 / 8);
-  for (int i = 0; i <= 15; ++i) line(X0 + i * double(ShX), Y0, X0 + i * double(ShX), Y0 + 1449.0, kInk);
-  for (int j = 0; j <= 8; ++j) line(X0, Y0 + j * double(ShY), X0 + 2083.0, Y0 + j * double(ShY), kInk);
+  for (int i = 0; i <= 15; ++i) stand.line(X0 + i * double(ShX), Y0, X0 + i * double(ShX), Y0 + 1449.0, kInk);
+  for (int j = 0; j <= 8; ++j) stand.line(X0, Y0 + j * double(ShY), X0 + 2083.0, Y0 + j * double(ShY), kInk);
+}
+
+void LoopStand::Oshist() {
+  clearScreenWithGrid(*this, X0, Y0, ShX, ShY);
   NTakt = 0;
   if (!Razv) {
     const std::int16_t length = toInt16(10.0 * MasX);

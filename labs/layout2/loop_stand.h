@@ -27,6 +27,11 @@
 
 namespace layout2 {
 
+// The oscilloscope's screen of the layout's stands cleared, at line width 1: blue from
+// (X0 + 1, Y0 + 1) to (X0 + 2083, Y0 + 1449) under a black grid of 16 columns and 8 rows, whose
+// steps go into ShX and ShY.
+void clearScreenWithGrid(forms::Canvas& stand, float X0, float Y0, float& ShX, float& ShY);
+
 // The pictures of the bench, each at its designed size in pixels (twips / 15).
 struct StandPictures {
   QImage zadustr;  // setting device, 142 x 112

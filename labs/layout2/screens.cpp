@@ -25,7 +25,7 @@ shell::KeypadDesign keypadDesign(const KeypadPage& page) {
   k.keyFont = k.boxFont = forms::FontSpec{forms::kSansSerif, 13.5};
   k.noteFont = forms::FontSpec{forms::kSansSerif, 9.75};
   k.label3 = {120, 1200, 2655, 4095};
-  k.label4 = {6600, 1200, 2775, 3495};
+  k.label4 = {6600, 1200, 2775, page.label4Height};
   k.label3Text = page.label3;
   k.label4Text = page.label4;
   k.arrows = page.arrows;
@@ -35,26 +35,6 @@ shell::KeypadDesign keypadDesign(const KeypadPage& page) {
   k.headingX = 70;
   k.headingY = 10;
   return k;
-}
-
-shell::QuizDesign quizDesign(const shell::ArrowsDesign& arrows, const QuizPlaces& places) {
-  shell::QuizDesign q;
-  q.frame = places.frame;
-  q.frameBack = QColor(255, 224, 192);
-  q.answerTops = places.answerTops;
-  q.answer = places.answer;
-  q.textAnswersInFrame = true;
-  q.result = {5160, 1440, 4215, 4575};
-  q.resultBorderWidth = 1;
-  q.explanationPicture = {5640, 4080, 3210, 1890};
-  q.arrows = arrows;
-  q.rightX = 25;
-  q.rightY = 2;
-  q.wrongX = 30;
-  q.wrongY = 1;
-  q.hintX = 15;
-  q.hintY = 15;
-  return q;
 }
 
 }  // namespace
@@ -96,12 +76,14 @@ shell::ArrowsDesign pictArrows(double y, double forwardX, double forwardWidth, d
 
 // ---- Title ----
 
+shell::TitleDesign titleDesign() {
+  return shell::TitleDesign{
+      {2280, 3960, 1935, 495}, {5400, 3960, 1935, 495}, {3840, 4920, 1935, 375}, QStringLiteral("Выход")};
+}
+
 Title::Title(shell::Course& course, const QString& name, const QString& caption, const QImage& picture,
-             const QString& author)
-    : shell::TitulList(
-          course, screenDesign(name, kTitleScale, QColor(255, 0, 0), caption),
-          shell::TitleDesign{
-              {2280, 3960, 1935, 495}, {5400, 3960, 1935, 495}, {3840, 4920, 1935, 375}, QStringLiteral("Выход")}) {
+             const QString& author, const shell::TitleDesign& doors)
+    : shell::TitulList(course, screenDesign(name, kTitleScale, QColor(255, 0, 0), caption), doors) {
   setPicture(picture);
   Label1 =
       add<forms::Label>("Label1", forms::Twips{120, 6360, 1335, 255}, author, forms::FontSpec{forms::kTimes, 12, true});
@@ -113,12 +95,8 @@ Title::Title(shell::Course& course, const QString& name, const QString& caption,
 
 KeypadPage variantKeypadPage(const shell::ArrowsDesign& arrows) {
   KeypadPage k;
-  k.label3 = QStringLiteral(
-      "   С  помощью  цифровых  клавиш  и  курсора,  щелкая  левой  клавишей  мыши,    установите    желаемый  "
-      "номер  варианта.                          Номер  варианта  должен  лежать  в  диапазоне  от   01  до  50.");
-  k.label4 = QStringLiteral(
-      "Нажмите  на  клавишу  <<ввод>>.  После  появления  номера  варианта  в  правом  окошечке  переходите  к  "
-      "исследованиям  САР,  щелкнув  по  клавише             << вперед >>.");
+  k.label3 = kHowToType;
+  k.label4 = kHowToGoOn;
   k.arrows = arrows;
   return k;
 }
@@ -149,6 +127,26 @@ void ElementKeypad::vvodvar_Click() {
 }
 
 // ---- Quiz ----
+
+shell::QuizDesign quizDesign(const shell::ArrowsDesign& arrows, const QuizPlaces& places) {
+  shell::QuizDesign q;
+  q.frame = places.frame;
+  q.frameBack = QColor(255, 224, 192);
+  q.answerTops = places.answerTops;
+  q.answer = places.answer;
+  q.textAnswersInFrame = true;
+  q.result = {5160, 1440, 4215, 4575};
+  q.resultBorderWidth = 1;
+  q.explanationPicture = {5640, 4080, 3210, 1890};
+  q.arrows = arrows;
+  q.rightX = 25;
+  q.rightY = 2;
+  q.wrongX = 30;
+  q.wrongY = 1;
+  q.hintX = 15;
+  q.hintY = 15;
+  return q;
+}
 
 Quiz::Quiz(shell::Course& course, const forms::ScreenDesign& design, const shell::ArrowsDesign& arrows,
            const QuizPlaces& places)

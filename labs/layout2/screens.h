@@ -36,15 +36,26 @@ shell::ArrowsDesign pictArrows(double y, double forwardX, double forwardWidth, d
 
 // ---- Title ----
 
-// ЛАБОРАТОРИЯ and ТЕОРИЯ side by side over "Выход", the author's name at the bottom left.
+// ЛАБОРАТОРИЯ and ТЕОРИЯ side by side over "Выход" (or the doors a program places itself), the
+// author's name at the bottom left.
+shell::TitleDesign titleDesign();
+
 class Title : public shell::TitulList {
  public:
   Title(shell::Course& course, const QString& name, const QString& caption, const QImage& picture,
-        const QString& author);
+        const QString& author, const shell::TitleDesign& doors = titleDesign());
   forms::Label* Label1;
 };
 
 // ---- Variant keypad ----
+
+// The keypad's two instruction texts as the layout's programs word them.
+inline const QString kHowToType = QStringLiteral(
+    "   С  помощью  цифровых  клавиш  и  курсора,  щелкая  левой  клавишей  мыши,    установите    желаемый  "
+    "номер  варианта.                          Номер  варианта  должен  лежать  в  диапазоне  от   01  до  50.");
+inline const QString kHowToGoOn = QStringLiteral(
+    "Нажмите  на  клавишу  <<ввод>>.  После  появления  номера  варианта  в  правом  окошечке  переходите  к  "
+    "исследованиям  САР,  щелкнув  по  клавише             << вперед >>.");
 
 // What each program gives its keypad: the two instruction texts and the arrows' row.
 struct KeypadPage {
@@ -52,6 +63,7 @@ struct KeypadPage {
   QString label4;  // how to go on
   shell::ArrowsDesign arrows;
   shell::KeypadWords words;  // what the keypad calls the number (a variant unless told)
+  double label4Height = 3495;  // twips
 };
 
 // The keypad's instructions for a variant 01..50, as the laboratories that take the variant's
@@ -88,6 +100,10 @@ struct QuizPlaces {
   std::array<double, 4> answerTops{360, 1520, 2670, 3830};  // in the frame
   forms::Twips answer{120, 0, 4695, 1095};                  // the left and size of each
 };
+
+// The places of the layout's quiz: the answer frame, its four answers (the program's own places
+// where it gives them), the result panel with the verdicts' places in it, the explanation picture.
+shell::QuizDesign quizDesign(const shell::ArrowsDesign& arrows, const QuizPlaces& places = {});
 
 // The quiz of the layout: the answer frame with four text-answer buttons otvet1..otvet4 that are
 // always shown and enabled (clearing only empties their captions), the result panel, and the

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "forms/numeric.h"
 
@@ -93,6 +94,29 @@ TEST(Numbers, RandomSourceStaysBelowOne) {
   forms::pinRandomSeed(7);
   forms::randomize();
   EXPECT_EQ(forms::rnd(), first);
+  forms::pinRandomSeed(std::nullopt);
+}
+
+// Reseeding from the clock twice at once still starts two different sequences; pinned, every
+// reseeding starts the same one.
+TEST(Numbers, ReseedingFromTheClockDiffersAtOnceAndCanBePinned) {
+  const auto firstValues = [] {
+    std::vector<float> v;
+    for (int i = 0; i < 4; ++i) v.push_back(forms::rnd());
+    return v;
+  };
+  forms::randomize();
+  const std::vector<float> a = firstValues();
+  forms::randomize();
+  EXPECT_NE(firstValues(), a);
+
+  forms::pinRandomSeed(11u);
+  forms::randomize();
+  const std::vector<float> pinned = firstValues();
+  forms::randomize();
+  EXPECT_EQ(firstValues(), pinned);
+  forms::randomize(11);
+  EXPECT_EQ(firstValues(), pinned);
   forms::pinRandomSeed(std::nullopt);
 }
 

@@ -1,0 +1,31 @@
+// The laboratory manual of the random-processes laboratory: lab pages 1, 3, 5 to 18 and 21. The
+// screen is here and in statl.cpp, its pages in statl_pages.cpp.
+#pragma once
+
+#include "shell/page_table.h"
+#include "shell/screens.h"
+
+namespace jostrel {
+
+class Program;
+
+class Statl : public shell::LabStran {
+ public:
+  explicit Statl(Program& program);
+  // The page frame ("стр." and the number), then the page.
+  void Stranl(shell::Page page) override;
+  // Hides CxemOb, CxemReg and r_KL.
+  void Skrit() override;
+
+  // The pages' pictures, hidden until a page places and shows them: the structure of the object
+  // (page 5), the regulators (page 6) and the slider's arrow keys (page 8).
+  forms::Image* CxemOb;
+  forms::Image* CxemReg;
+  forms::Image* r_KL;
+
+ private:
+  // ---- The pages (statl_pages.cpp) ----
+  static const shell::PageTable<Statl>& pages();
+};
+
+}  // namespace jostrel
