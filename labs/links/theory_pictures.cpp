@@ -349,7 +349,7 @@ void hCell(QPainter& p, int row, QSize cell) {
       curve(p, g, [&](double t) { return k * t + k1; });
       const double yd = g.y(0) + 9;
       dimension(p, QPointF(g.x(-k1 / k), yd), QPointF(g.x(0), yd), kConstruction);
-      mark(p, "tc", QPointF((g.x(-k1 / k) + g.x(0)) / 2, yd + 1), Qt::AlignHCenter | Qt::AlignTop);
+      mark(p, "tc", QPointF((g.x(-k1 / k) + g.x(0)) / 2, yd + 2), Qt::AlignHCenter | Qt::AlignTop);
       valueMark(p, g, k1, "k1");
       break;
     }
@@ -474,7 +474,7 @@ void wCell(QPainter& p, int row, QSize cell) {
 // with T = 1, the level start + 0,63 (end - start) read at t = T.
 void timeConstantGraph(QPainter& p, QRectF area, bool rising) {
   const double T = 1;
-  const Plot g{QRectF(area.left() + 70, area.top() + 20, area.width() - 96, area.height() - 38), 0, 4.5, 0, 1.25};
+  const Plot g{QRectF(area.left() + 78, area.top() + 20, area.width() - 102, area.height() - 38), 0, 4.5, 0, 1.25};
   axes(p, g, "h");
   const auto h = [&](double t) { return rising ? 1 - std::exp(-t / T) : std::exp(-t / T); };
   const double level = h(T);
