@@ -322,6 +322,8 @@ Label::Label(Screen& screen, QString name, Twips place, QString caption, FontSpe
   if (container) container->adoptWindowless(this);
 }
 
+QStringList Label::lines() const { return wrapText(caption, QFontMetricsF(forms::font(font)), pixelRect().width()); }
+
 void Label::paint(QPainter& painter) const {
   const QRect r = pixelRect();
   painter.save();
@@ -336,7 +338,7 @@ void Label::paint(QPainter& painter) const {
   painter.setFont(f);
   painter.setPen(foreColor);
   double y = r.top() + m.ascent();
-  for (const QString& line : wrapText(caption, m, r.width())) {
+  for (const QString& line : lines()) {
     double x = r.left();
     const double w = m.horizontalAdvance(line);
     if (alignment == Center) x += (r.width() - w) / 2;

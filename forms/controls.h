@@ -117,6 +117,8 @@ class Label : public Windowless {
     caption = text;
     refresh();
   }
+  // The caption as the label shows it: word-wrapped to its width in its font.
+  QStringList lines() const;
   void paint(QPainter& painter) const override;
 };
 

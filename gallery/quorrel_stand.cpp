@@ -41,6 +41,7 @@ void scenes(Album& album) {
       {"stand-oscillatory-step", 7, 3, false, 30, 520, false},    // overshoots to 8.66, settles at 6
       {"stand-oscillatory-impulse", 7, 3, true, 100, 520, true},  // the impulse response, paused
       {"stand-lag-step", 48, 1, false, 100, 300, false},
+      {"stand-delay-step", 7, 10, false, 50, 300, false},          // the output from step 81, after 4 marks
       {"stand-delay-step-wrapped", 7, 10, false, 50, 700, false},  // a second sweep over the first
       {"stand-differentiator-clipped", 7, 8, false, 100, 120, false},
   };

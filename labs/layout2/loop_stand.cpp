@@ -391,6 +391,17 @@ void LoopStand::Oshist() {
   }
 }
 
+int LoopStand::screenPen(double x1, double y1, double x2, double y2) const {
+  // A stroke 2 pixels wide covers the pixels whose centres lie within a pixel of its line; the
+  // frame's own pixels are the last it may reach.
+  const double left = std::floor(toPixelX(X0)) + 0.5, right = std::floor(toPixelX(X0 + 2085.0)) + 0.5;
+  const double top = std::floor(toPixelY(Y0)) + 0.5, bottom = std::floor(toPixelY(Y0 + 1450.0)) + 0.5;
+  const auto inside = [&](double x, double y) {
+    return toPixelX(x) > left && toPixelX(x) < right && toPixelY(y) > top && toPixelY(y) < bottom;
+  };
+  return inside(x1, y1) && inside(x2, y2) ? 2 : 1;
+}
+
 void LoopStand::Vivod() {
   if (Razv) {
     DrawWidth = 1;
@@ -409,8 +420,12 @@ void LoopStand::Vivod() {
     if (single(double(scale) * PredVyh) > 900) PredVyh = single(forms::roundHalfEven(900.0 / scale));
     if (single(double(scale) * a) < -540) a = single(forms::roundHalfEven(-540.0 / scale));
     if (single(double(scale) * PredVyh) < -540) PredVyh = single(forms::roundHalfEven(-540.0 / scale));
-    if (std::isfinite(a) && std::isfinite(PredVyh))
-      line(XLuch, YNul - double(scale) * PredVyh, XLuch, YNul - double(scale) * a, kTrace);
+    if (std::isfinite(a) && std::isfinite(PredVyh)) {
+      const double from = YNul - double(scale) * PredVyh, to = YNul - double(scale) * a;
+      DrawWidth = screenPen(XLuch, from, XLuch, to);
+      line(XLuch, from, XLuch, to, kTrace);
+      DrawWidth = 2;
+    }
     PredVyh = a;
   } else {
     DrawWidth = 2;
@@ -421,8 +436,11 @@ void LoopStand::Vivod() {
     if (TochX > XKon) TochX = XKon;
     if (single(double(Y0) + 1) > TochY) TochY = toInt16(double(Y0) + 1);
     if (single(double(Y0) + 1448) < TochY) TochY = toInt16(double(Y0) + 1448);
+    DrawWidth = screenPen(PredX, PredY, TochX, TochY);
     line(PredX, PredY, TochX, TochY, kTrajectory);
+    DrawWidth = screenPen(TochX, TochY, TochX, TochY);
     line(TochX, TochY, TochX, TochY, kTrace);  // the white head, covered by the next segment
+    DrawWidth = 2;
     PredX = TochX;
     PredY = TochY;
   }

@@ -185,6 +185,11 @@ class LoopStand : public shell::VirtStend, public SetpointSlider, public SweepCo
   // type printed on it. Returns the type.
   std::int16_t takeElementChoice();
 
+  // The pen for a stroke of the oscilloscope from (x1, y1) to (x2, y2): 2 pixels wide, or 1 where
+  // an end lies on the screen's edge and 2 pixels would also paint the bezel round the screen,
+  // which no clearing of the screen wipes.
+  int screenPen(double x1, double y1, double x2, double y2) const;
+
   // The terminals of the oscilloscope's inputs Y and X and the wires' turning row.
   std::int16_t inputY() const;
   std::int16_t inputX() const;

@@ -34,8 +34,13 @@ void SweepControls::resetSweepLooks(std::int16_t lampX, std::int16_t lampY) {
 }
 
 void SweepControls::drawLamps(const QColor& upper, const QColor& lower) {
+  // Always at the width the oscilloscope's frame draws them with, which fills their sockets: a
+  // lamp drawn narrower would leave a column of its old colour.
+  const int width = stand_->DrawWidth;
+  stand_->DrawWidth = 2;
   stand_->fillBox(XSvet, YSvet, XSvet + 30, YSvet + 20, upper);
   stand_->fillBox(XSvet, YSvet + 131, XSvet + 30, YSvet + 150, lower);
+  stand_->DrawWidth = width;
 }
 
 void SweepControls::Regim_Click() {

@@ -105,15 +105,15 @@ inline constexpr std::array<const char*, 4> kHalfPeriods{
 // kTableRelations are the relations printed under the graphs of rows 3 and 4. The marks on the
 // graphs (kTableMarks, lab_<name>.svg) are boxes at kTableMarkEm pixels per em.
 inline constexpr double kTableFormulaEm = 15.0;
-inline constexpr double kTableMarkEm = 13.0;
+inline constexpr double kTableMarkEm = 15.0;
 inline constexpr std::array<FormulaPicture, 33> kTableFormulas{{
     {":/links/formulas/tab1_0.svg", 65, 17},   {":/links/formulas/tab1_1.svg", 91, 17},
     {":/links/formulas/tab1_2.svg", 84, 17},   {":/links/formulas/tab2_0.svg", 108, 36},
     {":/links/formulas/tab2_1.svg", 160, 29},  {":/links/formulas/tab2_2.svg", 130, 33},
     {":/links/formulas/tab3_0.svg", 179, 149}, {":/links/formulas/tab3_1.svg", 202, 79},
-    {":/links/formulas/tab3_2.svg", 239, 36},  {":/links/formulas/tab4_0.svg", 188, 84},
-    {":/links/formulas/tab4_1.svg", 173, 53},  {":/links/formulas/tab4_2.svg", 180, 36},
-    {":/links/formulas/tab5_0.svg", 195, 80},  {":/links/formulas/tab5_1.svg", 158, 17},
+    {":/links/formulas/tab3_2.svg", 239, 36},  {":/links/formulas/tab4_0.svg", 188, 98},
+    {":/links/formulas/tab4_1.svg", 182, 79},  {":/links/formulas/tab4_2.svg", 180, 36},
+    {":/links/formulas/tab5_0.svg", 199, 94},  {":/links/formulas/tab5_1.svg", 158, 17},
     {":/links/formulas/tab5_2.svg", 136, 17},  {":/links/formulas/tab6_0.svg", 85, 19},
     {":/links/formulas/tab6_1.svg", 99, 17},   {":/links/formulas/tab6_2.svg", 100, 17},
     {":/links/formulas/tab7_0.svg", 72, 36},   {":/links/formulas/tab7_1.svg", 97, 17},
@@ -130,22 +130,22 @@ inline constexpr std::array<FormulaPicture, 2> kTableRelations{{
     {":/links/formulas/tab4_1c.svg", 157, 74},  // γ, q and ξ from A1, A2 and λ
 }};
 inline constexpr std::array<FormulaPicture, 31> kTableMarks{{
-    {":/links/formulas/lab_0.svg", 9, 11},          {":/links/formulas/lab_1.svg", 9, 11},
-    {":/links/formulas/lab_2k.svg", 16, 12},        {":/links/formulas/lab_a.svg", 9, 8},
-    {":/links/formulas/lab_a1.svg", 18, 14},        {":/links/formulas/lab_a2.svg", 18, 14},
-    {":/links/formulas/lab_b.svg", 8, 12},          {":/links/formulas/lab_c.svg", 8, 8},
-    {":/links/formulas/lab_deltatau.svg", 46, 15},  {":/links/formulas/lab_h.svg", 25, 15},
-    {":/links/formulas/lab_h0.svg", 27, 15},        {":/links/formulas/lab_h037.svg", 52, 15},
-    {":/links/formulas/lab_h063.svg", 60, 15},      {":/links/formulas/lab_hinf.svg", 35, 15},
-    {":/links/formulas/lab_k.svg", 9, 12},          {":/links/formulas/lab_k1.svg", 15, 13},
-    {":/links/formulas/lab_k1delta.svg", 35, 15},   {":/links/formulas/lab_k_over_t.svg", 17, 29},
-    {":/links/formulas/lab_k_t_delta.svg", 40, 29}, {":/links/formulas/lab_kddelta.svg", 44, 30},
-    {":/links/formulas/lab_kdelta.svg", 32, 15},    {":/links/formulas/lab_kq.svg", 15, 14},
-    {":/links/formulas/lab_kt.svg", 14, 12},        {":/links/formulas/lab_kts.svg", 51, 15},
-    {":/links/formulas/lab_mk_t2.svg", 34, 30},     {":/links/formulas/lab_pil.svg", 16, 26},
-    {":/links/formulas/lab_piq.svg", 16, 28},       {":/links/formulas/lab_t.svg", 7, 11},
-    {":/links/formulas/lab_tau.svg", 9, 8},         {":/links/formulas/lab_tc.svg", 12, 11},
-    {":/links/formulas/lab_w.svg", 27, 15},
+    {":/links/formulas/lab_0.svg", 10, 13},         {":/links/formulas/lab_1.svg", 10, 12},
+    {":/links/formulas/lab_2k.svg", 18, 13},        {":/links/formulas/lab_a.svg", 10, 9},
+    {":/links/formulas/lab_a1.svg", 20, 15},        {":/links/formulas/lab_a2.svg", 20, 15},
+    {":/links/formulas/lab_b.svg", 9, 13},          {":/links/formulas/lab_c.svg", 9, 9},
+    {":/links/formulas/lab_deltatau.svg", 52, 17},  {":/links/formulas/lab_h.svg", 28, 17},
+    {":/links/formulas/lab_h0.svg", 30, 17},        {":/links/formulas/lab_h037.svg", 59, 17},
+    {":/links/formulas/lab_h063.svg", 69, 17},      {":/links/formulas/lab_hinf.svg", 40, 17},
+    {":/links/formulas/lab_k.svg", 10, 13},         {":/links/formulas/lab_k1.svg", 17, 15},
+    {":/links/formulas/lab_k1delta.svg", 41, 17},   {":/links/formulas/lab_k_over_t.svg", 20, 33},
+    {":/links/formulas/lab_k_t_delta.svg", 46, 33}, {":/links/formulas/lab_kddelta.svg", 51, 35},
+    {":/links/formulas/lab_kdelta.svg", 37, 17},    {":/links/formulas/lab_kq.svg", 17, 16},
+    {":/links/formulas/lab_kt.svg", 16, 13},        {":/links/formulas/lab_kts.svg", 59, 17},
+    {":/links/formulas/lab_mk_t2.svg", 39, 34},     {":/links/formulas/lab_pil.svg", 18, 30},
+    {":/links/formulas/lab_piq.svg", 18, 32},       {":/links/formulas/lab_t.svg", 8, 12},
+    {":/links/formulas/lab_tau.svg", 10, 9},        {":/links/formulas/lab_tc.svg", 13, 13},
+    {":/links/formulas/lab_w.svg", 30, 17},
 }};
 inline const FormulaPicture& tableFormula(int row, int element) { return kTableFormulas.at((row - 1) * 3 + element); }
 

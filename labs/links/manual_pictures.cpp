@@ -116,8 +116,8 @@ QImage oscl() {
   const LinkParameters parameters = variantParameters(kOsclVariant).value();
   const int yNul = osclZeroY();
   const std::int16_t masht = 90;  // the step's scale, units per volt
-  const float markBottom = forms::single(yNul + 3.9 * (1980.0 / 11));
-  auto timeMark = [&](int x) { stroke(p, at(x, markBottom), at(x, markBottom - 20.0), kTimeMark, 2); };
+  const pictures::TimeMarkEnds mark = pictures::timeMarkEnds(yNul, forms::single(1980.0 / 11));
+  auto timeMark = [&](int x) { stroke(p, at(x, mark.bottom), at(x, mark.top), kTimeMark, 2); };
 
   // "Работа": the input takes the amplitude and the start mark is drawn at the beam.
   Model model;

@@ -21,8 +21,10 @@
 //     3. Vivod: mark = Takt()    counts the step; true when a time mark falls on it (draw the mark);
 //               plot Vhod and clippedOutput(Vyhod, Masht) as strokes from the previous values.
 //
-// With this order the impulse lasts through the step on which the first time mark falls, and a
-// delay of Tau marks shows the input again on step 16 * Tau + 1 after "Пуск".
+// A time mark falls every 20 steps, one unit of model time, so that the marks read time constants
+// and delays as the variant gives them. With this order the impulse lasts through the step on
+// which the first time mark falls (20 steps, one unit), and a delay of Tau marks shows the input
+// again on step 20 * Tau + 1 after "Пуск".
 #pragma once
 
 #include <cstdint>
@@ -55,7 +57,7 @@ enum LinkType : std::int16_t {
 };
 
 constexpr double kShag = 0.05;                  // model time per step
-constexpr std::int16_t kStepsPerTimeMark = 16;  // steps between time marks
+constexpr std::int16_t kStepsPerTimeMark = 20;  // steps between time marks: one unit of model time
 constexpr std::int16_t kMaxTimeMarks = 5000;    // bound of the time-mark count
 
 struct Model {
@@ -72,7 +74,7 @@ struct Model {
   // One step of the selected link: the impulse gate, then the link's update.
   void Zveno(const LinkParameters& p);
 
-  // Counts the step just computed. On every 16th step a time mark falls: NTakt restarts, the
+  // Counts the step just computed. On every 20th step a time mark falls: NTakt restarts, the
   // impulse ends and NMetok grows; it stops at kMaxTimeMarks rather than wrapping to 0, so a delayed
   // link keeps its output however long the stand runs. Returns whether a mark fell.
   bool Takt();

@@ -4,7 +4,9 @@
 #include <QPainterPath>
 #include <QPolygon>
 #include <algorithm>
+#include <cmath>
 
+#include "forms/numeric.h"
 #include "shell/drawing.h"
 #include "shell/title_art.h"
 
@@ -51,6 +53,13 @@ using shell::drawing::sunken;
 void post(QPainter& p, QPoint centre, const QColor& ring) { shell::drawing::post(p, centre, ring, 4); }
 
 }  // namespace
+
+TimeMarkEnds timeMarkEnds(int yNul, float rowHeight) {
+  const double bottom = yNul + 3.9 * rowHeight, length = 20;
+  const double middle = double(forms::single(bottom)) - length / 2;
+  const double half = std::round(length * kPxPerUnitY) / kPxPerUnitY / 2;
+  return {forms::single(middle + half), forms::single(middle - half)};
+}
 
 QImage osc() {
   QImage image = shell::drawing::panel(kOscSize, QColor(0, 96, 64));

@@ -29,13 +29,22 @@ inline constexpr QPoint kOscInput2{0, 230};        // Osc.Top + Osc.Height - 238
 inline constexpr QPoint kOscGround{10, 251};       // Osc.Left + 80, bottom edge
 
 // Windows the stand draws into or covers with controls, in picture pixels.
-inline constexpr QRect kOscScreen{7, 16, 347, 181};       // X0 = Osc.Left + 58, Y0 = Osc.Top + 184
+inline constexpr QRect kOscScreen{7, 16, 346, 181};       // X0 = Osc.Left + 58, Y0 = Osc.Top + 184
 inline constexpr QRect kGenIndicator{101, 16, 66, 24};    // Gen.Left + 800, Gen.Top + 180, 520 x 260
 inline constexpr QRect kGenStepButton{8, 16, 17, 17};     // stup
 inline constexpr QRect kGenImpulseButton{8, 48, 17, 17};  // imp
 inline constexpr QRect kGenSlider{80, 48, 110, 34};       // Slider1
 inline constexpr QRect kIszvFormula{76, 37, 143, 51};     // holds every Pf(i)
 inline constexpr QRect kIszvKey{64, 104, 169, 25};        // ustzven
+
+// A time mark of the oscilloscope, in the stand's units: a stroke 2 pixels wide rising 20 units
+// (1.8 pixels) from 3.9 rows below the zero line. Stretched about its middle to the 2 whole
+// pixels it nearly covers, it lights two pixel rows wherever it falls, not one.
+struct TimeMarkEnds {
+  float bottom;
+  float top;
+};
+TimeMarkEnds timeMarkEnds(int yNul, float rowHeight);
 
 // The title screen's background: plaque, emblem, topic title and the two door frames.
 QImage titleArt();

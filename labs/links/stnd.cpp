@@ -330,8 +330,8 @@ void Stnd::Rabota() {
 void Stnd::Zveno() { link.Zveno(program_.mod().parameters()); }
 
 void Stnd::timeMark() {
-  const double bottom = YNul + 3.9 * ShY;
-  line(XLuch, single(bottom), XLuch, single(bottom - 20), design::kTimeMark);
+  const pictures::TimeMarkEnds mark = pictures::timeMarkEnds(YNul, ShY);
+  line(XLuch, mark.bottom, XLuch, mark.top, design::kTimeMark);
 }
 
 // One beam's stroke at the beam position, from the previous value to the new one. The screen's

@@ -44,6 +44,9 @@ void dimension(QPainter& p, QPointF a, QPointF b, const QColor& color) {
   shell::drawing::dimension(p, a, b, color, 5, 2.2);
 }
 
+// How far a dimension line runs past its ends where its arrowheads point in from outside.
+constexpr double kOutsideHead = 9;
+
 // ---- Typeset formulas ----
 
 // The box a typeset picture takes when its top left corner is at `at`.
@@ -235,19 +238,19 @@ void hCell(QPainter& p, int row, QSize cell) {
       riseGraph(p, cell, top, bottom, "h");
       break;
     case 3: {
-      // Two time constants; the tangent at the inflection point cuts the level k a = T3 + T4
-      // after the inflection, which lies at b; c = T4 is marked under the time axis.
-      const double T3 = 1, T4 = 0.4;
+      // Two time constants; the tangent at the inflection point b meets the time axis at its
+      // foot and the level k a = T3 + T4 after b. The dimension c runs from 0 to the foot (the
+      // formula's c = T4 is its value when T3 is much larger than T4).
+      const double T3 = kTwoLagT3, T4 = kTwoLagT4;
       const auto h = [&](double t) {
         return k * (1 - T3 / (T3 - T4) * std::exp(-t / T3) + T4 / (T3 - T4) * std::exp(-t / T4));
       };
-      const double b = T3 * T4 / (T3 - T4) * std::log(T3 / T4);
-      const double slope = k * (std::exp(-b / T3) - std::exp(-b / T4)) / (T3 - T4);
-      const double a = T3 + T4, t0 = b - h(b) / slope;
+      const InflectionTangent tangent = inflectionTangent(T3, T4);
+      const double b = tangent.inflection, a = T3 + T4;
       const Plot g = plotBelow(cell, top, bottom - 12, 0, 4, 0, 1.3);
       axes(p, g, "h");
       segment(p, g, 0, k, g.t1, k, kLevel, Qt::DashLine);
-      segment(p, g, t0, 0, b + a, k, kConstruction, Qt::SolidLine, 1.2);
+      segment(p, g, tangent.foot, 0, b + a, k, kConstruction, Qt::SolidLine, 1.2);
       segment(p, g, b, h(b), b, k, kConstruction, Qt::DashLine);
       segment(p, g, b, h(b), b, 0, kConstruction, Qt::DashLine);
       segment(p, g, b + a, k, b + a, 0, kConstruction, Qt::DashLine);
@@ -256,9 +259,16 @@ void hCell(QPainter& p, int row, QSize cell) {
       dimension(p, QPointF(g.x(b), yk), QPointF(g.x(b + a), yk), kLevel);
       mark(p, "a", QPointF((g.x(b) + g.x(b + a)) / 2, yk - 1), Qt::AlignHCenter | Qt::AlignBottom);
       timeMark(p, g, b, "b");
-      const double yc = g.y(0) + 17;
-      dimension(p, QPointF(g.x(0), yc), QPointF(g.x(T4), yc), kLevel);
-      mark(p, "c", QPointF((g.x(0) + g.x(T4)) / 2, yc + 1), Qt::AlignHCenter | Qt::AlignTop);
+      // c is too short for arrowheads inside it: they point in from outside, drafting-style,
+      // with a thin extension down from the tangent's foot.
+      const double yc = g.y(0) + 17, x0 = g.x(0), xf = g.x(tangent.foot);
+      p.setPen(pen(kConstruction, 1, Qt::DashLine, {2, 2}));
+      p.drawLine(QPointF(xf, g.y(0) + 2), QPointF(xf, yc - 2));
+      p.setPen(pen(kLevel, 1));
+      p.drawLine(QPointF(x0 - kOutsideHead, yc), QPointF(xf + kOutsideHead, yc));
+      shell::drawing::arrowHead(p, QPointF(x0, yc), QPointF(1, 0), kLevel, 5, 2.2);
+      shell::drawing::arrowHead(p, QPointF(xf, yc), QPointF(-1, 0), kLevel, 5, 2.2);
+      mark(p, "c", QPointF((x0 + xf) / 2, yc + 1), Qt::AlignHCenter | Qt::AlignTop);
       valueMark(p, g, k, "k");
       break;
     }
@@ -339,7 +349,7 @@ void hCell(QPainter& p, int row, QSize cell) {
       curve(p, g, [&](double t) { return k * t + k1; });
       const double yd = g.y(0) + 9;
       dimension(p, QPointF(g.x(-k1 / k), yd), QPointF(g.x(0), yd), kConstruction);
-      mark(p, "tc", QPointF((g.x(-k1 / k) + g.x(0)) / 2, yd + 1), Qt::AlignHCenter | Qt::AlignTop);
+      mark(p, "tc", QPointF((g.x(-k1 / k) + g.x(0)) / 2, yd + 2), Qt::AlignHCenter | Qt::AlignTop);
       valueMark(p, g, k1, "k1");
       break;
     }
@@ -464,7 +474,7 @@ void wCell(QPainter& p, int row, QSize cell) {
 // with T = 1, the level start + 0,63 (end - start) read at t = T.
 void timeConstantGraph(QPainter& p, QRectF area, bool rising) {
   const double T = 1;
-  const Plot g{QRectF(area.left() + 70, area.top() + 20, area.width() - 96, area.height() - 38), 0, 4.5, 0, 1.25};
+  const Plot g{QRectF(area.left() + 78, area.top() + 20, area.width() - 102, area.height() - 38), 0, 4.5, 0, 1.25};
   axes(p, g, "h");
   const auto h = [&](double t) { return rising ? 1 - std::exp(-t / T) : std::exp(-t / T); };
   const double level = h(T);
@@ -483,6 +493,14 @@ void timeConstantGraph(QPainter& p, QRectF area, bool rising) {
 }
 
 }  // namespace
+
+InflectionTangent inflectionTangent(double T3, double T4) {
+  // h(t) = 1 - T3/(T3-T4) e^(-t/T3) + T4/(T3-T4) e^(-t/T4); h'' = 0 where e^(-t/T3)/T3 = e^(-t/T4)/T4.
+  const double b = T3 * T4 / (T3 - T4) * std::log(T3 / T4);
+  const double hb = 1 - T3 / (T3 - T4) * std::exp(-b / T3) + T4 / (T3 - T4) * std::exp(-b / T4);
+  const double slope = (std::exp(-b / T3) - std::exp(-b / T4)) / (T3 - T4);
+  return {b, hb, slope, b - hb / slope};
+}
 
 QImage pft(int i) {
   const formulas::FormulaPicture& f = formulas::pft(i);

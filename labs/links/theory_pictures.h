@@ -27,6 +27,20 @@ QImage formdel(int i);
 QSize cellSize(int row);
 QImage txar(int row, int element);
 
+// The h(t) cell of the two-time-constant link (row 3) is drawn with k = 1 and these constants.
+inline constexpr double kTwoLagT3 = 1;
+inline constexpr double kTwoLagT4 = 0.4;
+// Its construction: the inflection point of h(t) = 1 - T3/(T3-T4) e^(-t/T3) + T4/(T3-T4) e^(-t/T4)
+// (T3 > T4), the value and slope there, and the foot of the tangent there on the time axis, where
+// the cell's dimension c ends.
+struct InflectionTangent {
+  double inflection;
+  double value;
+  double slope;
+  double foot;
+};
+InflectionTangent inflectionTangent(double T3, double T4);
+
 // txar12: a rising and a falling step response, each with its time constant read at the
 // 0,63 and the 0,37 level.
 inline constexpr QSize kTxar12Size{480, 125};

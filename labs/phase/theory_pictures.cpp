@@ -501,13 +501,20 @@ QImage imf1() {
   arrow(p, QPointF(sum.x(), feedback), sum + QPointF(0, r), kInk, 1.2, kHeadHalfWidth);
   words(p, QStringLiteral("−"), sum + QPointF(5, r + 2), Qt::AlignLeft | Qt::AlignTop, kInk, 12);
 
-  // Names of the signals: X with the subscripts вх and вых, x and u typeset.
-  const auto signal = [&p](QPointF at, const QString& index) {
-    const QRectF x = words(p, QStringLiteral("X"), at, Qt::AlignLeft | Qt::AlignBottom, kInk, 12, true, forms::kTimes);
-    words(p, index, QPointF(x.right(), x.bottom() - 1), Qt::AlignLeft | Qt::AlignVCenter, kInk, 8, true, forms::kTimes);
+  // Names of the signals: X with the subscripts вх and вых above the line, the subscript's foot
+  // clear of it; x and u typeset.
+  const auto signal = [&p, y](double left, const QString& index) {
+    const QFont capital = forms::font(forms::kTimes, 13.5, false, true),
+                subscript = forms::font(forms::kTimes, 10, false, true);
+    const double baseline = y - 6;
+    p.setPen(kInk);
+    p.setFont(capital);
+    p.drawText(QPointF(left, baseline), QStringLiteral("X"));
+    p.setFont(subscript);
+    p.drawText(QPointF(left + QFontMetricsF(capital).horizontalAdvance(QStringLiteral("X")), baseline + 3), index);
   };
-  signal(QPointF(16, y - 2), QStringLiteral("вх"));
-  signal(QPointF(355, y - 2), QStringLiteral("вых"));
+  signal(16, QStringLiteral("вх"));
+  signal(352, QStringLiteral("вых"));
   formula(p, kMarkX, 13, QPointF((sum.x() + r + ne.left()) / 2, y - 2), Qt::AlignHCenter | Qt::AlignBottom);
   formula(p, kMarkU, 13, QPointF((ne.right() + w.left()) / 2, y - 2), Qt::AlignHCenter | Qt::AlignBottom);
 
@@ -824,6 +831,9 @@ QImage centreAndSaddles() {
                              false, forms::kSansSerif, kPaper);
   const QRectF lower = words(p, QStringLiteral("сепаратриса"), QPointF(kLinSize.width() - 2, kLinSize.height() - 1),
                              Qt::AlignRight | Qt::AlignBottom, kInk, 8, false, forms::kSansSerif, kPaper);
+  // The labels' ground reaches the picture's edge, so no stub of a trajectory shows beyond them.
+  p.fillRect(QRectF(upper.left() - 1, 0, upper.width() + 2, upper.top()), kPaper);
+  p.fillRect(QRectF(lower.left() - 1, lower.bottom(), lower.width() + 2, kLinSize.height() - lower.bottom()), kPaper);
   p.setPen(pen(kInk, 0.8));
   p.drawLine(QPointF(upper.left() + 30, upper.bottom()), g.at(-xs, ys));
   p.drawLine(QPointF(lower.right() - 30, lower.top()), g.at(xs, -ys));

@@ -352,4 +352,28 @@ TEST(Wrapping, BreaksLikeTheDesignedCaptions) {
   for (const QString& line : lines) EXPECT_LE(m.horizontalAdvance(line.trimmed()), w);
 }
 
+// The designed captions end a line with a long run of blanks. In a face narrower than the one they
+// were laid out for, such a run can stop short of the edge: it still ends the line, while runs
+// that space words apart and runs that indent a line stay where they are.
+TEST(Wrapping, LongRunsOfBlanksEndTheirLineShortOfTheEdge) {
+  const QFontMetricsF m(forms::font(forms::kSansSerif, 12));
+  const double blank = m.horizontalAdvance(" ");
+  const double width = 60 * blank;
+  struct Case {
+    QString text;
+    QStringList lines;
+  };
+  const QString fill(12, ' '), spacing(8, ' ');
+  const std::vector<Case> cases = {
+      {"aa" + fill + "bb", {"aa", "bb"}},                      // a fifth of the line: it ends the line
+      {"aa" + spacing + "bb", {"aa" + spacing + "bb"}},        // a seventh: spacing inside the line
+      {fill + "aa  bb", {fill + "aa  bb"}},                    // an indent at the start stays
+      {"aa  bb" + fill, {"aa  bb" + fill}},                    // trailing blanks end nothing
+      {"aa" + fill + "bb" + fill + "cc", {"aa", "bb", "cc"}},  // each run ends its own line
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(forms::wrapText(c.text, m, width), c.lines) << '"' << c.text.toStdString() << '"';
+  }
+}
+
 }  // namespace

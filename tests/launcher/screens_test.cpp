@@ -1,4 +1,4 @@
-// The title screen's author credit and the fit of the menus' rows.
+// The title screen's author credit, the fit of the menus' rows and the breaks of their notes.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -6,6 +6,7 @@
 #include <QStyle>
 
 #include "launcher/pictures.h"
+#include "tests/common/label_checks.h"
 #include "tests/launcher/launcher.h"
 
 namespace korvath::testing {
@@ -58,6 +59,15 @@ TEST(LauncherLayout, EveryRowShowsItsWholeCaptionWithinItsOptionButton) {
       EXPECT_LE(lines.size() * metrics.height(), option->widget()->height() + metrics.descent());
     }
   }
+}
+
+TEST(LauncherScreens, WordWrappedLabelsBreakWhereTheirBlanksMeantTo) {
+  RecordingStarter recorder;
+  Program program(QStringLiteral("/c"), recorder.starter());
+  program.start();
+  const QStringList faults =
+      course_test::labelWrapFaults({&program.avt1(), &program.avt2(), &program.avt3(), &program.avt4()});
+  EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 
 }  // namespace

@@ -1,14 +1,20 @@
 // The typeset formula pictures of Quorrel: every one is readable by Qt Svg, fits its picture
-// legibly, and the table of pictures matches the files and the design sizes.
+// legibly, and the table of pictures matches the files and the design sizes; the formulas of the
+// tables of pages 19 and 20 set no glyph smaller than the page's small letters, and the brackets
+// of each of their expressions are of one size.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 #include <cmath>
 #include <vector>
 
+#include "forms/fonts.h"
 #include "forms/formula.h"
 #include "labs/links/formulas.h"
 #include "tests/common/ink.h"
@@ -159,6 +165,127 @@ TEST(FormulaPictures, TheStandsFormulasShareOneTypeSize) {
     largest = std::max(largest, em);
   }
   EXPECT_LE(largest / smallest, 1.3) << smallest << " .. " << largest;
+}
+
+// A glyph of a typeset formula: its character, the scale it is set at against the formula's
+// type (1, 0.707 for scripts, 0.5 for scripts of scripts) and its height in thousandths of an em
+// of the formula's type, read from the SVG's transforms and outline.
+struct Glyph {
+  char32_t character;
+  double scale;
+  double height;
+};
+
+// The vertical extent of an outline in its own units (MathJax writes absolute commands only).
+double outlineHeight(const QString& d) {
+  static const QRegularExpression token(QStringLiteral(R"([A-Za-z]|-?\d*\.?\d+)"));
+  double low = 1e9, high = -1e9;
+  QChar command;
+  int index = 0;  // of the number after the command
+  for (const auto& m : token.globalMatch(d)) {
+    const QString t = m.captured();
+    if (t.at(0).isLetter()) {
+      command = t.at(0);
+      EXPECT_TRUE(command.isUpper() || command == 'Z') << "relative outline command " << t.toStdString();
+      index = 0;
+      continue;
+    }
+    const bool isY = command == 'V' || (command != 'H' && index % 2 == 1);
+    if (isY) {
+      low = std::min(low, t.toDouble());
+      high = std::max(high, t.toDouble());
+    }
+    ++index;
+  }
+  return high > low ? high - low : 0;
+}
+
+// The glyphs of a formula, and how many fractions it sets with their numerator or denominator
+// in a smaller type than the fraction itself (a fraction inside a fraction's part).
+struct Typeset {
+  std::vector<Glyph> glyphs;
+  int reducedFractions = 0;
+};
+
+Typeset typesetOf(const QString& resource) {
+  static const QRegularExpression scaleOf(QStringLiteral(R"(scale\(([-\d.]+)(?:,([-\d.]+))?\))"));
+  Typeset typeset;
+  QFile file(resource);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << resource.toStdString();
+  QXmlStreamReader xml(&file);
+  std::vector<double> scales{1.0};
+  std::vector<QString> nodes{QString()};  // the MathML node each open element stands for
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (xml.isEndElement()) {
+      scales.pop_back();
+      nodes.pop_back();
+    }
+    if (!xml.isStartElement()) continue;
+    double scale = scales.back();
+    const QString transform = xml.attributes().value("transform").toString();
+    for (const auto& m : scaleOf.globalMatch(transform))
+      scale *= std::abs((m.captured(2).isEmpty() ? m.captured(1) : m.captured(2)).toDouble());
+    if (nodes.back() == QLatin1String("mfrac") && scale < scales.back()) ++typeset.reducedFractions;
+    scales.push_back(scale);
+    nodes.push_back(xml.attributes().value("data-mml-node").toString());
+    if (xml.name() == QLatin1String("path") && xml.attributes().hasAttribute("data-c")) {
+      const char32_t c = xml.attributes().value("data-c").toUInt(nullptr, 16);
+      typeset.glyphs.push_back({c, scale, outlineHeight(xml.attributes().value("d").toString()) * scale});
+    }
+  }
+  EXPECT_FALSE(xml.hasError()) << resource.toStdString();
+  return typeset;
+}
+
+const formulas::FormulaPicture& tableMark(const char* name) {
+  const QString resource = QStringLiteral(":/links/formulas/lab_%1.svg").arg(QLatin1String(name));
+  for (const auto& m : formulas::kTableMarks)
+    if (resource == QLatin1String(m.resource)) return m;
+  ADD_FAILURE() << name;
+  return formulas::kTableMarks[0];
+}
+
+// Pages 19 and 20 (the oscillatory and the conservative link): their three cells' formulas, the
+// relations under the oscillatory link's graph and the marks on the four graphs. Every glyph is
+// set in the formula's type or, as an index or exponent, one step smaller, and that at least as
+// large as the page's small letters are tall; a fraction's numerator and denominator are set in
+// the type of the fraction; brackets that open and close one expression are of one size.
+TEST(FormulaPictures, TablesOfPages19And20SetNoGlyphBelowTheSmallLetters) {
+  std::vector<formulas::FormulaPicture> shown;
+  for (int row : {4, 5})
+    for (int element = 0; element < 3; ++element) shown.push_back(formulas::tableFormula(row, element));
+  shown.push_back(formulas::kTableRelations[1]);
+  for (const char* mark : {"h", "w", "t", "k", "a1", "a2", "pil", "piq", "2k", "kq"}) shown.push_back(tableMark(mark));
+
+  // The small letters of the page's text: the table's header, 14 pt.
+  const double smallLetters = QFontMetricsF(forms::font(forms::kSansSerif, 14)).xHeight();
+  const auto isBracket = [](char32_t c) { return c == '(' || c == ')' || c == '[' || c == ']'; };
+  for (const formulas::FormulaPicture& f : shown) {
+    SCOPED_TRACE(f.resource);
+    const double em = pixelsPerEm(f.resource, QSize(f.width, f.height));
+    const Typeset typeset = typesetOf(f.resource);
+    EXPECT_EQ(typeset.reducedFractions, 0) << "a fraction set in a smaller type inside another";
+    EXPECT_FALSE(typeset.glyphs.empty());
+    std::vector<Glyph> open;
+    for (const Glyph& g : typeset.glyphs) {
+      EXPECT_GE(g.scale, 0.7) << "a script of a script";
+      if (QChar::isLetterOrNumber(g.character)) {
+        EXPECT_GE(em * g.scale, smallLetters)
+            << "U+" << std::hex << unsigned(g.character) << " set at " << em * g.scale;
+      }
+      if (!isBracket(g.character)) continue;
+      if (g.character == '(' || g.character == '[') {
+        open.push_back(g);
+        continue;
+      }
+      ASSERT_FALSE(open.empty()) << "a closing bracket without its opening one";
+      EXPECT_EQ(open.back().character, g.character == ')' ? U'(' : U'[');
+      EXPECT_NEAR(open.back().height, g.height, 0.01 * g.height) << "brackets of one expression differ in size";
+      open.pop_back();
+    }
+    EXPECT_TRUE(open.empty());
+  }
 }
 
 TEST(FormulaPictures, WideFormulaLeavesBlankRowsInATallBox) {

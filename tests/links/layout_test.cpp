@@ -1,7 +1,9 @@
-// Every text of every page fits its page: walked through the program as a student pages it.
+// Every text of every page fits its page: walked through the program as a student pages it; every
+// word-wrapped label breaks its lines where its blanks meant it to.
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
+#include <algorithm>
 
 #include "labs/links/oglavlenie.h"
 #include "labs/links/program.h"
@@ -11,6 +13,7 @@
 #include "labs/links/zvtt.h"
 #include "labs/links/zvvibvar.h"
 #include "labs/links/zvvopr.h"
+#include "tests/common/label_checks.h"
 
 namespace {
 
@@ -76,6 +79,49 @@ TEST(Layout, EveryTheoryPageFitsItsScreen) {
     p.zvtt().arrows.forward->click();
   }
   EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+}
+
+TEST(Layout, WordWrappedLabelsBreakWhereTheirBlanksMeantTo) {
+  quorrel::Program p;
+  p.start();
+  const QStringList faults = course_test::labelWrapFaults(
+      {&p.zvstend(), &p.zvl1(), &p.zvtt(), &p.stnd(), &p.zvVibVar(), &p.zvVopr(), &p.ogl_l(), &p.ogl_t()});
+  EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+
+  // The captions laid out with runs of blanks stay the system's own, blank for blank; the word
+  // after each of their line-ending runs starts a line.
+  struct Designed {
+    const forms::Label* label;
+    QString caption;
+    QStringList lineStarts;
+  };
+  const Designed designed[] = {
+      {p.zvVibVar().Label3,
+       QStringLiteral("   С  помощью  цифровых  клавиш  и  курсора,  щелкая  левой  клавишей  мыши,    установите    "
+                      "желаемый  номер  варианта.                     Номер  варианта  должен  лежать    в    "
+                      "диапазоне  от   01     до      50."),
+       {QStringLiteral("Номер  варианта")}},
+      {p.zvVibVar().Label4,
+       QStringLiteral("Нажмите    на    клавишу  <<ввод>>.                     После  появления  номера  варианта    "
+                      "в    правом  окошечке  переходите  к  исследованиям  звеньев,  щелкнув  по  клавише             "
+                      "<< вперед >>."),
+       {QStringLiteral("После  появления"), QStringLiteral("<< вперед >>.")}},
+      {p.ogl_t().Label1,
+       QStringLiteral("         ДИНАМИЧЕСКИЕ        ЗВЕНЬЯ                                       и     их           "
+                      "                    ВРЕМЕННЫЕ          ХАРАКТЕРИСТИКИ."),
+       {QStringLiteral("и     их"), QStringLiteral("ВРЕМЕННЫЕ          ХАРАКТЕРИСТИКИ.")}},
+  };
+  for (const Designed& d : designed) {
+    SCOPED_TRACE(d.label->name().toStdString());
+    EXPECT_EQ(d.label->caption, d.caption);
+    const QStringList lines = d.label->lines();
+    for (const QString& start : d.lineStarts) {
+      EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                              [&](const QString& line) { return line.trimmed().startsWith(start); }))
+          << start.toStdString() << " starts no line of:\n"
+          << lines.join('\n').toStdString();
+    }
+  }
 }
 
 }  // namespace

@@ -439,16 +439,25 @@ TEST(ManualPictures, OscilloscopeShowsTheOscillatoryLinksStepResponse) {
   EXPECT_NEAR(topWhite(lastColumn), row(y), 2.0);
   EXPECT_NEAR(y, p.K * u, 0.1 * p.K * u);  // the steady value is reached within the sweep
 
-  // Time marks: the start mark and one every 16 steps, near the screen's bottom.
+  // Time marks: the start mark and one every 20 steps (one unit of model time), near the
+  // screen's bottom, each two pixels wide and two pixels tall about the mark's middle, 692 units
+  // below the zero line.
   std::vector<int> markColumns;
   const int markRow = int(std::floor(mp::osclPixelY(mp::osclZeroY() + 692)));
   for (int px = screen.left(); px <= screen.right(); ++px)
     if (is(image, px, markRow, timeMark) && (markColumns.empty() || px > markColumns.back() + 1))
       markColumns.push_back(px);
-  EXPECT_EQ(int(markColumns.size()), 1 + steps / 16);
+  EXPECT_EQ(int(markColumns.size()), 1 + steps / 20);
   ASSERT_GE(markColumns.size(), 2u);
-  EXPECT_NEAR(markColumns[1] - markColumns[0], mp::osclPixelX(mp::osclBeamX(16)) - mp::osclPixelX(mp::osclBeamX(0)),
+  EXPECT_NEAR(markColumns[1] - markColumns[0], mp::osclPixelX(mp::osclBeamX(20)) - mp::osclPixelX(mp::osclBeamX(0)),
               1.0);
+  for (const int px : markColumns) {
+    int rows = 0, columns = 0;
+    for (int py = markRow - 3; py <= markRow + 3; ++py) rows += is(image, px, py, timeMark);
+    for (int dx = -3; dx <= 3; ++dx) columns += is(image, px + dx, markRow, timeMark);
+    EXPECT_EQ(rows, 2) << "mark at pixel column " << px;
+    EXPECT_EQ(columns, 2) << "mark at pixel column " << px;
+  }
 }
 
 }  // namespace

@@ -139,8 +139,8 @@ TEST(LinkModel, EveryLinkFollowsItsRecurrenceStepForStep) {
     Stand stand(c.tip, variant(c.var), amplitude, c.impulse);
     Ref ref;
     for (int n = 1; n <= 600; ++n) {
-      // The impulse lasts up to the first time mark, which falls on step 16.
-      ref.u = (c.impulse && n > 16) ? 0.0f : amplitude;
+      // The impulse lasts up to the first time mark, which falls on step 20.
+      ref.u = (c.impulse && n > 20) ? 0.0f : amplitude;
       c.step(ref, stand.p);
       stand.tick();
       ASSERT_EQ(stand.m.Vyhod, ref.y) << "step " << n;
@@ -153,11 +153,16 @@ TEST(LinkModel, WorkedNumbersOfTheCourse) {
   // Proportional link, K = 2, 3 V: 6 from the first step on.
   EXPECT_EQ(Stand(0, variant(7), 3.0f, false).outputs(5), std::vector<float>(5, 6.0f));
 
-  // First-order lag, variant 48 (K = 1, T = 1), 1 V step.
+  // First-order lag, variant 48 (K = 1, T = 1), 1 V step: y = 1 - 0.95^n after n steps, so the
+  // output passes 1 - 1/e = 0.632 V between steps 19 and 20, at the first time mark, one time
+  // constant after the start.
   std::vector<float> lag = Stand(1, variant(48), 1.0f, false).outputs(100);
   EXPECT_EQ(lag[0], 0.05f);
-  EXPECT_NEAR(lag[15], 0.5598733, 1e-7);
-  EXPECT_NEAR(lag[15], 1 - std::pow(0.95, 16), 1e-6);
+  EXPECT_NEAR(lag[18], 0.6226464, 1e-7);
+  EXPECT_NEAR(lag[19], 0.6415141, 1e-7);
+  EXPECT_NEAR(lag[19], 1 - std::pow(0.95, 20), 1e-6);
+  EXPECT_LT(lag[18], 1 - std::exp(-1.0));
+  EXPECT_GT(lag[19], 1 - std::exp(-1.0));
   EXPECT_NEAR(lag[99], 0.9940795, 1e-7);
 
   // Oscillatory link, variant 7 (K = 2, T = 2, Ksi = 0.25), 3 V step: first and highest peak.
@@ -171,8 +176,8 @@ TEST(LinkModel, WorkedNumbersOfTheCourse) {
   EXPECT_FLOAT_EQ(iso[0], 2.05f);
   EXPECT_FLOAT_EQ(iso[2], 2.15f);
 
-  // Integrator, K = 1: 0.8 per time mark.
-  EXPECT_FLOAT_EQ(Stand(5, variant(48), 1.0f, false).outputs(16).back(), 0.8f);
+  // Integrator, K = 1: 1 V per time mark, K per unit of model time.
+  EXPECT_FLOAT_EQ(Stand(5, variant(48), 1.0f, false).outputs(20).back(), 1.0f);
 }
 
 TEST(LinkModel, IdealDifferentiatorSpikesOnlyWhereTheInputJumps) {
@@ -184,12 +189,12 @@ TEST(LinkModel, IdealDifferentiatorSpikesOnlyWhereTheInputJumps) {
   // Impulse of 100 V: up on its first step, down on the first step after it ends.
   std::vector<float> imp = Stand(8, variant(7), 100.0f, true).outputs(40);
   for (int n = 0; n < 40; ++n) {
-    float expected = n == 0 ? 100000.0f : n == 16 ? -100000.0f : 0.0f;
+    float expected = n == 0 ? 100000.0f : n == 20 ? -100000.0f : 0.0f;
     EXPECT_EQ(imp[n], expected) << "step " << n + 1;
   }
   // On the screen both spikes sit on the clip lines of the impulse scale.
   EXPECT_EQ(quorrel::clippedOutput(imp[0], 9), f(1240.0 / 9));
-  EXPECT_EQ(quorrel::clippedOutput(imp[16], 9), f(-710.0 / 9));
+  EXPECT_EQ(quorrel::clippedOutput(imp[20], 9), f(-710.0 / 9));
 }
 
 TEST(LinkModel, OutputClipKeepsTheTraceOnTheScreen) {
@@ -231,20 +236,21 @@ TEST(LinkModel, OutputClipKeepsTheTraceOnTheScreen) {
 }
 
 TEST(LinkModel, ImpulseGateEndsAtTheFirstTimeMark) {
-  // Impulse of 100 V: the input holds through step 16, where the first mark falls, then is 0.
+  // Impulse of 100 V: the input holds through step 20, where the first mark falls, then is 0:
+  // it lasts one unit of model time.
   Stand imp(0, variant(48), 100.0f, true);
-  for (int n = 1; n <= 40; ++n) {
+  for (int n = 1; n <= 50; ++n) {
     bool mark = imp.tick();
-    EXPECT_EQ(mark, n == 16 || n == 32) << "step " << n;
-    EXPECT_EQ(imp.m.Vhod, n <= 16 ? 100.0f : 0.0f) << "step " << n;
+    EXPECT_EQ(mark, n == 20 || n == 40) << "step " << n;
+    EXPECT_EQ(imp.m.Vhod, n <= 20 ? 100.0f : 0.0f) << "step " << n;
   }
 
   // A clearing of the screen restarts the step count and so postpones the mark and the end.
   Stand wrapped(0, variant(48), 100.0f, true);
   for (int n = 1; n <= 10; ++n) wrapped.tick();
   wrapped.m.NTakt = 0;  // the sweep wrapped
-  for (int n = 1; n <= 16; ++n) {
-    EXPECT_EQ(wrapped.tick(), n == 16);
+  for (int n = 1; n <= 20; ++n) {
+    EXPECT_EQ(wrapped.tick(), n == 20);
     EXPECT_EQ(wrapped.m.Vhod, 100.0f);
   }
   wrapped.tick();
@@ -254,51 +260,52 @@ TEST(LinkModel, ImpulseGateEndsAtTheFirstTimeMark) {
   Stand step(0, variant(48), 7.5f, false);
   for (int n = 1; n <= 100; ++n) step.tick();
   EXPECT_EQ(step.m.Vhod, 7.5f);
-  EXPECT_EQ(step.m.NMetok, 6);
+  EXPECT_EQ(step.m.NMetok, 5);
 
   // Pressing the impulse button during a step run: the step value lasts up to the next mark.
   Stand late(5, variant(48), 4.0f, false);
-  for (int n = 1; n <= 20; ++n) late.tick();  // NTakt is 4 now
+  for (int n = 1; n <= 25; ++n) late.tick();  // NTakt is 5 now
   late.m.ImpVkl = forms::True;
   late.m.Impuls = 1;
-  for (int n = 21; n <= 32; ++n) late.tick();
+  for (int n = 26; n <= 40; ++n) late.tick();
   EXPECT_EQ(late.m.Vhod, 4.0f);
   late.tick();
   EXPECT_EQ(late.m.Vhod, 0.0f);
 }
 
 TEST(LinkModel, PureDelayCountsTimeMarks) {
-  // Variant 7, Tau = 4 marks: a step comes out from step 65 (16 * 4 + 1) on.
+  // Variant 7, Tau = 4 marks: a step comes out from step 81 (20 * 4 + 1) on, the step after the
+  // fourth mark: four units of model time after the input.
   std::vector<float> step = Stand(10, variant(7), 6.0f, false).outputs(200);
-  for (int n = 1; n <= 200; ++n) EXPECT_EQ(step[n - 1], n < 65 ? 0.0f : 6.0f) << "step " << n;
+  for (int n = 1; n <= 200; ++n) EXPECT_EQ(step[n - 1], n < 81 ? 0.0f : 6.0f) << "step " << n;
 
-  // An impulse comes out for one interval between marks, steps 65 to 80, at the panel's
+  // An impulse comes out for one interval between marks, steps 81 to 100, at the panel's
   // amplitude of the moment, not the (already zeroed) input.
   Stand imp(10, variant(7), 50.0f, true);
-  for (int n = 1; n <= 120; ++n) {
-    if (n == 70) imp.m.Napr = 20.0f;  // slider moved during the run
+  for (int n = 1; n <= 140; ++n) {
+    if (n == 90) imp.m.Napr = 20.0f;  // slider moved during the run
     imp.tick();
-    float expected = n < 65 || n > 80 ? 0.0f : n < 70 ? 50.0f : 20.0f;
+    float expected = n < 81 || n > 100 ? 0.0f : n < 90 ? 50.0f : 20.0f;
     EXPECT_EQ(imp.m.Vyhod, expected) << "step " << n;
   }
 
-  // Tau = 2: 0 for 32 steps, the input from step 33.
-  std::vector<float> short_delay = Stand(10, variant(1), 3.0f, false).outputs(40);
-  EXPECT_EQ(short_delay[31], 0.0f);
-  EXPECT_EQ(short_delay[32], 3.0f);
+  // Tau = 2: 0 for 40 steps, the input from step 41.
+  std::vector<float> short_delay = Stand(10, variant(1), 3.0f, false).outputs(50);
+  EXPECT_EQ(short_delay[39], 0.0f);
+  EXPECT_EQ(short_delay[40], 3.0f);
 }
 
 TEST(LinkModel, TimeMarkCountStopsAtItsBoundSoTheDelayKeepsItsOutput) {
   Stand step(10, variant(7), 6.0f, false);
   Stand imp(10, variant(7), 50.0f, true);
-  const int steps = 16 * (quorrel::kMaxTimeMarks + 10);  // well past 5001 marks
+  const int steps = 20 * (quorrel::kMaxTimeMarks + 10);  // well past 5001 marks
   for (int n = 1; n <= steps; ++n) {
     step.tick();
     imp.tick();
-    if (n > 64) {
+    if (n > 80) {
       ASSERT_EQ(step.m.Vyhod, 6.0f) << "step " << n;
     }
-    if (n > 80) {
+    if (n > 100) {
       ASSERT_EQ(imp.m.Vyhod, 0.0f) << "step " << n;
     }
   }

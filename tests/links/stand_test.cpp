@@ -46,6 +46,27 @@ const QColor kInputWire(0, 0, 255), kOutputWire(255, 0, 0), kGround(0, 0, 0);
 
 bool isLine(const DrawOp& op, const QColor& colour) { return op.kind == DrawOp::Line && op.color == colour; }
 
+// A time mark's ends: 20 units rising from 3.9 rows (702 units) below the zero line, stretched
+// about their middle to two whole pixels (a pixel is 15 / 1.359 units down).
+constexpr double kMarkMiddle = kYNul + 692.0;
+constexpr double kPixelDown = 15 / 1.359;
+void expectTimeMark(const DrawOp& op, int x) {
+  EXPECT_TRUE(isLine(op, kTimeMark));
+  EXPECT_EQ(op.x1, x);
+  EXPECT_EQ(op.x2, x);
+  EXPECT_NEAR(op.y1, kMarkMiddle + kPixelDown, 1e-3);
+  EXPECT_NEAR(op.y2, kMarkMiddle - kPixelDown, 1e-3);
+  EXPECT_EQ(op.width, 2);
+}
+
+// What one step of the sweep draws: its beam position, whether a time mark falls on it, and its
+// input and output strokes.
+struct StepDrawing {
+  int x = 0;
+  bool mark = false;
+  QLineF input, output;
+};
+
 class StandTest : public ::testing::Test {
  protected:
   Program p;
@@ -83,6 +104,28 @@ class StandTest : public ::testing::Test {
     std::vector<DrawOp> ops(r.begin() + std::ptrdiff_t(mark_), r.end());
     mark_ = r.size();
     return ops;
+  }
+
+  // Steps 1..count from "Пуск" (the first on the press, the others on ticks), as drawn.
+  std::vector<StepDrawing> sweepSteps(Stnd& s, int count) {
+    std::vector<StepDrawing> steps;
+    drawn();
+    for (int k = 1; k <= count; ++k) {
+      if (k == 1)
+        s.Pusk->click();
+      else
+        s.Timer1.fire();
+      StepDrawing d;
+      d.x = s.XLuch;
+      for (const DrawOp& op : drawn()) {
+        const QLineF line(op.x1, op.y1, op.x2, op.y2);
+        if (isLine(op, kTimeMark)) d.mark = true;
+        if (isLine(op, kInputBeam)) d.input = line;
+        if (isLine(op, kOutputBeam)) d.output = line;
+      }
+      steps.push_back(d);
+    }
+    return steps;
   }
 };
 
@@ -476,7 +519,7 @@ TEST_F(StandTest, LinkSwitchCyclesThePicturesAndKeepsTheModelRunning) {
 // ---- Sweep and plotting ----
 
 // The lag of variant 48 (K = 1, T = 1) on a 1 V step, plotted step by step: the zero line,
-// the marks every 16 steps, the strokes from the previous values to the new ones, the wrap.
+// the marks every 20 steps, the strokes from the previous values to the new ones, the wrap.
 TEST_F(StandTest, SweepPlotsEveryStepWhereItBelongs) {
   Stnd& s = atWork(48);
   s.ustzven->click();
@@ -486,11 +529,7 @@ TEST_F(StandTest, SweepPlotsEveryStepWhereItBelongs) {
   s.Rab->click();
   std::vector<DrawOp> start = drawn();
   ASSERT_EQ(start.size(), 1u);
-  EXPECT_TRUE(isLine(start[0], kTimeMark));
-  EXPECT_EQ(start[0].x1, kXNach);
-  EXPECT_EQ(start[0].y1, kYNul + 702.0);
-  EXPECT_EQ(start[0].y2, kYNul + 682.0);
-  EXPECT_EQ(start[0].width, 2);
+  expectTimeMark(start[0], kXNach);
 
   float y = 0, yPrev = 0, uPrev = 0;
   const float u = 1.0f;
@@ -515,7 +554,7 @@ TEST_F(StandTest, SweepPlotsEveryStepWhereItBelongs) {
       sinceMark = 0;
     }
     y = f(y + (1.0 * u - y) * 0.05 / 1.0);
-    const bool mark = ++sinceMark == 16;
+    const bool mark = ++sinceMark == 20;
     if (mark) {
       sinceMark = 0;
       ++marks;
@@ -527,9 +566,7 @@ TEST_F(StandTest, SweepPlotsEveryStepWhereItBelongs) {
     EXPECT_EQ(QPointF(ops[0].x1, ops[0].y1), QPointF(x, kYNul));
     std::size_t i = 1;
     if (mark) {
-      EXPECT_TRUE(isLine(ops[i], kTimeMark));
-      EXPECT_EQ(ops[i].x1, x);
-      EXPECT_EQ(ops[i].y1, kYNul + 702.0);
+      expectTimeMark(ops[i], x);
       ++i;
     }
     EXPECT_TRUE(isLine(ops[i], kInputBeam));
@@ -541,8 +578,8 @@ TEST_F(StandTest, SweepPlotsEveryStepWhereItBelongs) {
     EXPECT_EQ(ops[i + 1].width, 2);
     ASSERT_EQ(s.link.Vyhod, y);
     EXPECT_EQ(s.link.NMetok, marks);
-    if (k == 16) {
-      EXPECT_NEAR(y, 0.5598733, 1e-7);
+    if (k == 20) {
+      EXPECT_NEAR(y, 0.6415141, 1e-7);
     }
     if (k == 100) {
       EXPECT_NEAR(y, 0.9940795, 1e-7);
@@ -550,7 +587,7 @@ TEST_F(StandTest, SweepPlotsEveryStepWhereItBelongs) {
     yPrev = y;
     uPrev = u;
   }
-  EXPECT_EQ(marks, 33 + 3);  // 33 marks in the first sweep, then at 559, 575 and 591
+  EXPECT_EQ(marks, 27 + 2);  // 27 marks in the first sweep, then at 563 and 583
 }
 
 TEST_F(StandTest, OutputIsClippedToTheScreenAndSoIsTheInputStroke) {
@@ -591,20 +628,73 @@ TEST_F(StandTest, OutputIsClippedToTheScreenAndSoIsTheInputStroke) {
   }
 }
 
-TEST_F(StandTest, ImpulseLastsUpToTheFirstTimeMark) {
-  Stnd& s = atWork(48);  // proportional, K = 1
+// ---- Time marks: one every 20 steps, one unit of model time ----
+
+// The lag of variant 48 (K = 1, T = 1) on a 1 V step: the output reaches 1 - 1/e = 0.632 V of
+// its final 1 V one time constant after the start, and the first time mark after the start mark
+// falls there. Then the marks go on every 100 units, one unit of model time apart.
+TEST_F(StandTest, TimeMarksReadTheTimeConstantOfTheLag) {
+  Stnd& s = atWork(48);
+  s.ustzven->click();
+  slide(s, 10);
+  s.Rab->click();
+  const std::vector<StepDrawing> steps = sweepSteps(s, 100);
+
+  // The recurrence y <- y + (K u - y) h / T, every store a float.
+  std::vector<float> y(1, 0.0f);
+  for (int k = 1; k <= 100; ++k) y.push_back(f(y.back() + (1.0 * 1.0 - y.back()) * 0.05 / 1.0));
+  const double level = 1 - std::exp(-1.0);
+  ASSERT_LT(y[19], level);
+  ASSERT_GT(y[20], level);
+
+  int crossing = 0;
+  for (int k = 1; k <= 100; ++k) {
+    SCOPED_TRACE("step " + std::to_string(k));
+    const StepDrawing& d = steps[k - 1];
+    EXPECT_EQ(d.x, kXNach + 5 * k);
+    EXPECT_EQ(d.mark, k % 20 == 0);
+    EXPECT_EQ(d.output, QLineF(d.x, f(kYNul - 90.0 * y[k - 1]), d.x, f(kYNul - 90.0 * y[k])));
+    const double levelY = kYNul - 90 * level;
+    if (std::min(d.output.y1(), d.output.y2()) <= levelY && levelY <= std::max(d.output.y1(), d.output.y2()))
+      crossing = k;
+  }
+  EXPECT_EQ(crossing, 20) << "the trace passes 0.632 V at the first mark after the start mark";
+  EXPECT_EQ(s.link.NMetok, 5);
+
+  // On the screen: a mark every 100 units (12.6 pixels), each 2 pixels wide and 2 tall.
+  const QImage screen = s.render();
+  const int markRow = int(std::floor(kMarkMiddle * 1.359 / 15));
+  for (int j = 0; j <= 5; ++j) {
+    SCOPED_TRACE("mark " + std::to_string(j));
+    const int column = int(std::floor((kXNach + 100 * j) * 1.896 / 15));
+    int rows = 0, columns = 0;
+    for (int dy = -3; dy <= 3; ++dy) rows += QColor(screen.pixel(column, markRow + dy)) == kTimeMark;
+    for (int dx = -3; dx <= 3; ++dx) columns += QColor(screen.pixel(column + dx, markRow)) == kTimeMark;
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(columns, 2);
+  }
+}
+
+// An impulse of 50 V on the proportional link (K = 1): the input holds the amplitude for 20
+// steps, one unit of model time, up to the first time mark, and falls to 0 at step 21, a
+// tenth as high per volt as a step's.
+TEST_F(StandTest, ImpulseLastsOneUnitOfModelTime) {
+  Stnd& s = atWork(48);
   s.imp->click();
   slide(s, 50);
   s.Rab->click();
   EXPECT_EQ(s.link.Impuls, 1);
-  s.Pusk->click();
-  for (int k = 2; k <= 17; ++k) s.Timer1.fire();  // step 16 carries the first mark
+  const std::vector<StepDrawing> steps = sweepSteps(s, 40);
+  for (int k = 1; k <= 40; ++k) {
+    SCOPED_TRACE("step " + std::to_string(k));
+    const double before = k == 1 || k > 21 ? 0 : 50, now = k <= 20 ? 50 : 0;
+    const StepDrawing& d = steps[k - 1];
+    EXPECT_EQ(d.mark, k == 20 || k == 40);
+    EXPECT_EQ(d.input, QLineF(d.x, kYNul - 9 * before, d.x, kYNul - 9 * now));
+  }
+  EXPECT_EQ(steps[20].x, kXNach + 105);
   EXPECT_EQ(s.link.Vhod, 0.0f);
   EXPECT_EQ(s.link.Impuls, 0);
-  // The impulse's end is one vertical stroke down to the zero line, a tenth as high per volt.
-  const DrawOp& input = s.recording()[s.recording().size() - 2];
-  EXPECT_TRUE(isLine(input, kInputBeam));
-  EXPECT_EQ(QLineF(input.x1, input.y1, input.x2, input.y2), QLineF(kXNach + 85, kYNul - 450.0, kXNach + 85, kYNul));
 }
 
 TEST_F(StandTest, OscillatoryLinkOvershootsAndSettles) {
@@ -627,16 +717,30 @@ TEST_F(StandTest, OscillatoryLinkOvershootsAndSettles) {
   EXPECT_NEAR(s.link.Vyhod, 6.0, 0.24);
 }
 
-TEST_F(StandTest, PureDelayAnswersAfterTauMarks) {
-  Stnd& s = atWork(7);  // Tau = 4
+// The pure delay of variant 7 (Tau = 4) on a 6 V step: the output is 0 through the fourth time
+// mark after the start, four units of model time, and follows the input from the step after it.
+TEST_F(StandTest, PureDelayAnswersTheStepAfterItsTauthMark) {
+  Stnd& s = atWork(7);
+  ASSERT_EQ(p.mod().Tau, 4.0f);
   slide(s, 60);
   for (int i = 0; i < 10; ++i) s.ustzven->click();
   s.Rab->click();
-  s.Pusk->click();
-  for (int k = 1; k <= 80; ++k) {
-    if (k > 1) s.Timer1.fire();
-    ASSERT_EQ(s.link.Vyhod, k < 65 ? 0.0f : 6.0f) << "step " << k;
+  const std::vector<StepDrawing> steps = sweepSteps(s, 120);
+  int marks = 0;
+  for (int k = 1; k <= 120; ++k) {
+    SCOPED_TRACE("step " + std::to_string(k));
+    const StepDrawing& d = steps[k - 1];
+    marks += d.mark;
+    // The model is stepped before the step's mark is counted: the output sees the Tau-th mark on
+    // the step after it.
+    const int marksSeen = marks - d.mark;
+    const double before = k - 1 >= 81 ? 6 : 0, now = marksSeen >= 4 ? 6 : 0;
+    EXPECT_EQ(now, k >= 81 ? 6 : 0);
+    EXPECT_EQ(d.output, QLineF(d.x, kYNul - 90 * before, d.x, kYNul - 90 * now));
   }
+  EXPECT_TRUE(steps[79].mark);
+  EXPECT_EQ(steps[80].x, kXNach + 405);
+  EXPECT_EQ(steps[80].output, QLineF(kXNach + 405, kYNul, kXNach + 405, kYNul - 540.0));
 }
 
 // Before any variant the parameters are 0: no link divides by zero and every drawing call

@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -137,6 +138,75 @@ TEST(TheoryPictures, GraphCellsCarryTheirCurvesAndNameCellsNone) {
     EXPECT_GT(redPixels(quorrel::theory::txar(row, 2)), 40) << "row " << row << " w(t)";
   }
   EXPECT_GT(redPixels(quorrel::theory::txar12()), 100);
+}
+
+// The two-time-constant link's h(t): the tangent at the inflection point, found here by
+// differentiating h(t) numerically, meets the time axis at about 0.17 with T3 = 1, T4 = 0.4,
+// and the dimension c is drawn from 0 to that foot.
+TEST(TheoryPictures, DimensionCEndsAtTheFootOfTheInflectionTangent) {
+  namespace theory = quorrel::theory;
+  const double T3 = theory::kTwoLagT3, T4 = theory::kTwoLagT4;
+  const auto h = [&](double t) { return 1 - T3 / (T3 - T4) * std::exp(-t / T3) + T4 / (T3 - T4) * std::exp(-t / T4); };
+  const double dt = 1e-4;
+  const auto rate = [&](double t) { return (h(t + dt) - h(t - dt)) / (2 * dt); };
+  double inflection = dt, steepest = 0;
+  for (double t = dt; t < 3; t += dt)
+    if (rate(t) > steepest) steepest = rate(t), inflection = t;
+  const double foot = inflection - h(inflection) / steepest;
+  EXPECT_NEAR(foot, 0.17, 0.005);
+  const theory::InflectionTangent tangent = theory::inflectionTangent(T3, T4);
+  EXPECT_NEAR(tangent.inflection, inflection, 1e-3);
+  EXPECT_NEAR(tangent.slope, steepest, 1e-6);
+  EXPECT_NEAR(tangent.foot, foot, 1e-4);
+  // The tangent reaches the level k = 1 a = T3 + T4 after the inflection point.
+  EXPECT_NEAR(foot + 1 / steepest, inflection + T3 + T4, 1e-3);
+
+  // In the picture: the blue tangent's lowest pixel, on the time axis, and the green dimension
+  // line under the axis, whose arrowheads point in from outside, centred between the value axis
+  // and that foot.
+  const QImage cell = theory::txar(3, 1);
+  const auto blue = [&](int x, int y) {
+    const QColor c = cell.pixelColor(x, y);
+    return c.blue() > 150 && c.red() < 100 && c.green() < 100;
+  };
+  const auto green = [&](int x, int y) {
+    const QColor c = cell.pixelColor(x, y);
+    return c.green() > 100 && c.red() < 90 && c.blue() < 90;
+  };
+  const auto brown = [&](int x, int y) {
+    const QColor c = cell.pixelColor(x, y);
+    return c.red() > c.green() + 30 && c.green() > c.blue() + 30;
+  };
+  // The time axis: the lowest row that is brown across most of the cell; the value axis: the
+  // first column brown well above it.
+  int axisRow = -1, valueAxis = -1;
+  for (int y = cell.height() - 1; y > 0 && axisRow < 0; --y) {
+    int brownPixels = 0;
+    for (int x = 0; x < cell.width(); ++x) brownPixels += brown(x, y);
+    if (brownPixels > cell.width() / 2) axisRow = y;
+  }
+  ASSERT_GT(axisRow, 0);
+  for (int x = 0; x < cell.width() && valueAxis < 0; ++x)
+    if (brown(x, axisRow - 40) && brown(x, axisRow - 60)) valueAxis = x;
+  ASSERT_GT(valueAxis, 0);
+  int tangentFoot = cell.width();
+  for (int y = axisRow - 4; y <= axisRow; ++y)
+    for (int x = valueAxis + 1; x < cell.width(); ++x)
+      if (blue(x, y)) tangentFoot = std::min(tangentFoot, x);
+  ASSERT_LT(tangentFoot, cell.width());
+  int dimensionRow = -1;
+  for (int y = cell.height() - 1; y > axisRow && dimensionRow < 0; --y)
+    for (int x = 0; x < cell.width() / 2; ++x)
+      if (green(x, y)) dimensionRow = y;
+  ASSERT_GT(dimensionRow, axisRow);
+  int left = cell.width(), right = -1;
+  for (int x = 0; x < cell.width() / 2; ++x) {
+    if (!green(x, dimensionRow)) continue;
+    left = std::min(left, x);
+    right = std::max(right, x);
+  }
+  EXPECT_NEAR((left + right) / 2.0, (valueAxis + tangentFoot) / 2.0, 1.5);
+  EXPECT_LT(right, tangentFoot + 12) << "c reaches no farther than the foot's outside arrowhead";
 }
 
 TEST_F(TheoryBook, ListsPlaceTheirPicturesAfterTheNames) {

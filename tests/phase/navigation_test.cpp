@@ -1,6 +1,9 @@
 // The second layout's navigation: every arrow of Derivon's page plan, the contents' chapter maps,
-// the keypad and the quiz's verdict places.
+// the keypad and the quiz's verdict places; the screens' word-wrapped labels.
+#include <algorithm>
+
 #include "derivon_fixture.h"
+#include "tests/common/label_checks.h"
 
 namespace derivon_test {
 
@@ -245,6 +248,26 @@ TEST_F(DerivonNavigation, TitleDoorsAndItsLook) {
   EXPECT_EQ(mod().NStrL, 1);
   EXPECT_TRUE(showsPageNumber(program.sunl1(), 1));
   EXPECT_FALSE(title.shown());
+}
+
+TEST_F(DerivonNavigation, WordWrappedLabelsBreakWhereTheirBlanksMeantTo) {
+  const QStringList faults =
+      course_test::labelWrapFaults({&program.sun1(), &program.sunl1(), &program.sun1ogl(), &program.sun1st(),
+                                    &program.sun1v(), &program.sn1v(), &program.sunt1(), &program.suntogl()});
+  EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+
+  // The keypad's entry instructions keep their runs of blanks; the one that ends the first
+  // paragraph ends its line.
+  const forms::Label& entry = *program.sun1v().Label3;
+  EXPECT_EQ(
+      entry.caption,
+      QStringLiteral("   С  помощью  цифровых  клавиш  и  курсора,  щелкая  левой  клавишей  мыши,    установите    "
+                     "желаемый  номер  варианта.                          Номер  варианта  должен  лежать  в  "
+                     "диапазоне  от   01  до  50."));
+  const QStringList lines = entry.lines();
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const QString& line) {
+    return line.trimmed().startsWith(QStringLiteral("Номер"));
+  })) << lines.join('\n').toStdString();
 }
 
 }  // namespace

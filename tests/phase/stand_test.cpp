@@ -416,11 +416,71 @@ TEST_F(DerivonStand, ModeButtonSwapsTheLamps) {
   };
   const QColor on(255, 0, 0), off(180, 180, 180);
   EXPECT_EQ(lampColours(), std::pair(on, off));
+  // On the screen: each lamp shows its colour alone, as wide as on arrival (the swap leaves no
+  // column of the colour it had).
+  auto lampColumns = [&st](double top, const QColor& colour) {
+    const QImage screen = st.render();
+    const int row = int(std::floor(st.toPixelY(top + 8)));
+    int n = 0;
+    for (int x = int(st.toPixelX(st.XSvet)) - 4; x <= int(st.toPixelX(st.XSvet + 30)) + 4; ++x)
+      n += QColor(screen.pixel(x, row)) == colour;
+    return n;
+  };
+  const int width = lampColumns(st.YSvet, on);
+  EXPECT_GE(width, 4);
+  EXPECT_EQ(lampColumns(st.YSvet + 131, off), width);
   click(st, "Regim");
+  EXPECT_EQ(lampColours(), std::pair(off, on));
+  for (int pass = 0; pass < 2; ++pass) {
+    const double lit = pass == 0 ? st.YSvet + 131 : st.YSvet, dark = pass == 0 ? st.YSvet : st.YSvet + 131;
+    EXPECT_EQ(lampColumns(lit, on), width);
+    EXPECT_EQ(lampColumns(lit, off), 0);
+    EXPECT_EQ(lampColumns(dark, off), width);
+    EXPECT_EQ(lampColumns(dark, on), 0);
+    click(st, "Regim");
+  }
   EXPECT_EQ(lampColours(), std::pair(off, on));
   click(st, "Regim");
   EXPECT_EQ(lampColours(), std::pair(on, off));
   EXPECT_EQ(st.Nepr, 1);
+}
+
+// The strokes on the screen's edges (the time view's sweep start after a wrap, its trace held at
+// the top or the bottom of its scale, the phase view's trajectory held on any edge) stay off the
+// bezel round the screen, which no clearing of the screen wipes.
+TEST_F(DerivonStand, StrokesOnTheScreensEdgesLeaveTheBezelAsItWas) {
+  derivon::Sun1st& st = openStand("01");
+  // The ring of pixels just outside the screen's frame.
+  const int left = int(std::floor(st.toPixelX(st.X0))) - 1, right = int(std::floor(st.toPixelX(st.X0 + 2085.0))) + 1;
+  const int top = int(std::floor(st.toPixelY(st.Y0))) - 1, bottom = int(std::floor(st.toPixelY(st.Y0 + 1450.0))) + 1;
+  auto bezel = [&] {
+    const QImage screen = st.render();
+    std::vector<QRgb> ring;
+    for (int x = left; x <= right; ++x) ring.push_back(screen.pixel(x, top)), ring.push_back(screen.pixel(x, bottom));
+    for (int y = top; y <= bottom; ++y) ring.push_back(screen.pixel(left, y)), ring.push_back(screen.pixel(right, y));
+    return ring;
+  };
+  const std::vector<QRgb> untouched = bezel();
+
+  click(st, "VK_Raz");  // the time view
+  click(st, "VibReg");
+  for (int n = 2; n <= 420; ++n) {               // past the wrap at tick 415, which plots at the start
+    st.loop.Vyh = n % 200 < 100 ? 1e3f : -1e3f;  // held at the top, then at the bottom
+    tick(st);
+  }
+  EXPECT_EQ(bezel(), untouched) << "time view";
+
+  click(st, "VK_Raz");  // the phase view
+  click(st, "VibReg");
+  st.Timer1.setEnabled(false);
+  const std::pair<float, float> edges[] = {{1e3f, 0},      {1e3f, 1e3f}, {0, 1e3f},     {-1e3f, 1e3f}, {-1e3f, 0},
+                                           {-1e3f, -1e3f}, {0, -1e3f},   {1e3f, -1e3f}, {1e3f, 0}};
+  for (const auto& [output, derivative] : edges) {
+    st.loop.Vyh = output;
+    st.loop.Proizv = derivative;
+    st.Vivod();
+  }
+  EXPECT_EQ(bezel(), untouched) << "phase view";
 }
 
 TEST_F(DerivonStand, ScaleButtonCyclesEachViewsScales) {

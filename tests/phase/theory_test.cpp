@@ -4,6 +4,8 @@
 // characteristics' rules and their drawn graphs, and that every text fits its page.
 #include <QFontMetricsF>
 #include <QSet>
+#include <algorithm>
+#include <utility>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -588,10 +590,47 @@ TEST(PortraitPictures, CarryTheColoursThePagesName) {
       EXPECT_GT(count(image, black), axesAndMarks + 100) << "Lin(" << r.lin << ")";
     }
   }
+  // Lin(4): beyond the two labels "сепаратриса", in their corners, only the page's colour: no
+  // stub of a trajectory above the upper one or below the lower one.
+  const QImage saddles = lin(4);
+  for (int x = 0; x < 60; ++x) EXPECT_EQ(saddles.pixelColor(2 + x, 0), kPaper) << "column " << 2 + x;
+  for (int x = 0; x < 60; ++x)
+    EXPECT_EQ(saddles.pixelColor(saddles.width() - 3 - x, saddles.height() - 1), kPaper) << "column " << x;
+
   EXPECT_EQ(sedlo().size(), kSedloSize);
   EXPECT_GT(count(sedlo(), red), 100);
   EXPECT_GT(count(ris13n(), blue), 150);
   EXPECT_GT(count(ris13n(), red), 150);
+}
+
+// рис. 1: the names X_вх and X_вых stand above the signal line, their subscripts tall enough to
+// read (their last letter, х, at least 6 pixels) and their feet clear of the line.
+TEST(DiagramPictures, SignalNamesStandClearOfTheLine) {
+  const QImage image = derivon::theory::imf1();
+  const auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+  int lineTop = -1;  // the signal line: the first row dark across most of the picture
+  for (int y = 0; y < image.height() / 2 && lineTop < 0; ++y) {
+    int n = 0;
+    for (int x = 0; x < image.width(); ++x) n += dark(x, y);
+    if (n > image.width() / 2) lineTop = y;
+  }
+  ASSERT_GT(lineTop, 10);
+  // The label left of the summing junction and the one between the branch point and the arrow.
+  for (const auto& [from, to] : {std::pair{10, 60}, std::pair{356, 392}}) {
+    SCOPED_TRACE(from);
+    int right = -1;
+    for (int x = from; x < to; ++x)
+      for (int y = 0; y < lineTop - 1; ++y)
+        if (dark(x, y)) right = std::max(right, x);
+    ASSERT_GT(right, from);
+    // The last letter: the ink of the last 8 columns of the label.
+    int top = image.height(), bottom = -1;
+    for (int x = right - 7; x <= right; ++x)
+      for (int y = 0; y < lineTop; ++y)
+        if (dark(x, y)) top = std::min(top, y), bottom = std::max(bottom, y);
+    EXPECT_GE(bottom - top + 1, 6) << "the subscript is " << bottom - top + 1 << " pixels high";
+    EXPECT_LE(bottom, lineTop - 3) << "the subscript's foot touches the line";
+  }
 }
 
 // ---- Layout ----
