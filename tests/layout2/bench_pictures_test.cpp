@@ -4,9 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
-#include <algorithm>
-#include <cmath>
-#include <set>
+
+#include "tests/common/ink.h"
 
 namespace {
 
@@ -32,27 +31,7 @@ TEST(BenchPictures, SizesAreTheControlsDesignSizes) {
   EXPECT_NE(regosu(), regosv());
 }
 
-// Colours of the terminals: leads, posts' rings and screws, clamps.
-bool isTerminal(QRgb pixel) {
-  static const std::set<QRgb> colours = {
-      qRgb(48, 48, 48), qRgb(0, 0, 0),   qRgb(220, 0, 0),    qRgb(40, 40, 40),
-      qRgb(32, 32, 32), qRgb(0, 170, 0), qRgb(210, 165, 50),
-  };
-  return colours.count(qRgb(qRed(pixel), qGreen(pixel), qBlue(pixel))) > 0;
-}
-
-// Whether the picture has a terminal within a pixel of where a wire ends (a wire that ends just
-// outside the picture meets its edge).
-bool terminalNear(const QImage& image, QPointF end) {
-  const int cx = std::clamp(int(std::lround(end.x())), 0, image.width() - 1);
-  const int cy = std::clamp(int(std::lround(end.y())), 0, image.height() - 1);
-  for (int dy = -1; dy <= 1; ++dy)
-    for (int dx = -1; dx <= 1; ++dx) {
-      const int x = cx + dx, y = cy + dy;
-      if (x >= 0 && y >= 0 && x < image.width() && y < image.height() && isTerminal(image.pixel(x, y))) return true;
-    }
-  return false;
-}
+using course_test::terminalNear;
 
 TEST(BenchPictures, TerminalsWhereTheStandsWiresEnd) {
   // Wire ends in stand units (1.896 twips across, 1.359 down) and each device's place in twips.
@@ -92,7 +71,7 @@ TEST(BenchPictures, TerminalsWhereTheStandsWiresEnd) {
       {&scope, "ground", 4876, 1987},
   };
   for (const End& e : ends) {
-    const QPointF at(e.x * 1.896 / 15 - e.device->leftTwips / 15, e.y * 1.359 / 15 - e.device->topTwips / 15);
+    const QPointF at = course_test::onPicture(e.x, e.y, e.device->leftTwips, e.device->topTwips);
     EXPECT_TRUE(terminalNear(e.device->image, at))
         << e.device->name << " " << e.what << " at " << at.x() << ", " << at.y();
   }

@@ -1,0 +1,103 @@
+// Malvoret's stand: at arrival, with its frames open, at work in the time view and in the phase
+// view, where the sliding mode shows as the trajectory reaching the switching line and sliding
+// along it to the setting; and the description view.
+#include <cstdlib>
+
+#include "gallery/gallery.h"
+#include "labs/sliding/program.h"
+#include "labs/sliding/sun1st.h"
+#include "labs/sliding/sunl1.h"
+#include "labs/sliding/sunstab.h"
+
+namespace gallery {
+
+namespace {
+
+void choose(forms::Control* open, forms::ListBox* list, int value, forms::Control* take) {
+  open->click();
+  list->setListIndex(value - 1);
+  take->click();
+}
+
+void setSetting(malvoret::Sun1st& st, int tenths) {
+  if ((tenths < 0) != (st.Znak != 0)) st.KN->click();
+  st.Slider1->setValue(std::abs(tenths));
+  st.Slider1->click();
+}
+
+struct Run {
+  const char* name;
+  int variant, ku, type, kc, tenths;
+  int closeSaAt;  // the tick at which SA is closed: 0 before work, -1 never
+  bool timeView;
+  int scaleClicks;
+  bool waiting;
+  int ticks;
+};
+
+void stand(Album& album) {
+  // Setup mode after arrival, then with the three frames open.
+  {
+    malvoret::Program program;
+    course_test::Student(program).standAtWork(13);
+    malvoret::Sun1st& st = program.sun1st();
+    album.snap(program.window(), "stand-arrival");
+    st.UstKU->click();
+    st.UstNE->click();
+    st.UstKc->click();
+    st.ListNE->setListIndex(3);
+    st.ListKc->setListIndex(4);
+    album.snap(program.window(), "stand-frames-open");
+  }
+
+  const Run runs[] = {
+      // Variant 1 (b 1, c 12), Ku 5, Кс 2, setting 10 V. SA open: the relay's oscillation about
+      // the setting grows from swing to swing.
+      {"stand-phase-sa-open", 1, 5, 1, 2, 100, -1, false, 1, false, 900},
+      // SA closed from the start: the point falls onto the switching line 10 - x - 20 dx/dt = 0
+      // and slides along it into the setting, where it stays.
+      {"stand-phase-sliding", 1, 5, 1, 2, 100, 0, false, 3, false, 700},
+      // SA closed during the oscillation: the arc ends on the switching line, and the point slides
+      // to the setting.
+      {"stand-phase-sliding-after-closing", 1, 5, 1, 2, 100, 300, false, 2, false, 1200},
+      // The three-position relay with hysteresis (variant 6: b 1, c 14.5) under the feedback.
+      {"stand-phase-sliding-three-position", 6, 5, 4, 2, 100, 0, false, 3, false, 900},
+      {"stand-time-sa-open", 1, 5, 1, 2, 100, -1, true, 0, false, 400},
+      {"stand-time-sliding", 1, 5, 1, 2, 100, 0, true, 0, false, 400},
+      {"stand-time-waiting-stopped", 1, 2, 1, 1, 50, -1, true, 0, true, 600},
+  };
+  for (const Run& r : runs) {
+    malvoret::Program program;
+    course_test::Student(program).standAtWork(r.variant);
+    malvoret::Sun1st& st = program.sun1st();
+    choose(st.UstKU, st.ListKU, r.ku, st.VozvrKU);
+    choose(st.UstNE, st.ListNE, r.type, st.VozvrNE);
+    choose(st.UstKc, st.ListKc, r.kc, st.VozvrKc);
+    setSetting(st, r.tenths);
+    if (r.closeSaAt == 0) st.Sa[0]->click();
+    if (r.timeView) st.VK_Raz->click();
+    if (r.waiting) st.Regim->click();
+    for (int i = 0; i < r.scaleClicks; ++i) st.lupa->click();
+    st.VibReg->click();
+    for (int i = 2; i <= r.ticks; ++i) {
+      if (i == r.closeSaAt) st.Sa[0]->click();
+      st.Timer1.fire();
+    }
+    album.snap(program.window(), QString::fromLatin1(r.name));
+    st.Timer1.setEnabled(false);
+  }
+
+  // The description view on lab page 4, reached from the manual.
+  malvoret::Program program;
+  program.start();
+  program.sunstab().Cmd1->click();
+  program.mod().NStrL = 3;
+  program.sunl1().arrows.forward->click();
+  album.snap(program.window(), "stand-description");
+}
+
+const Scenes kStand("Malvoret", stand);
+
+}  // namespace
+
+}  // namespace gallery

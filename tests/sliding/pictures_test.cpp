@@ -1,0 +1,65 @@
+// Malvoret's own pictures: the title art and the stand's devices at their controls' sizes, a
+// terminal wherever one of the stand's wires ends, the two looks of SA.
+#include "labs/sliding/pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+
+#include "tests/common/ink.h"
+
+namespace {
+
+using namespace malvoret::pictures;
+
+TEST(MalvoretPictures, SizesAreTheControlsDesignSizes) {
+  EXPECT_EQ(title().size(), QSize(632, 453));
+  EXPECT_EQ(us().size(), QSize(119, 105));      // 1785 x 1575 twips
+  EXPECT_EQ(object().size(), QSize(186, 104));  // 2790 x 1560
+  EXPECT_EQ(obrsv().size(), QSize(81, 53));     // 1215 x 795
+  EXPECT_EQ(saOpen().size(), QSize(41, 49));    // 615 x 735, Sa(0)'s size
+  EXPECT_EQ(saClosed().size(), QSize(41, 49));
+  EXPECT_NE(saOpen(), saClosed());
+}
+
+TEST(MalvoretPictures, TerminalsWhereTheStandsWiresEnd) {
+  // Wire ends in stand units and each device's place in twips.
+  struct Device {
+    const char* name;
+    QImage image;
+    double leftTwips, topTwips;
+  };
+  const Device amp{"US", us(), 720, 3720}, obj{"object", object(), 6000, 3720}, feedback{"obrsv", obrsv(), 3600, 5520},
+      sa{"Sa(0)", saOpen(), 5760, 5880};
+  struct End {
+    const Device* device;
+    const char* what;
+    double x, y;
+  };
+  const End ends[] = {
+      {&amp, "setting input", 404, 3444},
+      {&amp, "main feedback input", 372, 3634},
+      {&amp, "derivative feedback input", 399, 3812},
+      {&amp, "output", 1232, 3460},
+      {&amp, "ground", 1246, 3896},
+      {&obj, "derivative tap", 4002, 3882},
+      {&obj, "dx/dt", 4628, 3107},
+      {&obj, "x", 4638, 3377},
+      {&obj, "ground", 4561, 3885},
+      {&feedback, "to the amplifier", 1899, 4562},
+      {&feedback, "from SA", 2549, 4562},
+      {&feedback, "ground", 2465, 4647},
+      {&sa, "from Кс", 3019, 4562},
+      {&sa, "to the plant", 3362, 4562},
+  };
+  for (const End& e : ends) {
+    const QPointF at = course_test::onPicture(e.x, e.y, e.device->leftTwips, e.device->topTwips);
+    EXPECT_TRUE(course_test::terminalNear(e.device->image, at))
+        << e.device->name << " " << e.what << " at " << at.x() << ", " << at.y();
+  }
+  // Кс is printed at (2059, 4182) into a white window of its element.
+  const QPointF kc = course_test::onPicture(2059 + 40, 4182 + 60, 3600, 5520);
+  EXPECT_EQ(feedback.image.pixelColor(kc.toPoint()), QColor(Qt::white));
+}
+
+}  // namespace

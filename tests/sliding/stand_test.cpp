@@ -1,0 +1,524 @@
+// The sliding-mode stand driven through its controls: its initial state and wiring, the relay's
+// static characteristics on the voltmeter, the Кс frame and SA, the loop's run against its
+// recurrence, the sliding mode on the oscilloscope, and the scales, clamps and sweeps.
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "forms/numeric.h"
+#include "malvoret_fixture.h"
+#include "tests/common/loop_stand_checks.h"
+
+namespace malvoret_test {
+
+namespace {
+
+using course_test::chooseElement;
+using course_test::chooseGain;
+using course_test::lineDrawn;
+using course_test::linesOf;
+using course_test::printedAt;
+using course_test::screenCleared;
+using course_test::setSetting;
+using course_test::settingDisplay;
+using forms::DrawOp;
+
+float f(double v) { return static_cast<float>(v); }
+
+const QColor kLoop(255, 0, 0);
+const QColor kWire(255, 0, 255);  // the oscilloscope's inputs
+const QColor kPaper(255, 255, 255);
+const QColor kTrajectory(220, 220, 220);
+const QColor kTrace(255, 255, 255);   // the time view's trace
+const QColor kScaleBar(255, 255, 0);  // the 10 V bar and the zero line
+const QColor kTimeMark(220, 220, 0);
+
+class MalvoretStand : public Malvoret {
+ protected:
+  QString voltmeter(const malvoret::Sun1st& st) { return course_test::voltmeterReading(st); }
+  void chooseKc(malvoret::Sun1st& st, int kc) { course_test::chooseInFrame(st, "UstKc", st.ListKc, kc, "VozvrKc"); }
+  void tick(malvoret::Sun1st& st) { st.Timer1.fire(); }
+};
+
+TEST_F(MalvoretStand, ArrivalGivesTheInitialStateAtTheDesignedPlaces) {
+  malvoret::Sun1st& st = openStand(13);
+  EXPECT_EQ(mod().NStrL, 20);
+  EXPECT_EQ(st.RabRezh, 0);
+  EXPECT_EQ(st.Razv, 0);
+  EXPECT_EQ(st.Nepr, 1);
+  EXPECT_EQ(st.MasX, 15);
+  EXPECT_EQ(st.MasY, 250);
+  EXPECT_EQ(st.MasT, 36);
+  EXPECT_EQ(st.loop.Ku, 1);
+  EXPECT_EQ(st.relay.TipNE, 1);
+  EXPECT_EQ(st.relay.Kc, 1);
+  EXPECT_EQ(st.relay.VklSA, 0);
+  EXPECT_EQ(st.relay.Zamk, 0);
+  EXPECT_EQ(st.loop.Kob, 0.8f);
+  EXPECT_EQ(st.loop.Tob, 2);
+  EXPECT_FALSE(st.Timer1.enabled());
+  EXPECT_TRUE(st.Info->visible());
+  EXPECT_FALSE(st.Info2->visible());
+  for (const forms::Control* c : std::initializer_list<const forms::Control*>{st.FrUS, st.FrNE, st.FrKc})
+    EXPECT_FALSE(c->visible()) << qPrintable(c->name());
+  EXPECT_EQ(st.Sa[0]->picture(), st.Sa[1]->picture());
+  EXPECT_EQ(st.KN->picture(), st.KN_pl->picture());
+  EXPECT_EQ(st.VK_Raz->picture(), st.KN_mi->picture());
+  EXPECT_EQ(voltmeter(st), "0.00");
+  EXPECT_EQ(settingDisplay(st), "0.00");
+  EXPECT_EQ(printedAt(st, st.XKu, st.YKu - 20), forms::plainNumber(1));
+  EXPECT_EQ(printedAt(st, st.XTip, st.YTip - 20), forms::plainNumber(1));
+  EXPECT_EQ(printedAt(st, 2059, 4182), forms::plainNumber(1));  // Кс
+
+  struct Place {
+    const char* name;
+    int value, expected;
+  };
+  const Place places[] = {
+      {"XPr", st.XPr, 562},      {"YPr", st.YPr, 1874},     {"XKu", st.XKu, 735},      {"YKu", st.YKu, 3121},
+      {"XTip", st.XTip, 2222},   {"YTip", st.YTip, 3147},   {"XVolt", st.XVolt, 1326}, {"YVolt", st.YVolt, 2073},
+      {"XSvet", st.XSvet, 3789}, {"YSvet", st.YSvet, 1740}, {"XKon", st.XKon, 4813},   {"XNach", st.XNach, 3776},
+      {"YNul", st.YNul, 905},    {"PredX", st.PredX, 3776}, {"PredY", st.PredY, 905},
+  };
+  for (const Place& p : places) EXPECT_EQ(p.value, p.expected) << p.name;
+  EXPECT_NEAR(st.X0, 2738.23, 0.01);
+  EXPECT_EQ(st.Y0, 180);
+}
+
+TEST_F(MalvoretStand, WiresRunAsDesigned) {
+  malvoret::Sun1st& st = openStand(13);
+  struct Wire {
+    const char* what;
+    double x1, y1, x2, y2;
+    QColor color;
+    int width;
+  };
+  const Wire wires[] = {
+      {"into the amplifier's setting input", 162, 3444, 404, 3444, kLoop, 3},
+      {"amplifier to relay", 1232, 3460, 1812, 3460, kLoop, 3},
+      {"relay to plant", 2622, 3460, 3202, 3460, kLoop, 3},
+      {"main feedback along the bottom", 4812, 4874, 162, 4874, kLoop, 3},
+      {"into the amplifier's main feedback input", 162, 3634, 372, 3634, kLoop, 3},
+      {"from Кс to the left", 1899, 4562, 299, 4562, kLoop, 2},
+      {"into the amplifier's derivative input", 299, 3812, 399, 3812, kLoop, 2},
+      {"from Кс towards SA", 2549, 4562, 3019, 4562, kLoop, 2},
+      {"from SA under the plant", 3362, 4562, 4002, 4562, kLoop, 2},
+      {"up to the plant's derivative tap", 4002, 4562, 4002, 3882, kLoop, 2},
+      {"oscilloscope's Y to dx/dt", 4708, 3107, 4628, 3107, kWire, 2},
+      {"oscilloscope's X to x", 4818, 3377, 4638, 3377, kWire, 2},
+      {"voltmeter to the relay's output", 2768, 3283, 2668, 3283, QColor(0, 170, 0), 2},
+  };
+  for (const Wire& w : wires) {
+    const auto op = lineDrawn(st, w.x1, w.y1, w.x2, w.y2, w.color);
+    ASSERT_TRUE(op) << w.what;
+    EXPECT_EQ(op->width, w.width) << w.what;
+  }
+  // A ground under the feedback element too: a stem from its bottom edge.
+  EXPECT_TRUE(lineDrawn(st, 2465, 4647, 2465, 4747, QColor(0, 0, 0)));
+}
+
+TEST_F(MalvoretStand, StaticCharacteristicsReadOnTheVoltmeterInSetupMode) {
+  // From the initial state of each arrival (output 0, Ku 1): the characteristic left as it is
+  // (type 0) or chosen, then the setting in tenths of a volt and the voltmeter after each move.
+  struct Move {
+    int tenths;
+    const char* reading;
+  };
+  struct Case {
+    int variant, type;
+    const char* afterChoice;
+    std::vector<Move> moves;
+  };
+  const Case cases[] = {
+      {37, 0, "0.00", {{19, "0.00"}, {20, "16.50"}, {19, "16.50"}, {-19, "16.50"}, {-20, "-16.50"}}},
+      {5, 4, "0.00", {{49, "0.00"}, {50, "14.00"}, {26, "14.00"}, {25, "0.00"}, {-50, "-14.00"}, {-25, "0.00"}}},
+      // Chosen at setting 0: the two-position relays go to c at once.
+      {1, 2, "12.00", {{-1, "-12.00"}, {0, "12.00"}, {-1, "-12.00"}}},
+      {1, 1, "12.00", {{-9, "12.00"}, {-10, "-12.00"}}},
+      // The dead zone: exactly b gives 0, beyond it c.
+      {3, 3, "0.00", {{30, "0.00"}, {31, "13.00"}, {-30, "0.00"}, {-31, "-13.00"}}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "variant " << k.variant << " type " << k.type);
+    malvoret::Sun1st& st = openStand(k.variant);
+    if (k.type) chooseElement(st, k.type);
+    EXPECT_EQ(voltmeter(st), k.afterChoice);
+    for (const Move& m : k.moves) {
+      setSetting(st, m.tenths);
+      EXPECT_EQ(voltmeter(st), m.reading) << "at " << m.tenths / 10.0 << " V";
+      if (m.tenths == 0) {
+        EXPECT_EQ(settingDisplay(st), "0.00");  // also for the negative zero of the sign switch
+      }
+    }
+  }
+}
+
+TEST_F(MalvoretStand, ElementChoicePresetsOnlyWhatItsRuleSays) {
+  malvoret::Sun1st& st = openStand(1);  // b 1, c 12
+  setSetting(st, 50);
+  setSetting(st, 5);
+  ASSERT_EQ(voltmeter(st), "12.00");  // 0.5 V: characteristic 1 stays up
+  chooseElement(st, 3);               // |Ku x| < b: the dead zone's 0 at once
+  EXPECT_EQ(voltmeter(st), "0.00");
+  EXPECT_EQ(printedAt(st, st.XTip - 6, st.YTip - 20), forms::plainNumber(3));
+  chooseElement(st, 2);  // a setting other than 0: the output is kept until it is evaluated
+  EXPECT_EQ(st.loop.Une, 0);
+  setSetting(st, 50);
+  EXPECT_EQ(voltmeter(st), "12.00");
+  chooseElement(st, 4);  // never preset
+  EXPECT_EQ(st.loop.Une, 12);
+}
+
+TEST_F(MalvoretStand, KcIsChosenInSetupModeOnlyAndSaSwitchesAnyTime) {
+  malvoret::Sun1st& st = openStand(1);
+  chooseKc(st, 7);
+  EXPECT_EQ(st.relay.Kc, 7);
+  EXPECT_FALSE(st.FrKc->visible());
+  EXPECT_EQ(printedAt(st, 2059, 4182), forms::plainNumber(7));
+  // SA closed in setup mode: the voltmeter shows what it shows with SA open.
+  setSetting(st, 50);
+  click(st, "Sa(0)");
+  EXPECT_EQ(st.relay.VklSA, -1);
+  EXPECT_EQ(st.relay.Zamk, 1);
+  EXPECT_EQ(st.Sa[0]->picture(), st.Sa[2]->picture());
+  setSetting(st, 49);
+  EXPECT_EQ(st.relay.Xnel, f(4.9));
+  click(st, "VibReg");
+  click(st, "UstKc");  // at work the frame stays shut
+  EXPECT_FALSE(st.FrKc->visible());
+  // At work the relay's input takes the derivative through Кс while SA is closed ...
+  tick(st);
+  float y = st.loop.Vyh, v = st.loop.Proizv;
+  tick(st);
+  EXPECT_EQ(st.relay.Xnel, f(1 * (double(f(4.9)) - y - 1.0 * 7 * v * 10)));
+  // ... and without it from the next tick after SA opens.
+  click(st, "Sa(0)");
+  EXPECT_EQ(st.relay.Zamk, 0);
+  EXPECT_EQ(st.Sa[0]->picture(), st.Sa[1]->picture());
+  y = st.loop.Vyh;
+  tick(st);
+  EXPECT_EQ(st.relay.Xnel, f(1 * (double(f(4.9)) - y)));
+}
+
+TEST_F(MalvoretStand, LoopRunsAsItsRecurrence) {
+  // Variant 1 (b 1, c 12), Ku 2, Кс 1, setting 5 V with SA closed: the setting switched the relay
+  // up in setup mode; work runs its first tick at once and the rest on the timer.
+  malvoret::Sun1st& st = openStand(1);
+  chooseGain(st, 2);
+  setSetting(st, 50);
+  click(st, "Sa(0)");
+  ASSERT_EQ(st.loop.Une, 12);
+  click(st, "VibReg");
+  ASSERT_TRUE(st.Timer1.enabled());
+  EXPECT_TRUE(st.Info2->visible());
+
+  float u = 12, v = 0, y = 0, low = 1e9f, high = -1e9f;
+  int switches = 0;
+  for (int n = 1; n <= 3000; ++n) {
+    if (n > 1) tick(st);
+    const float x = f((5.0 - y - 1.0 * 1.0 * v * 10) * 2);
+    const float before = u;
+    if (u > 0) {
+      if (x <= -1.0f) u = -12;
+    } else if (x >= 1.0f) {
+      u = 12;
+    }
+    switches += u != before;
+    v = f(v + (double(0.8f) * u - v) / 2 * 0.005);
+    y = f(double(v) + y);
+    ASSERT_EQ(st.relay.Xnel, x) << "tick " << n;
+    ASSERT_EQ(st.loop.Une, u) << "tick " << n;
+    ASSERT_EQ(st.loop.Proizv, v) << "tick " << n;
+    ASSERT_EQ(st.loop.Vyh, y) << "tick " << n;
+    if (n >= 2000) {
+      low = std::min(low, y);
+      high = std::max(high, y);
+    }
+  }
+  // Sliding: the relay chatters and the output stays close to the setting.
+  EXPECT_GT(switches, 500);
+  EXPECT_GT(low, 4.7f);
+  EXPECT_LT(high, 5.1f);
+  EXPECT_EQ(voltmeter(st), u > 0 ? "12.00" : "-12.00");
+}
+
+TEST_F(MalvoretStand, FirstTicksOfWork) {
+  // Variant 1, characteristic 1, Ku 1, setting 5 V, SA open.
+  malvoret::Sun1st& st = openStand(1);
+  setSetting(st, 50);
+  click(st, "VibReg");
+  const double expected[][2] = {{0.024, 0.024}, {0.04794, 0.07194}, {0.0718201548, 0.14376016}};
+  for (const auto& e : expected) {
+    EXPECT_NEAR(st.loop.Proizv, e[0], 1e-8);
+    EXPECT_NEAR(st.loop.Vyh, e[1], 2e-8);
+    tick(st);
+  }
+}
+
+TEST_F(MalvoretStand, SlidingModeOnThePhaseView) {
+  // Variant 1, Ku 2, Кс 1, setting 5 V, SA closed: the point leaves the origin downwards (dx/dt
+  // grows), meets the switching line 5 - x - 10 dx/dt = 0 and slides along it towards x = 5, where
+  // it stays.
+  malvoret::Sun1st& st = openStand(1);
+  chooseGain(st, 2);
+  setSetting(st, 50);
+  click(st, "Sa(0)");
+  click(st, "VibReg");
+  for (int n = 2; n <= 600; ++n) tick(st);
+  const auto trajectory = linesOf(st, kTrajectory);
+  ASSERT_EQ(trajectory.size(), 600u);
+  EXPECT_EQ(trajectory.front().x1, 3776);
+  EXPECT_EQ(trajectory.front().y1, 905);
+  for (size_t i = 1; i < trajectory.size(); ++i) {
+    ASSERT_EQ(trajectory[i].x1, trajectory[i - 1].x2) << i;
+    ASSERT_EQ(trajectory[i].y1, trajectory[i - 1].y2) << i;
+  }
+  // Once on the line, every point stays in a narrow band around it: |5 - x - 10 v| read off the
+  // screen stays below 1.1 (the relay's band b / Ku, the lag's overshoot and a unit of the screen).
+  int reached = -1;
+  for (int n = 0; n < 600; ++n) {
+    const double x = (3776 - trajectory[n].x2) / 15.0, v = (trajectory[n].y2 - 905) / 250.0;
+    const double off = std::fabs(5 - x - 10 * v);
+    if (reached < 0 && off < 0.6) reached = n;
+    if (reached >= 0) {
+      EXPECT_LT(off, 1.1) << "tick " << n + 1;
+    }
+  }
+  EXPECT_GE(reached, 0);
+  EXPECT_LT(reached, 50);
+  EXPECT_NEAR(st.loop.Vyh, 5, 0.25);
+}
+
+TEST_F(MalvoretStand, ScaleButtonCyclesEachViewsScales) {
+  malvoret::Sun1st& st = openStand(1);
+  auto bar = [&st] { return linesOf(st, kScaleBar).back(); };
+  const std::pair<int, int> phase[] = {{30, 500}, {45, 750}, {60, 1000}, {75, 1250}, {15, 250}};
+  for (const auto& expected : phase) {
+    click(st, "lupa");
+    EXPECT_EQ(std::pair(int(st.MasX), int(st.MasY)), expected);
+    EXPECT_EQ(bar().x2 - bar().x1, 10 * st.MasX);
+    EXPECT_EQ(bar().y1, bar().y2);
+  }
+  click(st, "lupa");  // (30, 500), kept through the time view and back
+  click(st, "VK_Raz");
+  EXPECT_EQ(st.MasT, 36);
+  EXPECT_EQ(bar().y2 - bar().y1, 360);
+  for (const int expected : {72, 108, 36, 72}) {
+    click(st, "lupa");
+    EXPECT_EQ(st.MasT, expected);
+    EXPECT_EQ(bar().y2 - bar().y1, 10 * expected);
+    EXPECT_TRUE(screenCleared(st));
+  }
+  click(st, "VK_Raz");
+  EXPECT_EQ(std::pair(int(st.MasX), int(st.MasY)), std::pair(30, 500));
+  click(st, "VK_Raz");
+  EXPECT_EQ(st.MasT, 72);
+}
+
+TEST_F(MalvoretStand, TimeViewClampsTheTraceAtItsScale) {
+  malvoret::Sun1st& st = openStand(1);
+  click(st, "VK_Raz");
+  ASSERT_EQ(st.YNul, 1086);
+  struct Case {
+    int scale;     // MasT
+    float output;  // Vyh
+    double drawn;  // volts
+  };
+  // 900 / MasT and -540 / MasT rounded, halves to even: 25, -15 at 36; 12, -8 at 72; 8, -5 at 108.
+  const Case cases[] = {
+      {36, 30, 25},  {36, 25, 25},       {36, -20, -15}, {36, 5, 5},    {72, 12.5f, 12.5f}, {72, 13, 12},
+      {72, -10, -8}, {72, -7.5f, -7.5f}, {108, 9, 8},    {108, -6, -5}, {108, INFINITY, 8},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.output << " V at " << k.scale);
+    while (st.MasT != k.scale) click(st, "lupa");
+    st.PredVyh = 0;
+    st.loop.Vyh = k.output;
+    st.Vivod();
+    EXPECT_TRUE(lineDrawn(st, st.XLuch, 1086, st.XLuch, 1086 - k.scale * k.drawn, kTrace));
+    EXPECT_EQ(st.PredVyh, f(k.drawn));
+  }
+  // A value that is not a number is not drawn.
+  st.clearRecording();
+  st.loop.Vyh = NAN;
+  st.Vivod();
+  EXPECT_TRUE(linesOf(st, kTrace).empty());
+}
+
+TEST_F(MalvoretStand, PhasePointsBeyondTheScreenLieOnItsEdge) {
+  malvoret::Sun1st& st = openStand(1);
+  struct Case {
+    float output, derivative;  // Vyh, Proizv
+    int x, y;
+  };
+  // Screen: 2740..4813 across, 181..1628 down; x runs left, dx/dt down from (3776, 905).
+  const Case cases[] = {
+      {0, 0, 3776, 905},     {100, 0, 2740, 905},   {-100, 0, 4813, 905},
+      {0, 5, 3776, 1628},    {0, -5, 3776, 181},    {1e30f, -1e30f, 2740, 181},
+      {-1, 0.1f, 3791, 930}, {NAN, NAN, 2740, 181}, {INFINITY, INFINITY, 2740, 1628},
+  };
+  for (const Case& k : cases) {
+    st.loop.Vyh = k.output;
+    st.loop.Proizv = k.derivative;
+    st.Vivod();
+    EXPECT_EQ(st.TochX, k.x) << k.output << ", " << k.derivative;
+    EXPECT_EQ(st.TochY, k.y) << k.output << ", " << k.derivative;
+  }
+  for (const DrawOp& op : st.recording())
+    EXPECT_TRUE(std::isfinite(op.x1) && std::isfinite(op.y1) && std::isfinite(op.x2) && std::isfinite(op.y2));
+}
+
+TEST_F(MalvoretStand, SweepsOfTheTimeView) {
+  struct Case {
+    const char* what;
+    bool waiting;
+    int ticks;
+    int beam;  // XLuch after the ticks
+    bool running;
+  };
+  // The beam moves 5 units a tick from 2740; the end is 4813.
+  const Case cases[] = {
+      {"continuous, before the end", false, 414, 2740 + 5 * 414, true},
+      {"continuous, wrapped at the end", false, 415, 2740, true},
+      {"continuous, after the wrap", false, 416, 2745, true},
+      {"waiting, before the end", true, 414, 4810, true},
+      {"waiting, past the end", true, 415, 4815, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    malvoret::Sun1st& st = openStand(1);
+    setSetting(st, 50);
+    if (k.waiting) click(st, "Regim");
+    click(st, "VK_Raz");
+    click(st, "VibReg");  // tick 1
+    for (int n = 2; n <= k.ticks; ++n) tick(st);
+    EXPECT_EQ(st.XLuch, k.beam);
+    EXPECT_EQ(st.Timer1.enabled(), k.running);
+    click(st, "Pict3");
+  }
+}
+
+TEST_F(MalvoretStand, TimeViewDrawsZeroLineTraceAndMarks) {
+  malvoret::Sun1st& st = openStand(1);
+  setSetting(st, 50);
+  click(st, "VK_Raz");
+  EXPECT_EQ(st.Razv, -1);
+  EXPECT_EQ(st.VK_Raz->picture(), st.KN_pl->picture());
+  click(st, "VibReg");
+  EXPECT_EQ(st.XLuch, 2745);
+  bool zeroPoint = false;
+  for (const DrawOp& op : st.recording())
+    zeroPoint |= op.kind == DrawOp::Point && op.x1 == 2745 && op.y1 == 1086 && op.color == kScaleBar;
+  EXPECT_TRUE(zeroPoint);
+  EXPECT_TRUE(lineDrawn(st, 2745, 1086, 2745, 1086 - 36 * double(f(0.024)), kTrace));
+  for (int n = 2; n <= 30; ++n) tick(st);
+  const auto marks = linesOf(st, kTimeMark);
+  ASSERT_EQ(marks.size(), 2u);
+  EXPECT_EQ(marks[0].x1, 2740 + 5 * 15);
+  EXPECT_EQ(marks[1].x1, 2740 + 5 * 30);
+  EXPECT_EQ(marks[0].y1, 1086 + 3 * 181.25);
+  EXPECT_EQ(marks[0].y2, 1086 + 3 * 181.25 - 20);
+}
+
+TEST_F(MalvoretStand, SweepGeometryIsReadyOnArrival) {
+  // Work and the waiting sweep's start button right after arrival run from the phase view's
+  // origin, never from a geometry of 0.
+  malvoret::Sun1st& st = openStand(1);
+  setSetting(st, 50);
+  click(st, "Regim");
+  click(st, "KH_P");
+  EXPECT_TRUE(st.Timer1.enabled());
+  EXPECT_EQ(st.XLuch, 3776);
+  tick(st);
+  const auto first = linesOf(st, kTrajectory).front();
+  EXPECT_EQ(first.x1, 3776);
+  EXPECT_EQ(first.y1, 905);
+  click(st, "Pict3");
+  malvoret::Sun1st& again = openStand(1);
+  click(again, "VibReg");
+  EXPECT_EQ(linesOf(again, kTrajectory).front().x1, 3776);
+}
+
+TEST_F(MalvoretStand, SweepSwitchRewiresTheInputsAndReturnsToSetup) {
+  malvoret::Sun1st& st = openStand(1);
+  setSetting(st, 50);
+  click(st, "Sa(0)");
+  chooseGain(st, 2);
+  click(st, "VibReg");
+  for (int n = 0; n < 200 && st.loop.Une > 0; ++n) tick(st);
+  ASSERT_EQ(st.loop.Une, -12);
+  st.clearRecording();
+  click(st, "VK_Raz");
+  EXPECT_EQ(st.RabRezh, 0);
+  EXPECT_FALSE(st.Timer1.enabled());
+  EXPECT_TRUE(st.Info->visible());
+  EXPECT_EQ(st.loop.Vyh, 0);
+  EXPECT_EQ(st.loop.Proizv, 0);
+  EXPECT_EQ(st.PredVyh, 0);
+  // The kept -12 evaluated again without the feedback: x = 10 switches it up.
+  EXPECT_EQ(st.loop.Une, 12);
+  EXPECT_EQ(voltmeter(st), "12.00");
+  EXPECT_TRUE(screenCleared(st));
+  const double yx = 2758, xx = 2868, t = 1957;
+  EXPECT_TRUE(lineDrawn(st, yx + 1950, t + 1150, yx + 1870, t + 1150, kPaper));
+  EXPECT_TRUE(lineDrawn(st, xx, t, xx, t + 40, QColor(0, 255, 0)));
+  EXPECT_TRUE(lineDrawn(st, yx, t + 360, yx + 110, t + 360, kWire));
+  click(st, "VK_Raz");  // back: both inputs wired as after arrival
+  EXPECT_TRUE(lineDrawn(st, yx, t + 360, yx + 110, t + 360, kPaper));
+  EXPECT_TRUE(lineDrawn(st, yx + 1950, t + 1150, yx + 1870, t + 1150, kWire));
+  EXPECT_TRUE(lineDrawn(st, xx, t, xx, t + 360, kWire));
+}
+
+TEST_F(MalvoretStand, ArrowsStopTheTimerAndTheNextArrivalResets) {
+  malvoret::Sun1st& st = openStand(1);
+  chooseKc(st, 5);
+  click(st, "Sa(0)");
+  click(st, "VK_Raz");
+  click(st, "lupa");
+  click(st, "VibReg");
+  ASSERT_TRUE(st.Timer1.enabled());
+  click(st, "Pict1");
+  EXPECT_FALSE(st.Timer1.enabled());
+  EXPECT_EQ(mod().NStrL, 21);
+  click(program.sunl1(), "Pict2");  // the keypad; forward again resets the stand
+  click(program.sun1v(), "Pict1");
+  EXPECT_EQ(top(), &st);
+  EXPECT_EQ(st.relay.Kc, 1);
+  EXPECT_EQ(st.relay.Zamk, 0);
+  EXPECT_EQ(st.Sa[0]->picture(), st.Sa[1]->picture());
+  EXPECT_EQ(st.MasT, 36);
+  EXPECT_EQ(st.Razv, 0);
+  EXPECT_EQ(st.RabRezh, 0);
+}
+
+TEST_F(MalvoretStand, DescriptionViewKeepsTheModelStill) {
+  malvoret::Sun1st& st = openDescription();
+  ASSERT_EQ(mod().NStrL, 4);
+  EXPECT_EQ(mod().Zona, 0);
+  click(st, "VibReg");
+  EXPECT_EQ(st.RabRezh, 0);
+  click(st, "KH_P");
+  EXPECT_FALSE(st.Timer1.enabled());
+  setSetting(st, 50);
+  EXPECT_EQ(settingDisplay(st), "5.00");
+  st.Obekt();
+  EXPECT_EQ(st.loop.Vyh, 0);
+  // The frames, SA and the view switch still act.
+  chooseKc(st, 3);
+  EXPECT_EQ(st.relay.Kc, 3);
+  click(st, "Sa(0)");
+  EXPECT_EQ(st.relay.Zamk, 1);
+  chooseElement(st, 2);
+  EXPECT_EQ(st.relay.TipNE, 2);
+  // No variant yet: whatever the setting, the relay gives 0 (here evaluated by the view switch).
+  click(st, "VK_Raz");
+  EXPECT_EQ(st.Razv, -1);
+  EXPECT_EQ(voltmeter(st), "0.00");
+  click(st, "Pict2");
+  EXPECT_EQ(top(), &program.sunl1());
+  EXPECT_EQ(mod().NStrL, 3);
+}
+
+}  // namespace
+
+}  // namespace malvoret_test
