@@ -76,6 +76,11 @@ void ShellScreen::place(forms::Image* picture, double left, double top) {
   picture->setVisible(true);
 }
 
+void ShellScreen::placeInLine(forms::Image* picture, double dx, double dy) {
+  place(picture, CurrentX + dx, CurrentY + dy);
+  CurrentX = picture->Left() + picture->Width() + 1;
+}
+
 // ---- Title ----
 
 TitulList::TitulList(Course& course, const forms::ScreenDesign& design, const TitleDesign& places)

@@ -62,6 +62,9 @@ class ShellScreen : public forms::Screen {
   forms::Image* hiddenPicture(const QString& name, const QImage& image, double leftTwips = 0, double topTwips = 0);
   // Places a picture (page units) and shows it.
   static void place(forms::Image* picture, double left, double top);
+  // A picture in the running line, `dx` and `dy` from the print position; the text goes on one
+  // unit right of it.
+  void placeInLine(forms::Image* picture, double dx, double dy);
 
  private:
   Course& course_;

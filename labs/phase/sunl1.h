@@ -48,9 +48,6 @@ class Sunl1 : public shell::LabStran {
   void page18();
   void page21();
 
-  // A picture in the running line, `dx` and `dy` from the print position; the text goes on one
-  // unit right of it.
-  void inLine(forms::Image* picture, double dx, double dy);
   // A number as a plain print at (x, y).
   void numberAt(double x, double y, int n);
 

@@ -25,11 +25,6 @@ const shell::PageTable<Sunl1>& Sunl1::pages() {
 
 // ---- Drawing helpers ----
 
-void Sunl1::inLine(forms::Image* picture, double dx, double dy) {
-  place(picture, CurrentX + dx, CurrentY + dy);
-  CurrentX = picture->Left() + picture->Width() + 1;
-}
-
 void Sunl1::numberAt(double x, double y, int n) { textAt(x, y, forms::plainNumber(n)); }
 
 // ---- Pages ----
@@ -148,12 +143,12 @@ void Sunl1::page7() {
          " кнопка мыши отпущена. Шаг установки напряжения 0,1 В.",
          " Для точной установки напряжения следует щелкнуть мышью", " по движку регулятора, а затем"});
   printOn(" использовать  клавиши    ");
-  inLine(r_KL, 0, 0);
+  placeInLine(r_KL, 0, 0);
   print(".   Величина  установленного  напря-");
   lines({" жения отображается на индикаторе задающего устройства.",
          " Полярность напряжения можно изменить на обратную."});
   printOn(" Для  этого  служит  переключатель  знака   ");
-  inLine(r_KN, 0, 2);
+  placeInLine(r_KN, 0, 2);
   print(".");
   lines({" Чтобы изменить знак напряжения, нужно щелкнуть мышью",
          " по переключателю знака; при отрицательном напряжении",
@@ -171,13 +166,13 @@ void Sunl1::page8() {
          " Под экраном на панели осциллографа расположены кнопки", " управления:"});
 
   // Each button on a line of its own, its caption beside it.
-  inLine(r_Kraz, 2, 1);
+  placeInLine(r_Kraz, 2, 1);
   print("    кнопка управления разверткой ;");
-  inLine(regos, 2, 1);
+  placeInLine(regos, 2, 1);
   print("  кнопка управления  режимом развертки ;");
-  inLine(r_kpu, 2, 2);
+  placeInLine(r_kpu, 2, 2);
   print("         кнопка запуска развертки в ждущем режиме ;");
-  inLine(r_lup, 2, 1);
+  placeInLine(r_lup, 2, 1);
   print("        кнопка изменения масштаба изображения .");
 
   regular(QColor(0, 0, 0), 10);

@@ -29,6 +29,28 @@ class Sunl1 : public shell::LabStran {
  private:
   // ---- The pages (sunl1_pages.cpp) ----
   static const shell::PageTable<Sunl1>& pages();
+  void page1();
+  void page3();
+  void page5();
+  void page6();
+  void page7();
+  void page8();
+  void page9();
+  void page10();
+  void page11();
+  void page12();
+  void page13();
+  void page14();
+  void page15();
+  void page16();
+  void page17();
+  void page18();
+  void page21();
+
+  // Body style: regular black 14-point type.
+  void body();
+  // The note of pages 17 and 18 that the task is not the limit of the stand.
+  void otherValuesNote();
 };
 
 }  // namespace malvoret

@@ -27,10 +27,29 @@ class Sunt1 : public shell::TeorStran {
   std::array<forms::Image*, 9> ris{};     // 1..8; index 0 unused
   std::array<forms::Image*, 9> formul{};  // 1..8; index 0 unused
   std::int16_t Sch = 0;                   // loop counter of Ohist
+  std::int16_t ruleX = 0, ruleY = 0;      // where page 12's rule starts
 
  private:
   // ---- The pages (sunt1_pages.cpp) ----
   static const shell::PageTable<Sunt1>& pages();
+  void page2();
+  void page3();
+  void page4();
+  void page5();
+  void page6();
+  void page7();
+  void page8();
+  void page9();
+  void page10();
+  void page11();
+  void page12();
+
+  // A picture shown `dx` and `dy` from the print position, which stays where it is.
+  void placeHere(forms::Image* picture, double dx, double dy);
+  // The text goes on under a picture: x 1, y two units below its bottom edge.
+  void continueBelow(const forms::Image* picture);
+  // Body style: regular black 14-point type.
+  void body();
 };
 
 }  // namespace malvoret

@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <cmath>
 #include <cstdlib>
 #include <initializer_list>
 #include <map>
@@ -40,7 +41,25 @@ struct PageUnits {
   double lineHeightOf(const forms::FontSpec& font) const {
     return QFontMetricsF(forms::font(font)).height() * 15.0 / twipsY;
   }
+  // The box a print's ink may take, one line high: its trailing blanks left out, since they may
+  // reach a picture placed after them or the page's edge.
+  QRectF boxOf(const forms::DrawOp& op) const {
+    QString inked = op.text;
+    while (inked.endsWith(QLatin1Char(' '))) inked.chop(1);
+    return QRectF(op.x1, op.y1, widthOf(op.font, inked), lineHeightOf(op.font));
+  }
 };
+
+// Whether a pixel of a picture within one pixel of `at` passes `test` (a colour of a curve).
+template <class Test>
+bool colourNear(const QImage& image, QPointF at, Test test) {
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx) {
+      const QPoint p(int(std::floor(at.x())) + dx, int(std::floor(at.y())) + dy);
+      if (image.rect().contains(p) && test(image.pixelColor(p))) return true;
+    }
+  return false;
+}
 
 // The recorded calls of one kind, in the order they were made.
 inline std::vector<forms::DrawOp> recorded(const forms::Canvas& canvas, forms::DrawOp::Kind kind) {
