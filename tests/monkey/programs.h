@@ -6,24 +6,29 @@
 //     come from the program template and need nothing more;
 //   - in `own`: every other timer of its screens (timerOf, with the ticks it may still give while
 //     its screen is hidden or covered: a 250 ms start button's timer springs back once) and the
-//     ranges of its module's own variables (floatIn, or a Variable of its own);
+//     ranges of its module's own variables (floatIn, or a Variable of its own) and of its stand's
+//     settings (standValue), and the rules its model keeps (modelHeldToBound);
 //   - optionally, ways in: scripts from the title to a place random events seldom reach (the
 //     stand at work behind the keypad).
-// What the three laboratories still to come must give beyond that:
-//   - Wendolt: its stand's model timer runs on while the stand is hidden, by design
-//     (standHiddenTicks = kAnyTicks); its theory book has no contents (theoryContents left empty:
-//     its theory starts at page 1); its object number NomOb is a variable of its own.
-//   - Jostrel: its random source must be pinned, or a run does not repeat: it reseeds through
-//     forms::randomize(), which the monkey pins to the run's seed (forms::pinRandomSeed); a source
-//     that does not go through it must be pinned in `own`. The models of Jostrel and Wendolt are
-//     held to the bounds at which their stands stop a run, not tighter.
-//   - each: its library on the monkey's line in CMakeLists.txt, its screens' headers here.
+// Besides, a laboratory whose stand's model timer runs on while the stand is hidden (Wendolt) says
+// so (standHiddenTicks = kAnyTicks); one whose theory book has no contents leaves theoryContents
+// empty (its theory starts at page 1); one with a screen the stand at work leads to (Jostrel's
+// processing) names it in fromStandAtWork. A program that draws on a random source pins it through
+// forms::randomize(), which the monkey pins to the run's seed (forms::pinRandomSeed); a source that
+// does not go through it must be pinned in `own`. A model that may leave its range as far as the
+// bound at which its run stops (Jostrel's, Wendolt's) is held to that bound, not tighter.
 #pragma once
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <cstring>
 #include <map>
+#include <stdexcept>
+#include <utility>
 
+#include "forms/numeric.h"
+#include "labs/delay/program.h"
+#include "labs/delay/sulst.h"
 #include "labs/layout2/sweep_controls.h"
 #include "labs/links/program.h"
 #include "labs/links/variants.h"
@@ -31,6 +36,10 @@
 #include "labs/phase/program.h"
 #include "labs/phase/sun1st.h"
 #include "labs/phase/sunt1.h"
+#include "labs/random/program.h"
+#include "labs/random/statst.h"
+#include "labs/sliding/program.h"
+#include "labs/sliding/sun1st.h"
 #include "launcher/menu.h"
 #include "launcher/program.h"
 #include "launcher/start.h"
@@ -44,6 +53,8 @@ namespace monkey {
 // A laboratory's screens by their role.
 struct LabScreens {
   QString title, manual, labContents, theory, theoryContents, stand, keypad, quiz;
+  // Screens the stand at work leads to, shown in its place while the lab page stays the stand's.
+  QStringList fromStandAtWork = {};
 };
 
 // The screens that may be in front for the present lab and theory pages: the title whatever the
@@ -55,6 +66,7 @@ inline QStringList frontsAllowed(const shell::PagePlan& plan, const shell::Modul
   if (plan.isManualPage(lab)) fronts << s.manual;
   if (lab == plan.contents) fronts << s.labContents;
   if (lab == plan.standDescription || lab == plan.standWork) fronts << s.stand;
+  if (lab == plan.standWork) fronts << s.fromStandAtWork;
   if (lab == plan.keypad) fronts << s.keypad;
   if (plan.isQuizPage(lab)) fronts << s.quiz;
   if (theory >= plan.theoryFirst && theory <= plan.theoryLast) fronts << s.theory;
@@ -98,6 +110,54 @@ inline std::vector<Variable> labVariables(shell::Course& course) {
 // A float of the program in a range.
 inline Variable floatIn(const QString& name, const float& value, double min, double max) {
   return {name, [&value]() -> std::optional<double> { return value; }, min, max};
+}
+
+// A value of the stand S (its settings, its model's parameters) in a range, read while the stand
+// exists.
+template <class S, class Read>
+Variable standValue(forms::Window& window, const QString& stand, const QString& name, Read read, double min,
+                    double max) {
+  return {name,
+          [&window, stand, read]() -> std::optional<double> {
+            if (auto* s = dynamic_cast<S*>(screenNamed(window, stand))) return double(read(*s));
+            return std::nullopt;
+          },
+          min, max};
+}
+
+// The variable of a run by name, to widen a range the template gives.
+inline Variable& variableNamed(Running& run, const QString& name) {
+  for (Variable& v : run.variables)
+    if (v.name == name) return v;
+  throw std::logic_error("no variable " + name.toStdString());
+}
+
+// A stand's model held to the bound at which its run stops (forms::kModelBound): the tick that
+// takes a value past the bound (or makes it no number) stops the run, and the values then stay as
+// they are until a reset brings them back. `values` reads the values the bound applies to, nothing
+// while the stand does not exist; `running` tells whether the model's timer is on.
+struct BoundedModel {
+  std::function<std::optional<std::vector<float>>()> values;
+  std::function<bool()> running;
+};
+
+inline std::function<QString()> modelHeldToBound(BoundedModel model) {
+  auto last = std::make_shared<std::optional<std::vector<float>>>();
+  return [model, last]() -> QString {
+    const std::optional<std::vector<float>> now = model.values();
+    const std::optional<std::vector<float>> before = std::exchange(*last, now);
+    if (!now) return {};
+    auto pastBound = [](const std::vector<float>& values) {
+      return std::any_of(values.begin(), values.end(), [](float v) { return !forms::withinModelBound(v); });
+    };
+    if (!pastBound(*now)) return {};
+    // Bit for bit, so that a value that is no number counts as unmoved.
+    const bool moved = !before || std::memcmp(before->data(), now->data(), now->size() * sizeof(float)) != 0;
+    if (!moved) return {};
+    if (before && pastBound(*before)) return QStringLiteral("the model moved on past the bound at which its run stops");
+    if (model.running()) return QStringLiteral("a value passed the model's bound and the run went on");
+    return {};
+  };
 }
 
 // What a laboratory's entry gives besides its program class and `own` (see the top of the file).
@@ -235,6 +295,125 @@ inline Entry derivonEntry() {
   });
 }
 
-inline std::vector<Entry> programs() { return {korvathEntry(), quorrelEntry(), derivonEntry()}; }
+inline Entry malvoretEntry() {
+  Lab lab{"Malvoret", {"Sunstab", "Sunl1", "Sun1ogl", "Sunt1", "Suntogl", "Sun1st", "Sun1v", "Sn1v"}};
+  // The stand at work: the fifth chapter of the lab contents opens the keypad; variant 7, "Выбор
+  // режима"; then SA closed and "пуск".
+  lab.waysIn = {{"click Sunstab.Cmd1 20 10", "click Sunl1.Pict1 20 10", "key Sun1ogl.ogl Down",
+                 "key Sun1ogl.ogl Down", "key Sun1ogl.ogl Down", "key Sun1ogl.ogl Down", "click Sun1ogl.Pict1 20 10",
+                 "click Sun1v.Com7 10 10", "click Sun1v.vvodvar 10 10", "click Sun1v.Pict1 20 10",
+                 "click Sun1st.VibReg 10 10", "click Sun1st.Sa(0) 5 5", "click Sun1st.KH_P 5 5"}};
+  return labEntry<malvoret::Program>(lab, [](malvoret::Program& p, Running& run) {
+    run.timers.push_back(timerOf(p.window(), "Sun1st", "Timer2", &layout2::SweepControls::Timer2, 1));
+    // The relay parameters: 0 until a variant is accepted; b 1..5, c 12..18.5.
+    run.variables.push_back(floatIn("Zona", p.mod().Zona, 0, 5));
+    run.variables.push_back(floatIn("Uroven", p.mod().Uroven, 0, 18.5));
+    // The relay's characteristic 1..4 and the feedback's Кс 1..10 (0 before the stand's first
+    // entry), SA's factor 0 or 1.
+    using S = malvoret::Sun1st;
+    forms::Window& w = p.window();
+    run.variables.push_back(standValue<S>(w, "Sun1st", "TipNE", [](S& s) { return s.relay.TipNE; }, 0, 4));
+    run.variables.push_back(standValue<S>(w, "Sun1st", "Kc", [](S& s) { return s.relay.Kc; }, 0, 10));
+    run.variables.push_back(standValue<S>(w, "Sun1st", "Zamk", [](S& s) { return s.relay.Zamk; }, 0, 1));
+  });
+}
+
+inline Entry jostrelEntry() {
+  Lab lab{"Jostrel", {"Tessamor", "Statl", "Statogl_l", "Statt", "Statogl_t", "Statst", "StatVibVar", "Statvopr"}};
+  lab.screens.fromStandAtWork = {"Statobr"};
+  // The stand at work: the fifth chapter of the lab contents opens the keypad; variant 8 (the PI
+  // regulator), the longest realisation, "Работа". The second way records a realisation and takes
+  // it to processing.
+  const QStringList atWork = {"click Tessamor.Cmd1 20 10", "click Statl.Com1 20 10",    "key Statogl_l.ogl Down",
+                              "key Statogl_l.ogl Down",    "key Statogl_l.ogl Down",    "key Statogl_l.ogl Down",
+                              "click Statogl_l.Com1 20 10", "click StatVibVar.Com8 10 10", "click StatVibVar.vvodvar 10 10",
+                              "key StatVibVar.List1 End",  "click StatVibVar.Comm1 10 10", "click Statst.Rab 10 10"};
+  lab.waysIn = {atWork, atWork + QStringList{"click Statst.zap 5 5", "wait 3000", "click Statst.Obr 10 10"}};
+  return labEntry<jostrel::Program>(lab, [](jostrel::Program& p, Running& run) {
+    forms::Window& w = p.window();
+    run.timers.push_back(timerOf(w, "Statst", "Timer2", &jostrel::Statst::Timer2, 0));
+    // Back from processing the stand resumes: the flag is 1 from "Обработка результатов" until
+    // the keypad is left.
+    variableNamed(run, "Vozvr").max = 1;
+    // The variant's regulator and rectifier: 0 until a variant is accepted, then a row of the table.
+    jostrel::StatMod& m = p.mod();
+    auto largest = [](float jostrel::VariantParameters::*column) {
+      double most = 0;
+      for (int v = 1; v <= jostrel::kVariantCount; ++v) most = std::max(most, double((*jostrel::variantParameters(v)).*column));
+      return most;
+    };
+    using V = jostrel::VariantParameters;
+    run.variables.push_back({"TipReg", [&m]() -> std::optional<double> { return m.TipReg; }, 0, 1});
+    run.variables.push_back(floatIn("Kv", m.Kv, 0, largest(&V::Kv)));
+    run.variables.push_back(floatIn("Tv", m.Tv, 0, largest(&V::Tv)));
+    run.variables.push_back(floatIn("Rv", m.Rv, 0, largest(&V::Rv)));
+    run.variables.push_back(floatIn("Rn0", m.Rn0, 0, largest(&V::Rn0)));
+    run.variables.push_back(floatIn("Rnsin", m.Rnsin, 0, largest(&V::Rnsin)));
+    run.variables.push_back({"DlReal", [&m]() -> std::optional<double> { return m.DlReal; }, 0, 600});
+    // The stand's settings: Uз from the slider, K and T from their lists, SA.
+    using S = jostrel::Statst;
+    run.variables.push_back(standValue<S>(w, "Statst", "Zad", [](S& s) { return s.model.Zad; }, 0, 10));
+    run.variables.push_back(standValue<S>(w, "Statst", "Kreg", [](S& s) { return s.model.Kreg; }, 1, 75));
+    run.variables.push_back(standValue<S>(w, "Statst", "Treg", [](S& s) { return s.model.Treg; }, 0.1f, 10));
+    run.variables.push_back(standValue<S>(w, "Statst", "Zamk", [](S& s) { return s.model.Zamk; }, 0, 1));
+    auto stand = [&w]() { return dynamic_cast<S*>(screenNamed(w, "Statst")); };
+    run.otherWrong = modelHeldToBound(
+        {[stand]() -> std::optional<std::vector<float>> {
+           if (S* s = stand()) return std::vector<float>{s->model.Uy, s->model.Integ, s->model.Ev, s->model.Un, s->model.In};
+           return std::nullopt;
+         },
+         [stand]() { return stand() && stand()->Timer1.enabled(); }});
+  });
+}
+
+inline Entry wendoltEntry() {
+  // No theory contents: ТЕОРИЯ opens the book at page 1.
+  Lab lab{"Wendolt", {"Suz1", "Sul1", "Sauzogl", "Sut1", "", "Sulst", "Sulv", "Suzv"}};
+  // The stand's arrows leave its model running, wherever the student goes.
+  lab.standHiddenTicks = kAnyTicks;
+  // The stand at work: the fifth chapter of the lab contents opens the keypad; object 7, the delay
+  // 1 taken, "Работа". The second way goes on to the report while the model runs on.
+  const QStringList atWork = {
+      "click Suz1.Cmd1 20 10",   "click Sul1.Pict1 20 10",   "key Sauzogl.ogl Down",     "key Sauzogl.ogl Down",
+      "key Sauzogl.ogl Down",    "key Sauzogl.ogl Down",     "click Sauzogl.Pict1 20 10", "click Sulv.Com7 10 10",
+      "click Sulv.vvodob 10 10", "click Sulv.Pict1 20 10",   "click Sulst.UstVr 10 10",  "key Sulst.UstTz Down",
+      "key Sulst.UstTz Down",    "click Sulst.VozvTz 5 5",   "click Sulst.VibReg 10 10"};
+  lab.waysIn = {atWork, atWork + QStringList{"click Sulst.Pict1 20 10"}};
+  return labEntry<wendolt::Program>(lab, [](wendolt::Program& p, Running& run) {
+    forms::Window& w = p.window();
+    run.timers.push_back(timerOf(w, "Sulst", "Timer2", &layout2::SweepControls::Timer2, 1));
+    // The object's gain and time constant: 0 until an object is accepted, then a row of the table.
+    double mostKob = 0, mostTob = 0;
+    for (int n = 1; n <= 50; ++n) {
+      mostKob = std::max(mostKob, double(wendolt::objectParameters(n)->Kob));
+      mostTob = std::max(mostTob, double(wendolt::objectParameters(n)->Tob));
+    }
+    run.variables.push_back(floatIn("Kob", p.mod().Kob, 0, mostKob));
+    run.variables.push_back(floatIn("Tob", p.mod().Tob, 0, mostTob));
+    // The stand's settings: the regulator's type and the items of its lists, the delay, the
+    // setpoint, the loop switch (0 closed, True open).
+    using S = wendolt::Sulst;
+    run.variables.push_back(standValue<S>(w, "Sulst", "TipReg", [](S& s) { return s.model.TipReg; }, 1, 4));
+    run.variables.push_back(standValue<S>(w, "Sulst", "K", [](S& s) { return s.model.K; }, 1, 4));
+    run.variables.push_back(standValue<S>(w, "Sulst", "T1", [](S& s) { return s.model.T1; }, 0.5, 5));
+    run.variables.push_back(standValue<S>(w, "Sulst", "T2", [](S& s) { return s.model.T2; }, 1, 20));
+    run.variables.push_back(standValue<S>(w, "Sulst", "K2", [](S& s) { return s.model.K2; }, 1, 10));
+    run.variables.push_back(standValue<S>(w, "Sulst", "T", [](S& s) { return s.model.T; }, 1, 20));
+    run.variables.push_back(standValue<S>(w, "Sulst", "Tau", [](S& s) { return s.model.Tau; }, 0, 10));
+    run.variables.push_back(standValue<S>(w, "Sulst", "Zad", [](S& s) { return s.model.Zad; }, 0, 10));
+    run.variables.push_back(standValue<S>(w, "Sulst", "Razomk", [](S& s) { return s.model.Razomk; }, -1, 0));
+    auto stand = [&w]() { return dynamic_cast<S*>(screenNamed(w, "Sulst")); };
+    run.otherWrong = modelHeldToBound({[stand]() -> std::optional<std::vector<float>> {
+                                         if (S* s = stand())
+                                           return std::vector<float>{s->model.U, s->model.Integ, s->model.Xob, s->model.Y};
+                                         return std::nullopt;
+                                       },
+                                       [stand]() { return stand() && stand()->Timer1.enabled(); }});
+  });
+}
+
+inline std::vector<Entry> programs() {
+  return {korvathEntry(), quorrelEntry(), derivonEntry(), malvoretEntry(), jostrelEntry(), wendoltEntry()};
+}
 
 }  // namespace monkey
