@@ -323,12 +323,20 @@ inline Entry jostrelEntry() {
   lab.screens.fromStandAtWork = {"Statobr"};
   // The stand at work: the fifth chapter of the lab contents opens the keypad; variant 8 (the PI
   // regulator), the longest realisation, "Работа". The second way records a realisation and takes
-  // it to processing.
-  const QStringList atWork = {"click Tessamor.Cmd1 20 10", "click Statl.Com1 20 10",    "key Statogl_l.ogl Down",
-                              "key Statogl_l.ogl Down",    "key Statogl_l.ogl Down",    "key Statogl_l.ogl Down",
-                              "click Statogl_l.Com1 20 10", "click StatVibVar.Com8 10 10", "click StatVibVar.vvodvar 10 10",
-                              "key StatVibVar.List1 End",  "click StatVibVar.Comm1 10 10", "click Statst.Rab 10 10"};
-  lab.waysIn = {atWork, atWork + QStringList{"click Statst.zap 5 5", "wait 3000", "click Statst.Obr 10 10"}};
+  // it to processing. The third runs variant 47 at K 75 and the full setting, which grows until
+  // the bound stops the run while it records.
+  const QStringList toKeypad = {"click Tessamor.Cmd1 20 10", "click Statl.Com1 20 10", "key Statogl_l.ogl Down",
+                                "key Statogl_l.ogl Down",    "key Statogl_l.ogl Down", "key Statogl_l.ogl Down",
+                                "click Statogl_l.Com1 20 10"};
+  const QStringList atWork =
+      toKeypad + QStringList{"click StatVibVar.Com8 10 10", "click StatVibVar.vvodvar 10 10", "key StatVibVar.List1 End",
+                             "click StatVibVar.Comm1 10 10", "click Statst.Rab 10 10"};
+  const QStringList unstable =
+      toKeypad + QStringList{"click StatVibVar.Com4 10 10", "click StatVibVar.Com7 10 10", "click StatVibVar.vvodvar 10 10",
+                             "click StatVibVar.Comm1 10 10", "click Statst.upr 10 10", "key Statst.ListuprK End",
+                             "click Statst.vozrupr 10 10", "key Statst.Slider1 End", "click Statst.Rab 10 10",
+                             "click Statst.zap 5 5", "wait 15000"};
+  lab.waysIn = {atWork, atWork + QStringList{"click Statst.zap 5 5", "wait 3000", "click Statst.Obr 10 10"}, unstable};
   return labEntry<jostrel::Program>(lab, [](jostrel::Program& p, Running& run) {
     forms::Window& w = p.window();
     run.timers.push_back(timerOf(w, "Statst", "Timer2", &jostrel::Statst::Timer2, 0));
@@ -372,13 +380,22 @@ inline Entry wendoltEntry() {
   // The stand's arrows leave its model running, wherever the student goes.
   lab.standHiddenTicks = kAnyTicks;
   // The stand at work: the fifth chapter of the lab contents opens the keypad; object 7, the delay
-  // 1 taken, "Работа". The second way goes on to the report while the model runs on.
-  const QStringList atWork = {
-      "click Suz1.Cmd1 20 10",   "click Sul1.Pict1 20 10",   "key Sauzogl.ogl Down",     "key Sauzogl.ogl Down",
-      "key Sauzogl.ogl Down",    "key Sauzogl.ogl Down",     "click Sauzogl.Pict1 20 10", "click Sulv.Com7 10 10",
-      "click Sulv.vvodob 10 10", "click Sulv.Pict1 20 10",   "click Sulst.UstVr 10 10",  "key Sulst.UstTz Down",
-      "key Sulst.UstTz Down",    "click Sulst.VozvTz 5 5",   "click Sulst.VibReg 10 10"};
-  lab.waysIn = {atWork, atWork + QStringList{"click Sulst.Pict1 20 10"}};
+  // 1 taken, "Работа". The second way goes on to the report while the model runs on. The third
+  // runs object 8 under P at K 4 with the delay 10, a loop whose swings grow until the bound stops
+  // the run.
+  const QStringList toKeypad = {"click Suz1.Cmd1 20 10", "click Sul1.Pict1 20 10", "key Sauzogl.ogl Down",
+                                "key Sauzogl.ogl Down",  "key Sauzogl.ogl Down",   "key Sauzogl.ogl Down",
+                                "click Sauzogl.Pict1 20 10"};
+  const QStringList atWork =
+      toKeypad + QStringList{"click Sulv.Com7 10 10",  "click Sulv.vvodob 10 10", "click Sulv.Pict1 20 10",
+                             "click Sulst.UstVr 10 10", "key Sulst.UstTz Down",    "key Sulst.UstTz Down",
+                             "click Sulst.VozvTz 5 5",  "click Sulst.VibReg 10 10"};
+  const QStringList unstable =
+      toKeypad + QStringList{"click Sulv.Com8 10 10",    "click Sulv.vvodob 10 10", "click Sulv.Pict1 20 10",
+                             "click Sulst.UstPar 10 10", "key Sulst.KU End",        "click Sulst.VozvReg 5 5",
+                             "click Sulst.UstVr 10 10",  "key Sulst.UstTz End",     "click Sulst.VozvTz 5 5",
+                             "key Sulst.Slider1 End",    "click Sulst.VibReg 10 10", "wait 250000"};
+  lab.waysIn = {atWork, atWork + QStringList{"click Sulst.Pict1 20 10"}, unstable};
   return labEntry<wendolt::Program>(lab, [](wendolt::Program& p, Running& run) {
     forms::Window& w = p.window();
     run.timers.push_back(timerOf(w, "Sulst", "Timer2", &layout2::SweepControls::Timer2, 1));
