@@ -323,8 +323,8 @@ inline Entry jostrelEntry() {
   lab.screens.fromStandAtWork = {"Statobr"};
   // The stand at work: the fifth chapter of the lab contents opens the keypad; variant 8 (the PI
   // regulator), the longest realisation, "Работа". The second way records a realisation and takes
-  // it to processing. The third runs variant 47 at K 75 and the full setting, which grows until
-  // the bound stops the run while it records.
+  // it to processing. The third runs variant 47 at K 75 and the full setting (the slider's thumb
+  // dragged), which swings ever wider until the bound stops the run while it records.
   const QStringList toKeypad = {"click Tessamor.Cmd1 20 10", "click Statl.Com1 20 10", "key Statogl_l.ogl Down",
                                 "key Statogl_l.ogl Down",    "key Statogl_l.ogl Down", "key Statogl_l.ogl Down",
                                 "click Statogl_l.Com1 20 10"};
@@ -334,8 +334,8 @@ inline Entry jostrelEntry() {
   const QStringList unstable =
       toKeypad + QStringList{"click StatVibVar.Com4 10 10", "click StatVibVar.Com7 10 10", "click StatVibVar.vvodvar 10 10",
                              "click StatVibVar.Comm1 10 10", "click Statst.upr 10 10", "key Statst.ListuprK End",
-                             "click Statst.vozrupr 10 10", "key Statst.Slider1 End", "click Statst.Rab 10 10",
-                             "click Statst.zap 5 5", "wait 15000"};
+                             "click Statst.vozrupr 10 10", "drag Statst.Slider1 4 17 112 17", "click Statst.Rab 10 10",
+                             "click Statst.zap 5 5", "wait 3000"};
   lab.waysIn = {atWork, atWork + QStringList{"click Statst.zap 5 5", "wait 3000", "click Statst.Obr 10 10"}, unstable};
   return labEntry<jostrel::Program>(lab, [](jostrel::Program& p, Running& run) {
     forms::Window& w = p.window();
@@ -381,8 +381,8 @@ inline Entry wendoltEntry() {
   lab.standHiddenTicks = kAnyTicks;
   // The stand at work: the fifth chapter of the lab contents opens the keypad; object 7, the delay
   // 1 taken, "Работа". The second way goes on to the report while the model runs on. The third
-  // runs object 8 under P at K 4 with the delay 10, a loop whose swings grow until the bound stops
-  // the run.
+  // runs object 8 under P at K 4 with the delay 10 and the setpoint 10, a loop whose swings grow
+  // until the bound stops the run (in about 50 s).
   const QStringList toKeypad = {"click Suz1.Cmd1 20 10", "click Sul1.Pict1 20 10", "key Sauzogl.ogl Down",
                                 "key Sauzogl.ogl Down",  "key Sauzogl.ogl Down",   "key Sauzogl.ogl Down",
                                 "click Sauzogl.Pict1 20 10"};
@@ -394,7 +394,8 @@ inline Entry wendoltEntry() {
       toKeypad + QStringList{"click Sulv.Com8 10 10",    "click Sulv.vvodob 10 10", "click Sulv.Pict1 20 10",
                              "click Sulst.UstPar 10 10", "key Sulst.KU End",        "click Sulst.VozvReg 5 5",
                              "click Sulst.UstVr 10 10",  "key Sulst.UstTz End",     "click Sulst.VozvTz 5 5",
-                             "key Sulst.Slider1 End",    "click Sulst.VibReg 10 10", "wait 250000"};
+                             "click Sulst.Slider1 105 10", "click Sulst.Slider1 105 10", "click Sulst.VibReg 10 10",
+                             "wait 60000"};
   lab.waysIn = {atWork, atWork + QStringList{"click Sulst.Pict1 20 10"}, unstable};
   return labEntry<wendolt::Program>(lab, [](wendolt::Program& p, Running& run) {
     forms::Window& w = p.window();
