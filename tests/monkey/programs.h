@@ -358,6 +358,19 @@ inline Entry jostrelEntry() {
     run.variables.push_back(floatIn("Rn0", m.Rn0, 0, largest(&V::Rn0)));
     run.variables.push_back(floatIn("Rnsin", m.Rnsin, 0, largest(&V::Rnsin)));
     run.variables.push_back({"DlReal", [&m]() -> std::optional<double> { return m.DlReal; }, 0, 600});
+    // The recording ends where the run stops: no recorded point lies past the bound.
+    run.variables.push_back({"the largest recorded |U| or |I|",
+                             [&m]() -> std::optional<double> {
+                               double largest = 0;
+                               for (const auto* table : {&m.RealU, &m.RealI})
+                                 for (const auto& realisation : *table)
+                                   for (float value : realisation) {
+                                     if (!forms::withinModelBound(value)) return double(value);
+                                     largest = std::max(largest, double(std::fabs(value)));
+                                   }
+                               return largest;
+                             },
+                             0, forms::kModelBound});
     // The stand's settings: Uз from the slider, K and T from their lists, SA.
     using S = jostrel::Statst;
     run.variables.push_back(standValue<S>(w, "Statst", "Zad", [](S& s) { return s.model.Zad; }, 0, 10));
