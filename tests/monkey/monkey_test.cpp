@@ -30,7 +30,9 @@
 namespace monkey {
 namespace {
 
-constexpr long kEventsInSuite = 2000;
+// The six programs take about 15 s of one core in the sanitizer build at this count; the long runs
+// that find faults are made by hand.
+constexpr long kEventsInSuite = 1000;
 
 long envNumber(const char* name, long fallback) {
   bool ok = false;
