@@ -1,8 +1,8 @@
 // The monkey: a student who clicks anything. It drives a program with real input events (mouse
-// presses and releases, double clicks, slider drags, keys, the close box) sent to the widgets under
-// the pointer or with the focus on the screen in front, or on the dialog the program opened over
-// it; it fires the timers between them as the platform would, and after every event and every tick
-// checks what must always hold:
+// presses and releases, double clicks, slider and scroll bar drags, keys, the close box) sent to
+// the widgets under the pointer or with the focus on the screen in front, or on the dialog the
+// program opened over it; it fires the timers between them as the platform would, and after every
+// event and every tick checks what must always hold:
 //   - no drawing call was dropped for a coordinate that is not finite;
 //   - the screens shown are those the page plan allows, and the student sees those and no other;
 //   - the keyboard focus is on the screen in front;
@@ -33,7 +33,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QSlider>
+#include <QAbstractSlider>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -738,7 +738,7 @@ class Monkey {
         const QRect shown = row.intersected(list->viewport()->rect());
         if (!shown.isEmpty()) s.at = list->viewport()->mapTo(w, shown.topLeft() + pointIn(shown));
       }
-      if (qobject_cast<QSlider*>(w) && chance(0.4)) {
+      if (qobject_cast<QAbstractSlider*>(w) && chance(0.4)) {
         s.kind = Step::Drag;
         s.to = pointIn(t.rect);
       }
