@@ -585,6 +585,14 @@ void Frame::setColors(const QColor& captionColor, const QColor& back) {
   w->update();
 }
 
+QString Frame::caption() const { return static_cast<FrameWidget*>(widget())->caption; }
+
+void Frame::setCaption(const QString& text) {
+  auto* w = static_cast<FrameWidget*>(widget());
+  w->caption = text;
+  w->update();
+}
+
 VScrollBar::VScrollBar(Screen& screen, QString name, Twips place, Frame* container)
     : Windowed(screen, std::move(name), place, container) {
   auto* w = new QScrollBar(Qt::Vertical);
@@ -616,6 +624,11 @@ Slider::Slider(Screen& screen, QString name, Twips place, Frame* container)
 }
 
 void Slider::setRange(int min, int max) { static_cast<QSlider*>(widget())->setRange(min, max); }
+void Slider::setSteps(int small, int large) {
+  auto* w = static_cast<QSlider*>(widget());
+  w->setSingleStep(small);
+  w->setPageStep(large);
+}
 int Slider::value() const { return static_cast<QSlider*>(widget())->value(); }
 void Slider::setValue(int value) { static_cast<QSlider*>(widget())->setValue(value); }
 void Slider::pressKey(int keyCode) {

@@ -243,6 +243,8 @@ class Frame : public Windowed {
  public:
   Frame(Screen& screen, QString name, Twips place, QString caption, FontSpec font = {});
   void setColors(const QColor& captionColor, const QColor& back);
+  QString caption() const;
+  void setCaption(const QString& text);
   // The windowless controls that sit in the frame, which paints them.
   const std::vector<Windowless*>& inside() const { return inside_; }
   void adoptWindowless(Windowless* control) { inside_.push_back(control); }
@@ -266,6 +268,8 @@ class Slider : public Windowed {
  public:
   Slider(Screen& screen, QString name, Twips place, Frame* container = nullptr);
   void setRange(int min, int max);
+  // The move of an arrow key (small) and of a click beside the thumb (large); 1 and 1 unless set.
+  void setSteps(int small, int large);
   int value() const;
   void setValue(int value);
   // Key codes as the programs know them: 37 left, 39 right.

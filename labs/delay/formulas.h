@@ -57,4 +57,20 @@ inline constexpr const char* kQuizOmegaInfinity = ":/delay/formulas/quiz_winf.sv
 inline constexpr const char* kQuizU = ":/delay/formulas/quiz_re.svg";
 inline constexpr const char* kQuizJV = ":/delay/formulas/quiz_im.svg";
 
+// ---- Stand ----
+// The regulator's transfer functions Fr1..fr4 by type (index 0 unused).
+inline constexpr std::array<const char*, 5> kRegulator = {
+    nullptr,
+    ":/delay/formulas/st_fr1.svg",
+    ":/delay/formulas/st_fr2.svg",
+    ":/delay/formulas/st_fr3.svg",
+    ":/delay/formulas/st_fr4.svg",
+};
+inline constexpr const char* kObject = ":/delay/formulas/st_object.svg";  // K0 e^(-τp) / (T0 p + 1)
+inline constexpr const char* kLabelT1 = ":/delay/formulas/st_t1.svg";
+inline constexpr const char* kLabelT2 = ":/delay/formulas/st_t2.svg";
+inline constexpr const char* kLabelK = ":/delay/formulas/st_k.svg";
+inline constexpr const char* kLabelT = ":/delay/formulas/st_t.svg";
+inline constexpr const char* kTau = ":/delay/formulas/st_tau.svg";
+
 }  // namespace wendolt::formulas

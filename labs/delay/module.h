@@ -32,6 +32,22 @@ inline const QString kQuizCaption = QStringLiteral("системы с запаз
 const QColor kTheoryBack(255, 255, 192);
 const QColor kPageBack(192, 255, 255);  // the manual, the contents, the keypad and the quiz
 const QColor kStandBack(255, 255, 255);
+
+// The stand's wiring.
+const QColor kWire(255, 0, 0);            // the loop
+const QColor kNode(0, 0, 255);            // the summing point and the output node
+const QColor kProbe(0, 0, 255);           // the oscilloscope's leads
+const QColor kGround(0, 0, 0);            // ground symbols
+const QColor kReadingBox(255, 255, 255);  // under the setpoint's reading
+
+// The oscilloscope.
+const QColor kScreen(0, 255, 255);
+const QColor kGrid(0, 0, 255);
+const QColor kZeroLine(255, 255, 0);
+const QColor kTimeMark(0, 0, 0);
+const QColor kSetpointTrace(0, 0, 220);
+const QColor kOutputTrace(255, 0, 0);
+const QColor kSweepStartMark(240, 240, 240);  // left at the sweep's start when the parameters are taken
 }  // namespace design
 
 }  // namespace wendolt

@@ -48,20 +48,6 @@ using shell::drawing::leadDown;
 using shell::drawing::post;
 using shell::drawing::sunken;
 
-// A block of the bench: a raised panel with a darker border inside its edge and, when the block
-// prints it there, its name at the top, `nameHeight` pixels high.
-QImage block(QSize size, const QColor& face, const QString& name = {}, int nameHeight = 16) {
-  QImage image = shell::drawing::panel(size, face);
-  QPainter p(&image);
-  crisp(p);
-  p.setPen(face.darker(170));
-  p.drawRect(QRect(3, 3, size.width() - 7, size.height() - 7));
-  if (!name.isEmpty())
-    text(p, QRect(4, 3, size.width() - 8, nameHeight), Qt::AlignCenter | Qt::TextWordWrap, name, sans(8.25, true),
-         QColor(0, 0, 96));
-  return image;
-}
-
 // A white window in a border 2 pixels wide.
 void window(QPainter& p, const QRect& inner, const QColor& border) {
   p.fillRect(inner.adjusted(-2, -2, 2, 2), border);
@@ -81,6 +67,18 @@ void groundPost(QPainter& p, QPoint terminal, int postY) {
 }
 
 }  // namespace
+
+QImage block(QSize size, const QColor& face, const QString& name, int nameHeight) {
+  QImage image = shell::drawing::panel(size, face);
+  QPainter p(&image);
+  crisp(p);
+  p.setPen(face.darker(170));
+  p.drawRect(QRect(3, 3, size.width() - 7, size.height() - 7));
+  if (!name.isEmpty())
+    text(p, QRect(4, 3, size.width() - 8, nameHeight), Qt::AlignCenter | Qt::TextWordWrap, name, sans(8.25, true),
+         QColor(0, 0, 96));
+  return image;
+}
 
 // ---- The bench ----
 
@@ -230,18 +228,20 @@ QImage object() {
   return image;
 }
 
-QImage osc() {
+QImage osc() { return osc(OscFront{}); }
+
+QImage osc(const OscFront& front) {
   const QColor kCase(0, 110, 70);
-  QImage image = shell::drawing::panel(kOscSize, kCase);
+  QImage image = shell::drawing::panel(front.size, kCase);
   QPainter p(&image);
   crisp(p);
   const QColor kLabel(255, 255, 170);
   text(p, QRect(10, 1, 264, 15), Qt::AlignCenter, QStringLiteral("ОСЦИЛЛОГРАФ"), sans(8.25, true), kLabel);
 
-  // The screen in its bezel: blue with a black grid of 16 by 8, as the stand draws it.
+  // The screen in its bezel, with the grid of 16 by 8 the stand draws on it.
   p.fillRect(kOscScreen.adjusted(-3, -3, 3, 3), QColor(24, 24, 24));
-  p.fillRect(kOscScreen, QColor(0, 0, 255));
-  p.setPen(Qt::black);
+  p.fillRect(kOscScreen, front.screen);
+  p.setPen(front.grid);
   for (int i = 0; i <= 16; ++i) {
     const int x = kOscScreen.left() + int(std::lround(i * kOscScreen.width() / 16.0));
     p.drawLine(x, kOscScreen.top(), x, kOscScreen.bottom());
@@ -251,23 +251,22 @@ QImage osc() {
     p.drawLine(kOscScreen.left(), y, kOscScreen.right(), y);
   }
 
-  // The inputs Y, X and 0 under the screen.
+  // The three inputs under the screen, the last one the ground's.
   const QFont small = sans(7, true);
-  const struct {
-    QPoint at;
-    const char* name;
-    QColor ring;
-  } inputs[] = {{kOscInputY, "Y", kSignalRing}, {kOscInputX, "X", kSignalRing}, {kOscInputZero, "0", kGroundRing}};
-  for (const auto& in : inputs) {
-    leadDown(p, in.at.x(), 171, kOscSize.height() - 1);
-    post(p, QPoint(in.at.x(), 171), in.ring);
-    text(p, QRect(in.at.x() - 6, 152, 12, 12), Qt::AlignCenter, QString::fromLatin1(in.name), small, kLabel);
+  const std::array<QPoint, 3> inputs{kOscInputY, kOscInputX, kOscInputZero};
+  for (int k = 0; k < 3; ++k) {
+    const QPoint at = inputs[k];
+    leadDown(p, at.x(), 171, front.size.height() - 1);
+    post(p, QPoint(at.x(), 171), k == 2 ? kGroundRing : kSignalRing);
+    text(p, QRect(at.x() - 6, 152, 12, 12), Qt::AlignCenter, QString::fromLatin1(front.inputs[k]), small, kLabel);
   }
 
   // The panel: the places of the scale button, the mode button with its lamps, the start button
   // and the sweep switch (the stand puts its buttons on them).
-  const QRect lupaBed(kOscLupa, kLupaSize);
-  p.fillRect(lupaBed.adjusted(-1, -1, 1, 1), kCase.darker(160));
+  if (front.scaleButton) {
+    const QRect lupaBed(kOscLupa, kLupaSize);
+    p.fillRect(lupaBed.adjusted(-1, -1, 1, 1), kCase.darker(160));
+  }
   const QRect regimBed(kOscRegim, kModeKeySize);
   p.fillRect(regimBed.adjusted(-1, -1, 1, 1), kCase.darker(160));
   for (int k = 0; k < 2; ++k) {
@@ -286,14 +285,16 @@ QImage osc() {
   p.drawEllipse(QRectF(kOscStart.x() - 1.5, kOscStart.y() - 1.5, 12, 12));
   p.setBrush(Qt::NoBrush);
   p.setRenderHint(QPainter::Antialiasing, false);
-  text(p, QRect(kOscSweep.x() - 12, 148, 12, 11), Qt::AlignCenter, QStringLiteral("В"), small, kLabel);
-  text(p, QRect(kOscSweep.x() - 12, 170, 12, 10), Qt::AlignCenter, QStringLiteral("0"), small, kLabel);
-  text(p, QRect(kOscSweep.x() - 24, 159, 22, 11), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("разв"), small,
-       kLabel);
-  p.fillRect(QRect(kOscSweep - QPoint(1, 1), kToggleSize + QSize(2, 2)), kCase.darker(160));
+  if (front.sweepSwitch) {
+    text(p, QRect(kOscSweep.x() - 12, 148, 12, 11), Qt::AlignCenter, QStringLiteral("В"), small, kLabel);
+    text(p, QRect(kOscSweep.x() - 12, 170, 12, 10), Qt::AlignCenter, QStringLiteral("0"), small, kLabel);
+    text(p, QRect(kOscSweep.x() - 24, 159, 22, 11), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("разв"), small,
+         kLabel);
+    p.fillRect(QRect(kOscSweep - QPoint(1, 1), kToggleSize + QSize(2, 2)), kCase.darker(160));
+  }
 
-  // The ground terminal at the right corner.
-  groundPost(p, kOscGround, 172);
+  // The ground terminal.
+  groundPost(p, QPoint(front.groundPost.x(), front.size.height() - 1), front.groundPost.y());
   return image;
 }
 

@@ -6,10 +6,13 @@
 // Positions below are pixels from the picture's top left.
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QString>
+#include <array>
 
 #include "labs/layout2/loop_stand.h"
 
@@ -73,12 +76,31 @@ inline constexpr const char* kObjInt = ":/layout2/formulas/obj_int.svg";    // 1
 inline constexpr const char* kObjDxDt = ":/layout2/formulas/obj_dxdt.svg";  // dx/dt
 inline constexpr const char* kObjX = ":/layout2/formulas/obj_x.svg";        // x
 
+// A block of the bench: a raised panel of `face` with a darker border inside its edge and, when
+// given, its name at the top, `nameHeight` pixels high.
+QImage block(QSize size, const QColor& face, const QString& name = {}, int nameHeight = 16);
+
 QImage zadustr();
 QImage volt();
 QImage us();
 QImage ne();
 QImage object();
 QImage osc();
+
+// The front of an oscilloscope like this bench's, for another stand: its size, its screen's colour
+// and grid, the names of its three inputs, where its ground terminal's post stands (a lead runs
+// from it down to the bottom edge), and whether it has the scale button's and the sweep switch's
+// places. The bench's own is the default.
+struct OscFront {
+  QSize size = kOscSize;
+  QColor screen = QColor(0, 0, 255);
+  QColor grid = QColor(0, 0, 0);
+  std::array<const char*, 3> inputs = {"Y", "X", "0"};
+  QPoint groundPost = QPoint(kOscGround.x(), 172);
+  bool scaleButton = true;
+  bool sweepSwitch = true;
+};
+QImage osc(const OscFront& front);
 QImage knPl();    // raised
 QImage knMi();    // sunken
 QImage khPu();    // pressed

@@ -1,0 +1,69 @@
+// One tick of Wendolt's running stand: the regulator, the object with its delay line and the
+// oscilloscope's drawing, as the 10 ms timer delivers it. Run by hand from a release build:
+// build/<dir>/benchmarks --benchmark_filter=Delay. The benchmarks executable's main runs them
+// inside one application on the offscreen platform.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+#include "labs/delay/model.h"
+#include "labs/delay/program.h"
+#include "labs/delay/sulst.h"
+#include "tests/common/student.h"
+#include "tests/delay/wendolt_student.h"
+
+namespace {
+
+// The stand at work on object 3 with the P regulator, K 2 and tau 1.5 (the longest delay line a
+// stable loop of it runs), setpoint 5: the loop rings down and the sweep wraps every 415 ticks.
+wendolt::Sulst& runningStand(wendolt::Program& program) {
+  course_test::Student(program).standAtWork(3);
+  wendolt::Sulst& stand = program.sulst();
+  wendolt_test::chooseGain(stand, 4);
+  wendolt_test::chooseDelay(stand, 3);
+  wendolt_test::setSetpoint(stand, 5);
+  stand.VibReg->click();
+  return stand;
+}
+
+// The tick: beam, regulator, object, zero line, time mark, both traces; every 415th tick the
+// wrap that clears the screen and redraws the grid (averaged in).
+void DelayStandTick(benchmark::State& state) {
+  wendolt::Program program;
+  wendolt::Sulst& stand = runningStand(program);
+  for (auto _ : state) {
+    stand.Timer1.fire();
+    benchmark::DoNotOptimize(stand.model.Y);
+  }
+  stand.Timer1.setEnabled(false);
+}
+BENCHMARK(DelayStandTick);
+
+// The same with the window's repaint of what the tick drew, as the event loop does it next.
+void DelayStandTickRepainted(benchmark::State& state) {
+  wendolt::Program program;
+  wendolt::Sulst& stand = runningStand(program);
+  QCoreApplication::processEvents();
+  for (auto _ : state) {
+    stand.Timer1.fire();
+    QCoreApplication::processEvents();
+  }
+  stand.Timer1.setEnabled(false);
+}
+BENCHMARK(DelayStandTickRepainted);
+
+// The model alone with the longest delay line: regulator and object, 200 places shifted.
+void DelayModelStep(benchmark::State& state) {
+  wendolt::Model model;
+  wendolt::DelayLine line{};
+  model.Tau = 10;
+  model.Zad = 5;
+  for (auto _ : state) {
+    model.Regul();
+    model.Obekt(1, 1.5f, line);
+    benchmark::DoNotOptimize(model.Y);
+  }
+}
+BENCHMARK(DelayModelStep);
+
+}  // namespace
