@@ -59,8 +59,10 @@ inline QStringList layoutProblems(const forms::Screen& screen, const std::vector
     if (!page.contains(box)) problems << what + QStringLiteral(" runs off the screen");
     for (const forms::Control* c : obstacles)
       if (box.intersects(placeOf(*c))) problems << what + QStringLiteral(" lies on ") + c->name();
+    // Runs along one line may touch where a slanted glyph leans over into the next run.
+    const QRectF core = box.adjusted(0.4, 0, -0.4, 0);
     for (const auto& [other, text] : prints)
-      if (box.intersects(other)) problems << what + QStringLiteral(" lies on \"") + text + QLatin1Char('"');
+      if (core.intersects(other)) problems << what + QStringLiteral(" lies on \"") + text + QLatin1Char('"');
     prints.emplace_back(box, op.text);
   }
   for (std::size_t i = 0; i < pictures.size(); ++i) {
