@@ -37,33 +37,49 @@ inline void click(forms::Screen& screen, const QString& name) {
 // A control's place in its screen's units.
 inline QRectF placeOf(const forms::Control& c) { return QRectF(c.Left(), c.Top(), c.Width(), c.Height()); }
 
+// Where the glyphs of a print are inked, each character's box, in its screen's units.
+inline std::vector<QRectF> glyphBoxes(const forms::Screen& screen, const forms::DrawOp& op) {
+  const QFontMetricsF metrics(forms::font(op.font));
+  std::vector<QRectF> boxes;
+  for (int i = 0; i < op.text.size(); ++i) {
+    if (op.text[i].isSpace()) continue;
+    const QRectF ink =
+        metrics.tightBoundingRect(op.text.mid(i, 1)).translated(metrics.horizontalAdvance(op.text.left(i)), metrics.ascent());
+    // Less half a pixel all round: the antialiased rim of neighbouring glyphs may share a pixel.
+    const QRectF core = ink.adjusted(0.5, 0.5, -0.5, -0.5);
+    boxes.emplace_back(op.x1 + screen.fromPixelX(core.left()), op.y1 + screen.fromPixelY(core.top()),
+                       screen.fromPixelX(core.width()), screen.fromPixelY(core.height()));
+  }
+  return boxes;
+}
+
 // What keeps a student from reading a page: a print running off the screen or onto one of the
-// pictures and controls shown or the arrows, or two prints on one another, or a picture off the
-// screen, on another or on the arrows. A print is where its glyphs are inked.
+// pictures and controls shown or the arrows, or two prints inked on one another, or a picture
+// off the screen, on another or on the arrows.
 inline QStringList layoutProblems(const forms::Screen& screen, const std::vector<const forms::Control*>& pictures,
                                   const shell::Arrows& arrows) {
   QStringList problems;
   const QRectF page(0, 0, screen.scaleWidth(), screen.scaleHeight());
-  const std::vector<const forms::Control*> arrowControls{arrows.forward, arrows.back, arrows.home};
   std::vector<const forms::Control*> obstacles = pictures;
-  for (const forms::Control* a : arrowControls)
+  for (const forms::Control* a : {arrows.forward, arrows.back, arrows.home})
     if (a) obstacles.push_back(a);
-  std::vector<std::pair<QRectF, QString>> prints;
+  std::vector<std::pair<std::vector<QRectF>, QString>> prints;
   for (const forms::DrawOp& op : screen.recording()) {
     if (op.kind != forms::DrawOp::Print || op.text.trimmed().isEmpty()) continue;
-    const QFontMetricsF metrics(forms::font(op.font));
-    const QRectF ink = metrics.tightBoundingRect(op.text).translated(0, metrics.ascent());
-    const QRectF box(op.x1 + screen.fromPixelX(ink.left()), op.y1 + screen.fromPixelY(ink.top()),
-                     screen.fromPixelX(ink.width()), screen.fromPixelY(ink.height()));
+    const std::vector<QRectF> glyphs = glyphBoxes(screen, op);
+    QRectF box;
+    for (const QRectF& g : glyphs) box |= g;
     const QString what = QStringLiteral("\"%1\"").arg(op.text);
     if (!page.contains(box)) problems << what + QStringLiteral(" runs off the screen");
     for (const forms::Control* c : obstacles)
       if (box.intersects(placeOf(*c))) problems << what + QStringLiteral(" lies on ") + c->name();
-    // Runs along one line may touch where a slanted glyph leans over into the next run.
-    const QRectF core = box.adjusted(0.4, 0, -0.4, 0);
-    for (const auto& [other, text] : prints)
-      if (core.intersects(other)) problems << what + QStringLiteral(" lies on \"") + text + QLatin1Char('"');
-    prints.emplace_back(box, op.text);
+    for (const auto& [other, text] : prints) {
+      bool touch = false;
+      for (const QRectF& g : glyphs)
+        for (const QRectF& h : other) touch = touch || g.intersects(h);
+      if (touch) problems << what + QStringLiteral(" lies on \"") + text + QLatin1Char('"');
+    }
+    prints.emplace_back(glyphs, op.text);
   }
   for (std::size_t i = 0; i < pictures.size(); ++i) {
     const QRectF r = placeOf(*pictures[i]).adjusted(0.1, 0.1, -0.1, -0.1);
