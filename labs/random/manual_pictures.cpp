@@ -14,7 +14,7 @@ namespace {
 
 using shell::drawing::arrow;
 
-const QColor kLine(0, 0, 0);          // signal lines, blocks and summing points
+const QColor kLine(0, 0, 0);  // signal lines, blocks and summing points
 const QColor kBlockFace(255, 255, 255);
 const QColor kCaption(0, 0, 160);
 constexpr double kLabelEm = 16;
@@ -113,7 +113,8 @@ void regulator(QPainter& p, double x0, const QString& letter, const QRectF& bloc
   block(p, blockBox, formula);
   const double end = x0 + 192;
   signal(p, QPointF(blockBox.right(), y), QPointF(end, y));
-  shell::plane::mark(p, formulas::kUy, kLabelEm, QPointF((blockBox.right() + end) / 2, y - 3), Qt::AlignHCenter | Qt::AlignBottom);
+  shell::plane::mark(p, formulas::kUy, kLabelEm, QPointF((blockBox.right() + end) / 2, y - 3),
+                     Qt::AlignHCenter | Qt::AlignBottom);
 }
 
 }  // namespace

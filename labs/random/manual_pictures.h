@@ -9,8 +9,8 @@
 
 namespace jostrel::manual_pictures {
 
-inline constexpr QSize kCxemObSize{290, 159};   // 4350 x 2385 twips
-inline constexpr QSize kCxemRegSize{403, 92};   // 6045 x 1380
+inline constexpr QSize kCxemObSize{290, 159};  // 4350 x 2385 twips
+inline constexpr QSize kCxemRegSize{403, 92};  // 6045 x 1380
 
 // The object: Uу into the rectifier Kв/(Твp + 1), its output Ud into a summing point that
 // subtracts the drop across Rв of the current I, the output U, and the feedback Kос giving Uос.

@@ -140,9 +140,9 @@ void Statt::figureOfPage10() {
   stepArrows(40);
   doubleArrow(25, 80, 61);  // the lag τ: eleven steps
 
-  box.paintPicture(formul[3]->picture(), 100, 150);   // T = NΔt
-  box.paintPicture(formul[4]->picture(), 35, 13);     // Δt
-  box.paintPicture(formul[22]->picture(), 50, 25);    // τ = μΔt
+  box.paintPicture(formul[3]->picture(), 100, 150);  // T = NΔt
+  box.paintPicture(formul[4]->picture(), 35, 13);    // Δt
+  box.paintPicture(formul[22]->picture(), 50, 25);   // τ = μΔt
 }
 
 // ---- Pieces of the figures ----

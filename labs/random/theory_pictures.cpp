@@ -15,12 +15,12 @@ using shell::drawing::blank;
 using shell::drawing::pen;
 
 // The marks, typeset (tools/typeset/random.formulas).
-constexpr const char* kMarkR = ":/random/formulas/formul17_21.svg";       // R(τ)
-constexpr const char* kMarkTau = ":/random/formulas/formul16_18.svg";     // τ
-constexpr const char* kMarkD = ":/random/formulas/fig6_d.svg";            // D
-constexpr const char* kMarkTenthD = ":/random/formulas/fig6_01d.svg";     // 0,1D
-constexpr const char* kMarkTauK = ":/random/formulas/formul25.svg";       // τк
-constexpr const char* kMarkZero = ":/random/formulas/fig6_0.svg";         // 0
+constexpr const char* kMarkR = ":/random/formulas/formul17_21.svg";    // R(τ)
+constexpr const char* kMarkTau = ":/random/formulas/formul16_18.svg";  // τ
+constexpr const char* kMarkD = ":/random/formulas/fig6_d.svg";         // D
+constexpr const char* kMarkTenthD = ":/random/formulas/fig6_01d.svg";  // 0,1D
+constexpr const char* kMarkTauK = ":/random/formulas/formul25.svg";    // τк
+constexpr const char* kMarkZero = ":/random/formulas/fig6_0.svg";      // 0
 constexpr double kMarkEm = 16;
 
 const QColor kConstruction(0, 0, 0);  // the level 0,1D and the time τк, dashed

@@ -21,9 +21,9 @@ inline const QColor kCurve(220, 0, 0);
 
 // The curve in the picture's pixels: R(τ) at τ pixels right of the origin, R in pixels up.
 inline constexpr QPointF kOrigin{26, 110};
-inline constexpr double kVarianceHeight = 82;          // D
-inline constexpr double kCorrelationTimeWidth = 70;    // τк, where R = 0,1D
-double correlationHeight(double tau);                  // R(τ) in pixels
+inline constexpr double kVarianceHeight = 82;        // D
+inline constexpr double kCorrelationTimeWidth = 70;  // τк, where R = 0,1D
+double correlationHeight(double tau);                // R(τ) in pixels
 
 QImage pic1();
 

@@ -43,8 +43,8 @@ inline std::vector<QRectF> glyphBoxes(const forms::Screen& screen, const forms::
   std::vector<QRectF> boxes;
   for (int i = 0; i < op.text.size(); ++i) {
     if (op.text[i].isSpace()) continue;
-    const QRectF ink =
-        metrics.tightBoundingRect(op.text.mid(i, 1)).translated(metrics.horizontalAdvance(op.text.left(i)), metrics.ascent());
+    const QRectF ink = metrics.tightBoundingRect(op.text.mid(i, 1))
+                           .translated(metrics.horizontalAdvance(op.text.left(i)), metrics.ascent());
     // Less half a pixel all round: the antialiased rim of neighbouring glyphs may share a pixel.
     const QRectF core = ink.adjusted(0.5, 0.5, -0.5, -0.5);
     boxes.emplace_back(op.x1 + screen.fromPixelX(core.left()), op.y1 + screen.fromPixelY(core.top()),

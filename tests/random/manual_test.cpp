@@ -52,8 +52,15 @@ TEST_F(Manual, FixedTextsStandAsThePagesSetThem) {
       {5, " Kв - коэффициент усиления выпрямителя;", QColor(0, 0, 220), 12, false, false, false, 0, {}},
       {6, "Нагрузка  выпрямителя.", QColor(220, 0, 0), 18, true, true, true, 2, 3},
       {6, "Регулятор.", QColor(220, 0, 0), 18, true, true, true, 2, {}},
-      {6, " Т - постоянная времени пропорционально-интегрального регулятора.", QColor(0, 0, 255), 12, false, false,
-       false, 0, {}},
+      {6,
+       " Т - постоянная времени пропорционально-интегрального регулятора.",
+       QColor(0, 0, 255),
+       12,
+       false,
+       false,
+       false,
+       0,
+       {}},
       {7, "<установка  К>   ", QColor(220, 0, 0), 14, false, false, false, -1, {}},
       {7, "и  щелкнуть  левой", QColor(0, 0, 255), 14, false, false, false, -1, {}},
       {7, "   Установленное  значение", QColor(0, 170, 0), 14, false, false, false, -1, {}},
@@ -68,8 +75,15 @@ TEST_F(Manual, FixedTextsStandAsThePagesSetThem) {
       {12, " Работа. ", QColor(200, 0, 0), 14, false, false, false, -1, {}},
       {12, " Обработка  результатов  измерений. ", QColor(0, 180, 0), 14, false, false, false, -1, {}},
       {13, "2.   ЗАДАНИЕ.", QColor(220, 0, 200), 18, true, true, true, 2, 5},
-      {13, "      для  Т  =  0.1 - 0.3с;  0.4 - 0.6с;  0.7 - 0.9с;  1 - 3с;  4 - 6с;  7 - 10с.", black, 12, true,
-       false, false, 0, {}},
+      {13,
+       "      для  Т  =  0.1 - 0.3с;  0.4 - 0.6с;  0.7 - 0.9с;  1 - 3с;  4 - 6с;  7 - 10с.",
+       black,
+       12,
+       true,
+       false,
+       false,
+       0,
+       {}},
       {14, "3.  Подготовка  к  выполнению  лабораторной", QColor(200, 0, 200), 18, true, true, true, 2, 7},
       {14, "    линейной  системы.", QColor(230, 0, 0), 14, false, false, false, 0, {}},
       {15, "4.  Порядок  выполнения  лабораторной  работы.", QColor(200, 0, 200), 18, true, true, true, 2, 7},
@@ -77,8 +91,15 @@ TEST_F(Manual, FixedTextsStandAsThePagesSetThem) {
       {15, " циент  усиления  регулятора  равным  1.", black, 14, false, false, false, 50, {}},
       {16, "Работа", QColor(220, 0, 0), 14, false, false, false, -1, {}},
       {17, " Выполнение  второго  пункта  задания.", QColor(0, 128, 0), 14, true, true, false, 5, 3},
-      {17, " Второй  пункт  задания  выполняется  для  замкнутой  системы.", QColor(196, 0, 196), 14, false, false,
-       false, 0, {}},
+      {17,
+       " Второй  пункт  задания  выполняется  для  замкнутой  системы.",
+       QColor(196, 0, 196),
+       14,
+       false,
+       false,
+       false,
+       0,
+       {}},
       {17, "Обработка  результатов ", QColor(0, 0, 255), 14, false, false, false, -1, {}},
       {17, "средние  значения  напряжения  и  тока;", black, 14, false, false, false, 50, {}},
       {18, "корреляционные  функции", QColor(0, 0, 220), 14, false, false, false, -1, {}},
@@ -169,8 +190,7 @@ TEST_F(Manual, RangesAreTheStands) {
   EXPECT_TRUE(pageText().contains(timeText)) << timeText.toStdString();
 
   const forms::ListBox& lengths = *program.statvibvar().List1;
-  const QString lengthText =
-      QStringLiteral("от %1 до %2").arg(lengths.item(0), lengths.item(lengths.count() - 1));
+  const QString lengthText = QStringLiteral("от %1 до %2").arg(lengths.item(0), lengths.item(lengths.count() - 1));
   for (int page : {10, 15}) {
     open(page);
     EXPECT_TRUE(pageText().contains(lengthText)) << page << " " << lengthText.toStdString();

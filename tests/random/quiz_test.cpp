@@ -26,9 +26,8 @@ struct Row {
   int formula;
 };
 const std::map<int, Row> kQuiz{
-    {22, {2, {0, 1, 2, 3}, 0, 1}},        {23, {1, {4, 7, 5, 6}, 0, 2}},
-    {24, {4, {-1, -1, -1, -1}, 10, 3}},   {25, {4, {-1, -1, -1, -1}, 10, 4}},
-    {26, {3, {-1, -1, -1, -1}, 9, 5}},    {27, {2, {-1, -1, -1, -1}, 10, 6}},
+    {22, {2, {0, 1, 2, 3}, 0, 1}},      {23, {1, {4, 7, 5, 6}, 0, 2}},     {24, {4, {-1, -1, -1, -1}, 10, 3}},
+    {25, {4, {-1, -1, -1, -1}, 10, 4}}, {26, {3, {-1, -1, -1, -1}, 9, 5}}, {27, {2, {-1, -1, -1, -1}, 10, 6}},
 };
 
 class Quiz : public Jostrel {
@@ -139,7 +138,8 @@ TEST_F(Quiz, ExplanationsStandInsideTheResultPanel) {
       EXPECT_NEAR(q.Imotv0->Top(), q.YImotv, 0.5);
       EXPECT_NEAR(q.XImotv, std::nearbyint(6480 / 47.4), 1e-9);
       EXPECT_NEAR(q.YImotv, std::nearbyint(4680 / 33.975), 1e-9);
-      const auto legend = std::find_if(lines.begin(), lines.end(), [&](const DrawOp& op) { return op.y1 >= q.Imotv0->Top(); });
+      const auto legend =
+          std::find_if(lines.begin(), lines.end(), [&](const DrawOp& op) { return op.y1 >= q.Imotv0->Top(); });
       ASSERT_NE(legend, lines.end());
       EXPECT_EQ(legend->x1, x0 + 10);
       EXPECT_NEAR(legend->y1, q.Imotv0->Top() + q.Imotv0->Height(), 1e-9);
@@ -153,7 +153,8 @@ TEST_F(Quiz, ExplanationsStandInsideTheResultPanel) {
     const QRectF panel = placeOf(*q.Rezult);
     EXPECT_TRUE(panel.contains(placeOf(*q.Imotv0)));
     for (const DrawOp& op : prints()) {
-      const QRectF box(op.x1, op.y1, q.fromPixelX(QFontMetricsF(forms::font(op.font)).horizontalAdvance(op.text.trimmed())),
+      const QRectF box(op.x1, op.y1,
+                       q.fromPixelX(QFontMetricsF(forms::font(op.font)).horizontalAdvance(op.text.trimmed())),
                        q.fromPixelY(QFontMetricsF(forms::font(op.font)).height()));
       EXPECT_TRUE(panel.contains(box)) << op.text.toStdString();
     }

@@ -437,9 +437,9 @@ TEST_F(TheoryBook, DisplayedExpressionsAndTheirNumbers) {
     int page, formula, number;
     double dx, dy;
   };
-  const Row rows[] = {{5, 0, 1, 70, 3},   {5, 1, 2, 70, 3},   {7, 6, 3, 70, -1},  {8, 8, 4, 70, 3},
-                      {8, 9, 5, 37, 3},   {8, 10, 6, 70, 0},  {9, 12, 7, 60, 3},  {10, 23, 8, 70, 0},
-                      {12, 27, 9, 70, 0}, {12, 30, 10, 70, 0}, {13, 31, 11, 70, 0}, {13, 32, 12, 70, 0},
+  const Row rows[] = {{5, 0, 1, 70, 3},    {5, 1, 2, 70, 3},    {7, 6, 3, 70, -1},   {8, 8, 4, 70, 3},
+                      {8, 9, 5, 37, 3},    {8, 10, 6, 70, 0},   {9, 12, 7, 60, 3},   {10, 23, 8, 70, 0},
+                      {12, 27, 9, 70, 0},  {12, 30, 10, 70, 0}, {13, 31, 11, 70, 0}, {13, 32, 12, 70, 0},
                       {13, 33, 13, 70, 0}, {13, 34, 14, 70, 0}, {14, 35, 15, 70, 0}};
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << "expression " << r.number);
@@ -447,8 +447,8 @@ TEST_F(TheoryBook, DisplayedExpressionsAndTheirNumbers) {
     const forms::Image* picture = book().formul[r.formula];
     ASSERT_TRUE(picture->visible());
     EXPECT_NEAR(picture->Left(), r.dx, 1e-9);
-    const QString label = r.number < 10 ? QStringLiteral("(   %1   )").arg(r.number)
-                                        : QStringLiteral("(  %1   )").arg(r.number);
+    const QString label =
+        r.number < 10 ? QStringLiteral("(   %1   )").arg(r.number) : QStringLiteral("(  %1   )").arg(r.number);
     const auto number = course_test::printed(book(), label);
     ASSERT_TRUE(number);
     EXPECT_EQ(number->x1, 165);
@@ -502,11 +502,12 @@ TEST_F(TheoryBook, EveryPageCanBeRead) {
     std::vector<const forms::Control*> obstacles;
     for (forms::Image* f : book().formul)
       if (f->visible()) obstacles.push_back(f);
-    for (const forms::Control* c : {static_cast<forms::Control*>(book().Pic[0]),
-                                    static_cast<forms::Control*>(book().Pic[1]), static_cast<forms::Control*>(book().Comstac),
-                                    static_cast<forms::Control*>(book().Comnstac)})
+    for (const forms::Control* c :
+         {static_cast<forms::Control*>(book().Pic[0]), static_cast<forms::Control*>(book().Pic[1]),
+          static_cast<forms::Control*>(book().Comstac), static_cast<forms::Control*>(book().Comnstac)})
       if (c->visible()) obstacles.push_back(c);
-    for (const QString& p : layoutProblems(book(), obstacles, book().arrows)) problems << QStringLiteral("page %1: ").arg(page) + p;
+    for (const QString& p : layoutProblems(book(), obstacles, book().arrows))
+      problems << QStringLiteral("page %1: ").arg(page) + p;
   };
   for (int page : {5, 7, 10}) {
     open(page);
