@@ -1,5 +1,6 @@
 #include "labs/random/pictures.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -319,23 +320,33 @@ QImage rui(int i) {
   QImage image = shell::drawing::blank(kRuiSize, QColor(192, 192, 192));
   QPainter p(&image);
   crisp(p);
-  // Over the voltage column (pixels 0..137) and the current column (152..279); the rows print
-  // their number first and their value 32 pixels further right.
+  // Over the voltage column (from pixel 0) and the current column (from 157); the rows print their
+  // number first and their value 31 pixels further right.
   const bool correlation = i == 0;
-  const QString what =
-      correlation ? QStringLiteral("Корреляционная функция") : QStringLiteral("Центрированная функция");
   const QColor ink(0, 0, 128);
+  const QFont name = sans(8.25, true), symbol = serif(11, true, true), index = serif(8, true, true);
   const struct {
     int left;
-    QString of;
-  } columns[] = {{0, correlation ? QStringLiteral("R u(τ)") : QStringLiteral("U°(t)")},
-                 {152, correlation ? QStringLiteral("R i(τ)") : QStringLiteral("I°(t)")}};
+    const char* of;  // U or I
+  } columns[] = {{0, "U"}, {157, "I"}};
   for (const auto& c : columns) {
-    text(p, QRect(c.left, 2, 132, 14), Qt::AlignLeft | Qt::AlignVCenter, what, sans(8.25, true), ink);
-    text(p, QRect(c.left, 17, 132, 14), Qt::AlignLeft | Qt::AlignVCenter, c.of, serif(11, true, true), ink);
-    text(p, QRect(c.left, 34, 30, 14), Qt::AlignLeft | Qt::AlignVCenter,
-         correlation ? QStringLiteral("τ") : QStringLiteral("точка"), sans(8.25, true), Qt::black);
-    text(p, QRect(c.left + 32, 34, 90, 14), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("значение"),
+    text(p, QRect(c.left, 1, 122, 14), Qt::AlignLeft | Qt::AlignVCenter,
+         correlation ? QStringLiteral("Корреляционная") : QStringLiteral("Центрированная"), name, ink);
+    text(p, QRect(c.left, 16, 60, 16), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("функция"), name, ink);
+    // R with the quantity as its index, then (τ); or the quantity with its circle, then (t).
+    const QRect at(c.left + 58, 15, 64, 18);
+    if (correlation) {
+      text(p, at, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("R"), symbol, ink);
+      const int r = QFontMetrics(symbol).horizontalAdvance(QStringLiteral("R"));
+      text(p, at.adjusted(r, 6, 0, 6), Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(c.of), index, ink);
+      const int u = QFontMetrics(index).horizontalAdvance(QString::fromLatin1(c.of));
+      text(p, at.adjusted(r + u + 1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("(τ)"), symbol, ink);
+    } else {
+      text(p, at, Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(c.of) + QStringLiteral("°(t)"), symbol, ink);
+    }
+    text(p, QRect(c.left, 35, 30, 14), Qt::AlignLeft | Qt::AlignVCenter,
+         correlation ? QStringLiteral("τ") : QStringLiteral("№"), sans(8.25, true), Qt::black);
+    text(p, QRect(c.left + 31, 35, 90, 14), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("значение"),
          sans(8.25, true), Qt::black);
   }
   return image;

@@ -176,7 +176,10 @@ void Statst::Isx1() {
   model.initialState();
   UVyv = UPred = IVyv = IPred = 0;
   recorder.initialState();
-  Pf[mod_.TipReg == 1 ? 1 : 0]->setVisible(true);
+  // The variant's transfer function, and not the other one, which a stand left for processing
+  // still shows.
+  Pf[0]->setVisible(mod_.TipReg != 1);
+  Pf[1]->setVisible(mod_.TipReg == 1);
   if (mod_.TipReg == 1) {
     upr->setCaption(QStringLiteral("Установка   Т"));
     ListuprT->setListIndex(0);

@@ -1,0 +1,115 @@
+// Jostrel by hand from a release build (build/<dir>/benchmarks --benchmark_filter=Random): one tick
+// of the running stand (model, zero line, recording step, two beams) as the 10 ms timer delivers
+// it, and the processing of a realisation of 600 points, on the screen and in the model alone.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <cmath>
+
+#include "forms/numbers.h"
+#include "labs/random/program.h"
+#include "labs/random/realisations.h"
+#include "labs/random/statobr.h"
+#include "labs/random/statst.h"
+#include "labs/random/statvibvar.h"
+#include "tests/common/student.h"
+
+namespace {
+
+// The stand at work on variant 39 (P, K 10, setting 5 V) with realisations of 600 points.
+jostrel::Statst& runningStand(jostrel::Program& program) {
+  forms::pinRandomize(1u);
+  course_test::Student student(program);
+  student.openLabPage(program.plan().keypad);
+  student.typeVariant(39);
+  program.statvibvar().List1->setListIndex(5);
+  program.statvibvar().arrows.forward->click();
+  jostrel::Statst& stand = program.statst();
+  stand.upr->click();
+  stand.ListuprK->setListIndex(1);
+  stand.vozrupr->click();
+  stand.Slider1->setValue(50);
+  stand.Slider1->click();
+  stand.Rab->click();
+  return stand;
+}
+
+// One tick with its drawing, and every 415th tick the sweep's wrap that clears the screen and
+// redraws the grid (averaged in); a recording is switched on whenever the last one has ended.
+void RandomStandTick(benchmark::State& state) {
+  jostrel::Program program;
+  jostrel::Statst& stand = runningStand(program);
+  for (auto _ : state) {
+    if (!stand.recorder.Zapis) stand.zap->click();
+    stand.Timer1.fire();
+    benchmark::DoNotOptimize(stand.model.Un);
+  }
+  stand.Timer1.setEnabled(false);
+}
+BENCHMARK(RandomStandTick);
+
+// The same with the window's repaint of what the tick drew, as the event loop does it next.
+void RandomStandTickRepainted(benchmark::State& state) {
+  jostrel::Program program;
+  jostrel::Statst& stand = runningStand(program);
+  QCoreApplication::processEvents();
+  for (auto _ : state) {
+    stand.Timer1.fire();
+    QCoreApplication::processEvents();
+  }
+  stand.Timer1.setEnabled(false);
+}
+BENCHMARK(RandomStandTickRepainted);
+
+// A realisation of 600 points, a noisy sinusoid.
+void fillRealisation(jostrel::StatMod& mod) {
+  for (int p = 0; p < jostrel::kMaxPoints; ++p) {
+    mod.RealU[0][p] = static_cast<float>(100 + 20 * std::sin(0.05 * p) + (p * 7919 % 13));
+    mod.RealI[0][p] = static_cast<float>(40 + 8 * std::cos(0.03 * p) + (p * 104729 % 11));
+  }
+}
+
+// The processing screen reached from the running stand, the realisation of 600 points listed.
+jostrel::Statobr& processingScreen(jostrel::Program& program) {
+  jostrel::Statst& stand = runningStand(program);
+  fillRealisation(program.mod());
+  stand.Obr->click();
+  jostrel::Statobr& processing = program.statobr();
+  processing.Prosm->click();
+  return processing;
+}
+
+// "Корреляцион- ные функции." on the processing screen: both correlation functions for the lags
+// 0..50 and the two columns printed.
+void RandomProcessCorrelation600(benchmark::State& state) {
+  jostrel::Program program;
+  jostrel::Statobr& processing = processingScreen(program);
+  for (auto _ : state) {
+    processing.Comkor->click();
+    benchmark::DoNotOptimize(processing.results.KorrU[50]);
+  }
+}
+BENCHMARK(RandomProcessCorrelation600);
+
+// The three buttons in the manual's order: means, centred functions, correlation functions.
+void RandomProcessAllSteps600(benchmark::State& state) {
+  jostrel::Program program;
+  jostrel::Statobr& processing = processingScreen(program);
+  for (auto _ : state) {
+    processing.Commat->click();
+    processing.Comcent->click();
+    processing.Comkor->click();
+    benchmark::DoNotOptimize(processing.results.KorrI[50]);
+  }
+}
+BENCHMARK(RandomProcessAllSteps600);
+
+// The model alone: one correlation function of 600 points.
+void RandomCorrelationModel600(benchmark::State& state) {
+  jostrel::StatMod mod;
+  fillRealisation(mod);
+  for (auto _ : state) benchmark::DoNotOptimize(jostrel::correlation(mod.RealU[0], 600));
+}
+BENCHMARK(RandomCorrelationModel600);
+
+}  // namespace
