@@ -176,6 +176,18 @@ void Canvas::circle(double x, double y, double radius, const QColor& color, doub
   CurrentY = y;
 }
 
+void Canvas::paintPicture(const QImage& picture, double x, double y) {
+  if (!std::isfinite(x) || !std::isfinite(y) || picture.isNull()) return;
+  const QPointF at(toPixelX(x), toPixelY(y));
+  if (drawingVisible()) {
+    QPainter p(&surface());
+    p.drawImage(at, picture);
+    surfaceChanged(QRectF(at, QSizeF(picture.size())).toAlignedRect());
+  }
+  const double right = x + fromPixelX(picture.width()), bottom = y + fromPixelY(picture.height());
+  record({DrawOp::Picture, x, y, right, bottom, {}, {}, Font, DrawWidth});
+}
+
 void Canvas::cls() {
   repaintUnder(surface().rect());
   recording_.clear();

@@ -16,9 +16,10 @@ namespace forms {
 
 // One drawing call as the screen received it, in user units (for tests).
 struct DrawOp {
-  enum Kind { Print, Line, Box, FilledBox, Point, Circle };
+  enum Kind { Print, Line, Box, FilledBox, Point, Circle, Picture };
   Kind kind;
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Print: top left; Circle: centre and radius in x2
+  // Print: top left; Circle: centre and radius in x2; Picture: top left and bottom right.
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   QColor color;
   QString text;
   FontSpec font;
@@ -82,6 +83,9 @@ class Canvas {
   void pset(double x, double y, const QColor& color);
   // A circle or, with an aspect other than 1, an ellipse: the radius is the larger half-axis.
   void circle(double x, double y, double radius, const QColor& color, double aspect = 1.0);
+  // A copy of a picture at its own pixel size, its top left corner at (x, y); it becomes part
+  // of the drawing. The current position stays.
+  void paintPicture(const QImage& picture, double x, double y);
 
   // Wipe all drawing back to what lies under it (background and windowless controls).
   void cls();
