@@ -22,11 +22,9 @@ QPen cosmeticPen(const QColor& color, int width) {
 
 }  // namespace
 
-double Canvas::scaleWidth() const { return const_cast<Canvas*>(this)->surface().width() * 15.0 / scale_.twipsPerUnitX; }
+double Canvas::scaleWidth() const { return surfaceSize().width() * 15.0 / scale_.twipsPerUnitX; }
 
-double Canvas::scaleHeight() const {
-  return const_cast<Canvas*>(this)->surface().height() * 15.0 / scale_.twipsPerUnitY;
-}
+double Canvas::scaleHeight() const { return surfaceSize().height() * 15.0 / scale_.twipsPerUnitY; }
 
 double Canvas::textWidth(const QString& text) const {
   return fromPixelX(QFontMetricsF(font(Font)).horizontalAdvance(text));
@@ -41,7 +39,7 @@ QRect Canvas::pixelBounds(double x1, double y1, double x2, double y2, int margin
 }
 
 void Canvas::record(const DrawOp& op) {
-  if (!drawingVisible()) return;
+  if (!recordingEnabled_ || !drawingVisible()) return;
   // A screen that runs for hours without clearing keeps only its latest calls.
   if (recording_.size() >= kRecordingLimit)
     recording_.erase(recording_.begin(), recording_.begin() + kRecordingLimit / 2);
@@ -162,7 +160,7 @@ void Canvas::circle(double x, double y, double radius, const QColor& color, doub
 }
 
 void Canvas::cls() {
-  repaintUnder(surface().rect());
+  repaintUnder(QRect(QPoint(0, 0), surfaceSize()));
   recording_.clear();
   CurrentX = 0;
   CurrentY = 0;

@@ -186,6 +186,7 @@ class PictureBox : public Windowed, public Canvas {
 
  protected:
   QImage& surface() override { return surface_; }
+  QSize surfaceSize() const override { return surface_.size(); }
   bool drawingVisible() const override;
   void repaintUnder(const QRect& pixels) override;
   void surfaceChanged(const QRect& pixels) override;

@@ -36,6 +36,8 @@ void Album::snap(forms::Window& window, const QString& name) {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  // Scenes drive the programs as the tests do and may read what a page drew.
+  forms::Canvas::setRecordingEnabled(true);
   const QString root =
       argc > 1 ? QString::fromLocal8Bit(argv[1]) : QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
   int written = 0;
