@@ -262,7 +262,10 @@ class VScrollBar : public Windowed {
   std::function<void()> onChange;
 };
 
-// A horizontal slider: moved by the mouse and the left and right arrow keys only.
+// A horizontal slider: moved by the mouse and the left and right arrow keys only. The whole control
+// takes the mouse: a press in the thumb's column drags the thumb, a press beside it moves it by one
+// large change toward the press (repeated while the button is held, up to the pointer); releasing
+// the button is the slider's click.
 class Slider : public Windowed {
  public:
   Slider(Screen& screen, QString name, Twips place, Frame* container = nullptr);
