@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 #include "bench/running_stands.h"
 
@@ -31,10 +32,11 @@ long residentKilobytes() {
   return -1;
 }
 
-void report(int minute, const QElapsedTimer& clock) {
+void report(int minute, long ticks, const QElapsedTimer& clock) {
   const struct mallinfo2 heap = mallinfo2();
-  std::printf("%4d min  resident %7.2f MB  heap in use %7.2f MB  (%.1f s)\n", minute, residentKilobytes() / 1024.0,
-              double(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0), clock.elapsed() / 1000.0);
+  std::printf("%4d min  %8ld ticks  resident %7.2f MB  heap in use %7.2f MB  (%.1f s)\n", minute, ticks,
+              residentKilobytes() / 1024.0, double(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0),
+              clock.elapsed() / 1000.0);
   std::fflush(stdout);
 }
 
@@ -51,28 +53,31 @@ int main(int argc, char** argv) {
   const int minutesAt = int(args.indexOf(QStringLiteral("--minutes")));
   const int minutes = minutesAt >= 0 ? args.value(minutesAt + 1).toInt() : 60;
 
-  quorrel::Program links;
-  derivon::Program phase;
+  std::unique_ptr<quorrel::Program> links;
+  std::unique_ptr<derivon::Program> phase;
   forms::Timer* timer = nullptr;
-  if (quorrelStand)
-    timer = &bench::runningLinksStand(links).Timer1;
-  else
-    timer = &bench::runningPhaseStand(phase, /*timeView=*/true).Timer1;
+  if (quorrelStand) {
+    links = std::make_unique<quorrel::Program>();
+    timer = &bench::runningLinksStand(*links).Timer1;
+  } else {
+    phase = std::make_unique<derivon::Program>();
+    timer = &bench::runningPhaseStand(*phase, /*timeView=*/true).Timer1;
+  }
   std::printf("%s stand at work, %d minutes %s%s\n", quorrelStand ? "Quorrel's" : "Derivon's", minutes,
               realTime ? "in real time" : "of ticks fired as fast as they run",
               forms::Canvas::recordingEnabled() ? ", drawing record on" : "");
+  // Every tick is counted, the ones fired here and the ones the running timer delivers.
+  long ticks = 0;
+  const std::function<void()> rabota = timer->onTimer;
+  timer->onTimer = [&] {
+    ++ticks;
+    rabota();
+  };
   QElapsedTimer clock;
   clock.start();
-  report(0, clock);
+  report(0, ticks, clock);
 
   if (!realTime) {
-    // Every tick is counted, the ones fired here and any the running timer delivers meanwhile.
-    long ticks = 0;
-    const std::function<void()> rabota = timer->onTimer;
-    timer->onTimer = [&] {
-      ++ticks;
-      rabota();
-    };
     for (int minute = 1; minute <= minutes; ++minute) {
       while (ticks < long(minute) * kTicksPerMinute) {
         if (!timer->enabled()) {
@@ -82,7 +87,7 @@ int main(int argc, char** argv) {
         timer->fire();
         QCoreApplication::processEvents();
       }
-      report(minute, clock);
+      report(minute, ticks, clock);
     }
     return 0;
   }
@@ -91,7 +96,7 @@ int main(int argc, char** argv) {
   QTimer everyMinute;
   everyMinute.setInterval(60000);
   QObject::connect(&everyMinute, &QTimer::timeout, [&] {
-    report(++minute, clock);
+    report(++minute, ticks, clock);
     if (minute >= minutes) QCoreApplication::quit();
   });
   everyMinute.start();
