@@ -90,8 +90,12 @@ class Canvas {
   // Wipe all drawing back to what lies under it (background and windowless controls).
   void cls();
 
+  // Whether screens and picture boxes keep a record of what they draw. The programs keep none:
+  // their drawing goes straight to the surface. A test process switches it on to read its pages.
+  static void setRecordingEnabled(bool on) { recordingEnabled_ = on; }
+  static bool recordingEnabled() { return recordingEnabled_; }
   // What was drawn while the drawing could be seen, since the last clear or hide (at most the
-  // latest kRecordingLimit calls).
+  // latest kRecordingLimit calls), when recording is enabled.
   static constexpr std::size_t kRecordingLimit = 200000;
   const std::vector<DrawOp>& recording() const { return recording_; }
   void clearRecording() { recording_.clear(); }
@@ -103,8 +107,10 @@ class Canvas {
   static void resetNonFiniteDrops();
 
  protected:
-  // The raster under the drawing and whether drawing on it can be seen now.
+  // The raster under the drawing, ready to draw on, and its size; whether drawing on it can be
+  // seen now.
   virtual QImage& surface() = 0;
+  virtual QSize surfaceSize() const = 0;
   virtual bool drawingVisible() const = 0;
   // Repaint the background and windowless controls in a pixel rectangle of the surface.
   virtual void repaintUnder(const QRect& pixels) = 0;
@@ -122,6 +128,7 @@ class Canvas {
 
   Scale scale_;
   std::vector<DrawOp> recording_;
+  inline static bool recordingEnabled_ = false;
 };
 
 }  // namespace forms
