@@ -4,31 +4,17 @@
 
 #include <QCoreApplication>
 
-#include "labs/links/program.h"
-#include "labs/links/stnd.h"
+#include "bench/running_stands.h"
 #include "labs/links/variants.h"
 #include "labs/links/zvvibvar.h"
-#include "tests/common/student.h"
 
 namespace {
-
-// The stand at work on variant 7 with the oscillatory link on a 3 V step, running.
-quorrel::Stnd& runningStand(quorrel::Program& program) {
-  course_test::Student(program).standAtWork(7);
-  quorrel::Stnd& stand = program.stnd();
-  for (int i = 0; i < 3; ++i) stand.ustzven->click();
-  stand.Slider1->setValue(30);
-  stand.Slider1->click();
-  stand.Rab->click();
-  stand.Pusk->click();
-  return stand;
-}
 
 // Timer tick: beam, model step, zero-line point, strokes and marks, and every 544th tick the
 // wrap that clears the screen and redraws the grid (averaged in).
 void StandTick(benchmark::State& state) {
   quorrel::Program program;
-  quorrel::Stnd& stand = runningStand(program);
+  quorrel::Stnd& stand = bench::runningLinksStand(program);
   for (auto _ : state) {
     stand.Timer1.fire();
     benchmark::DoNotOptimize(stand.link.Vyhod);
@@ -40,7 +26,7 @@ BENCHMARK(StandTick);
 // The same with the window's repaint of what the tick drew, as the event loop does it next.
 void StandTickRepainted(benchmark::State& state) {
   quorrel::Program program;
-  quorrel::Stnd& stand = runningStand(program);
+  quorrel::Stnd& stand = bench::runningLinksStand(program);
   QCoreApplication::processEvents();
   for (auto _ : state) {
     stand.Timer1.fire();

@@ -6,34 +6,18 @@
 
 #include <QCoreApplication>
 
+#include "bench/running_stands.h"
 #include "labs/phase/model.h"
-#include "labs/phase/program.h"
 #include "labs/phase/sun1.h"
-#include "labs/phase/sun1st.h"
 #include "labs/phase/sun1v.h"
 #include "labs/phase/sunl1.h"
-#include "tests/common/student.h"
 
 namespace {
-
-// The stand at work on variant 7 with the relay with hysteresis at 5 V.
-derivon::Sun1st& runningStand(derivon::Program& program, bool timeView) {
-  course_test::Student(program).standAtWork(7);
-  derivon::Sun1st& stand = program.sun1st();
-  stand.UstNE->click();
-  stand.ListNE->setListIndex(1);
-  stand.VozvrNE->click();
-  stand.Slider1->setValue(50);
-  stand.Slider1->click();
-  if (timeView) stand.VK_Raz->click();
-  stand.VibReg->click();
-  return stand;
-}
 
 // Phase view: one trajectory segment and its head a tick.
 void PhaseStandTickPhaseView(benchmark::State& state) {
   derivon::Program program;
-  derivon::Sun1st& stand = runningStand(program, false);
+  derivon::Sun1st& stand = bench::runningPhaseStand(program, false);
   for (auto _ : state) {
     stand.Timer1.fire();
     benchmark::DoNotOptimize(stand.loop.Vyh);
@@ -46,7 +30,7 @@ BENCHMARK(PhaseStandTickPhaseView);
 // screen and redraws the grid (averaged in).
 void PhaseStandTickTimeView(benchmark::State& state) {
   derivon::Program program;
-  derivon::Sun1st& stand = runningStand(program, true);
+  derivon::Sun1st& stand = bench::runningPhaseStand(program, true);
   for (auto _ : state) {
     stand.Timer1.fire();
     benchmark::DoNotOptimize(stand.loop.Vyh);
@@ -58,7 +42,7 @@ BENCHMARK(PhaseStandTickTimeView);
 // The same with the window's repaint of what the tick drew, as the event loop does it next.
 void PhaseStandTickRepainted(benchmark::State& state) {
   derivon::Program program;
-  derivon::Sun1st& stand = runningStand(program, false);
+  derivon::Sun1st& stand = bench::runningPhaseStand(program, false);
   QCoreApplication::processEvents();
   for (auto _ : state) {
     stand.Timer1.fire();

@@ -24,11 +24,9 @@ QPen cosmeticPen(const QColor& color, int width) {
 
 }  // namespace
 
-double Canvas::scaleWidth() const { return const_cast<Canvas*>(this)->surface().width() * 15.0 / scale_.twipsPerUnitX; }
+double Canvas::scaleWidth() const { return surfaceSize().width() * 15.0 / scale_.twipsPerUnitX; }
 
-double Canvas::scaleHeight() const {
-  return const_cast<Canvas*>(this)->surface().height() * 15.0 / scale_.twipsPerUnitY;
-}
+double Canvas::scaleHeight() const { return surfaceSize().height() * 15.0 / scale_.twipsPerUnitY; }
 
 double Canvas::textWidth(const QString& text) const {
   return fromPixelX(QFontMetricsF(font(Font)).horizontalAdvance(text));
@@ -57,7 +55,7 @@ std::size_t Canvas::nonFiniteDrops() { return nonFiniteDropCount; }
 void Canvas::resetNonFiniteDrops() { nonFiniteDropCount = 0; }
 
 void Canvas::record(const DrawOp& op) {
-  if (!drawingVisible()) return;
+  if (!recordingEnabled_ || !drawingVisible()) return;
   // A screen that runs for hours without clearing keeps only its latest calls.
   if (recording_.size() >= kRecordingLimit)
     recording_.erase(recording_.begin(), recording_.begin() + kRecordingLimit / 2);
@@ -176,8 +174,20 @@ void Canvas::circle(double x, double y, double radius, const QColor& color, doub
   CurrentY = y;
 }
 
+void Canvas::paintPicture(const QImage& picture, double x, double y) {
+  if (!std::isfinite(x) || !std::isfinite(y) || picture.isNull()) return;
+  const QPointF at(toPixelX(x), toPixelY(y));
+  if (drawingVisible()) {
+    QPainter p(&surface());
+    p.drawImage(at, picture);
+    surfaceChanged(QRectF(at, QSizeF(picture.size())).toAlignedRect());
+  }
+  const double right = x + fromPixelX(picture.width()), bottom = y + fromPixelY(picture.height());
+  record({DrawOp::Picture, x, y, right, bottom, {}, {}, Font, DrawWidth});
+}
+
 void Canvas::cls() {
-  repaintUnder(surface().rect());
+  repaintUnder(QRect(QPoint(0, 0), surfaceSize()));
   recording_.clear();
   CurrentX = 0;
   CurrentY = 0;

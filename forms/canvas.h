@@ -16,9 +16,10 @@ namespace forms {
 
 // One drawing call as the screen received it, in user units (for tests).
 struct DrawOp {
-  enum Kind { Print, Line, Box, FilledBox, Point, Circle };
+  enum Kind { Print, Line, Box, FilledBox, Point, Circle, Picture };
   Kind kind;
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Print: top left; Circle: centre and radius in x2
+  // Print: top left; Circle: centre and radius in x2; Picture: top left and bottom right.
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   QColor color;
   QString text;
   FontSpec font;
@@ -82,12 +83,19 @@ class Canvas {
   void pset(double x, double y, const QColor& color);
   // A circle or, with an aspect other than 1, an ellipse: the radius is the larger half-axis.
   void circle(double x, double y, double radius, const QColor& color, double aspect = 1.0);
+  // A copy of a picture at its own pixel size, its top left corner at (x, y); it becomes part
+  // of the drawing. The current position stays.
+  void paintPicture(const QImage& picture, double x, double y);
 
   // Wipe all drawing back to what lies under it (background and windowless controls).
   void cls();
 
+  // Whether screens and picture boxes keep a record of what they draw. The programs keep none:
+  // their drawing goes straight to the surface. A test process switches it on to read its pages.
+  static void setRecordingEnabled(bool on) { recordingEnabled_ = on; }
+  static bool recordingEnabled() { return recordingEnabled_; }
   // What was drawn while the drawing could be seen, since the last clear or hide (at most the
-  // latest kRecordingLimit calls).
+  // latest kRecordingLimit calls), when recording is enabled.
   static constexpr std::size_t kRecordingLimit = 200000;
   const std::vector<DrawOp>& recording() const { return recording_; }
   void clearRecording() { recording_.clear(); }
@@ -99,8 +107,10 @@ class Canvas {
   static void resetNonFiniteDrops();
 
  protected:
-  // The raster under the drawing and whether drawing on it can be seen now.
+  // The raster under the drawing, ready to draw on, and its size; whether drawing on it can be
+  // seen now.
   virtual QImage& surface() = 0;
+  virtual QSize surfaceSize() const = 0;
   virtual bool drawingVisible() const = 0;
   // Repaint the background and windowless controls in a pixel rectangle of the surface.
   virtual void repaintUnder(const QRect& pixels) = 0;
@@ -118,6 +128,7 @@ class Canvas {
 
   Scale scale_;
   std::vector<DrawOp> recording_;
+  inline static bool recordingEnabled_ = false;
 };
 
 }  // namespace forms

@@ -8,6 +8,8 @@
 #include <QPainterPath>
 #include <QScrollBar>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTimer>
 #include <cmath>
 
@@ -103,10 +105,22 @@ class ListWidget : public QListWidget {
   }
 };
 
-// The slider moves by the mouse and the left and right keys only.
+// The slider moves by the mouse and the left and right keys only. The whole control takes the
+// mouse, as the platform's trackbar does: a press in the thumb's column drags the thumb; a press
+// beside it moves it by its large change toward the press, and again and again while the button
+// is held, until the thumb reaches the pointer.
 class SliderWidget : public QSlider {
  public:
-  SliderWidget(Slider& slider) : QSlider(Qt::Horizontal), slider_(slider) {}
+  static constexpr int kRepeatDelayMs = 500;
+  static constexpr int kRepeatMs = 100;
+
+  SliderWidget(Slider& slider) : QSlider(Qt::Horizontal), slider_(slider), paging_(this) {
+    paging_.setObjectName(QStringLiteral("paging"));
+    QObject::connect(&paging_, &QTimer::timeout, this, [this] {
+      paging_.setInterval(kRepeatMs);
+      pageTowardPointer();
+    });
+  }
 
  protected:
   void keyPressEvent(QKeyEvent* e) override {
@@ -118,13 +132,55 @@ class SliderWidget : public QSlider {
     if (code && slider_.onKeyUp) slider_.onKeyUp(code, 0);
   }
   void wheelEvent(QWheelEvent* e) override { e->ignore(); }
+  void mousePressEvent(QMouseEvent* e) override {
+    if (e->button() != Qt::LeftButton) {
+      e->ignore();
+      return;
+    }
+    pointerX_ = e->position().x();
+    const QRect thumb = thumbRect();
+    if (pointerX_ >= thumb.left() && pointerX_ <= thumb.right()) {
+      // Grabbed at the thumb's height, wherever in its column the press fell.
+      QMouseEvent onThumb(e->type(), QPointF(pointerX_, thumb.center().y()), e->globalPosition(), e->button(),
+                          e->buttons(), e->modifiers());
+      QSlider::mousePressEvent(&onThumb);
+      return;
+    }
+    e->accept();
+    setFocus(Qt::MouseFocusReason);
+    pageTowardPointer();
+    paging_.start(kRepeatDelayMs);
+  }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    pointerX_ = e->position().x();
+    QSlider::mouseMoveEvent(e);
+  }
   void mouseReleaseEvent(QMouseEvent* e) override {
+    paging_.stop();
     QSlider::mouseReleaseEvent(e);
     if (e->button() == Qt::LeftButton) slider_.click();
   }
 
  private:
+  QRect thumbRect() const {
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    return style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+  }
+  // One large change toward the pointer while it lies beside the thumb.
+  void pageTowardPointer() {
+    const QRect thumb = thumbRect();
+    if (pointerX_ < thumb.left())
+      triggerAction(SliderPageStepSub);
+    else if (pointerX_ > thumb.right())
+      triggerAction(SliderPageStepAdd);
+    else
+      paging_.stop();
+  }
+
   Slider& slider_;
+  QTimer paging_;
+  double pointerX_ = 0;
 };
 
 // An option button: a round mark and its caption, word-wrapped like a label's.

@@ -188,6 +188,7 @@ class PictureBox : public Windowed, public Canvas {
 
  protected:
   QImage& surface() override { return surface_; }
+  QSize surfaceSize() const override { return surface_.size(); }
   bool drawingVisible() const override;
   void repaintUnder(const QRect& pixels) override;
   void surfaceChanged(const QRect& pixels) override;
@@ -265,7 +266,10 @@ class VScrollBar : public Windowed {
   std::function<void()> onChange;
 };
 
-// A horizontal slider: moved by the mouse and the left and right arrow keys only.
+// A horizontal slider: moved by the mouse and the left and right arrow keys only. The whole control
+// takes the mouse: a press in the thumb's column drags the thumb, a press beside it moves it by one
+// large change toward the press (repeated while the button is held, up to the pointer); releasing
+// the button is the slider's click.
 class Slider : public Windowed {
  public:
   Slider(Screen& screen, QString name, Twips place, Frame* container = nullptr);

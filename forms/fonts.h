@@ -1,6 +1,7 @@
-// The two faces the programs name, mapped once to installed Cyrillic faces.
+// The two faces the programs name, mapped once to the faces compiled into every program.
 #pragma once
 
+#include <QByteArray>
 #include <QFont>
 #include <QString>
 
@@ -18,8 +19,11 @@ struct FontSpec {
   bool underline = false;
 };
 
-// The installed face for a program's face name, sized in pixels from points at 96 dpi,
-// narrowed horizontally so that the programs' texts keep their designed widths.
+// The compiled-in face for a program's face name (Liberation Sans for MS Sans Serif, Liberation
+// Serif for Times New Roman), sized in pixels from points at 96 dpi, narrowed horizontally so
+// that the programs' texts keep their designed widths, and rendered the same whatever the
+// system's font configuration says: vertical hinting only, grey anti-aliasing, no subpixels.
+// Each face is loaded from the program the first time a font asks for it.
 QFont font(const FontSpec& face);
 inline QFont font(const QString& name, double points, bool bold = false, bool italic = false, bool underline = false) {
   return font(FontSpec{name, points, bold, italic, underline});
@@ -27,5 +31,12 @@ inline QFont font(const QString& name, double points, bool bold = false, bool it
 
 // Pixel size of a point size at 96 dpi.
 int pixelSize(double points);
+
+// Makes the programs' dialog face (MS Sans Serif 8.25) the application's font, so that the
+// toolkit's own dialogs show the compiled-in face too. Every program window does this.
+void useProgramFaces();
+
+// The file of the compiled-in face that renders a face name and style (for the tests).
+QByteArray compiledInFace(const FontSpec& face);
 
 }  // namespace forms

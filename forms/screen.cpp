@@ -12,19 +12,12 @@
 namespace forms {
 
 Screen::Screen(Window& window, const ScreenDesign& design)
-    : QWidget(&window),
-      window_(window),
-      name_(design.name),
-      caption_(design.caption),
-      backColor_(design.backColor),
-      surface_(int(std::lround(design.widthTwips / 15.0)), int(std::lround(design.heightTwips / 15.0)),
-               QImage::Format_RGB32) {
+    : QWidget(&window), window_(window), name_(design.name), caption_(design.caption), backColor_(design.backColor) {
   setObjectName(design.name);
   setScale(design.scale);
-  setFixedSize(surface_.size());
+  setFixedSize(int(std::lround(design.widthTwips / 15.0)), int(std::lround(design.heightTwips / 15.0)));
   setAttribute(Qt::WA_OpaquePaintEvent);
   QWidget::hide();
-  surface_.fill(backColor_);
 }
 
 Screen::~Screen() {
@@ -82,23 +75,49 @@ std::vector<Control*> Screen::controls() const {
   return all;
 }
 
-void Screen::repaintUnder(const QRect& pixels) {
-  const QRect area = pixels.intersected(surface_.rect());
-  if (area.isEmpty()) return;
-  QPainter p(&surface_);
+// The surface holds the drawing over the background. Until something is drawn, and again after
+// the drawing is wiped, the screen paints its background and windowless controls straight onto
+// the window, so a screen costs no raster of its own before it draws.
+QImage& Screen::surface() {
+  if (!surfaceHoldsDrawing_) {
+    if (surface_.isNull()) surface_ = QImage(size(), QImage::Format_RGB32);
+    QPainter p(&surface_);
+    paintUnder(p, rect());
+    surfaceHoldsDrawing_ = true;
+  }
+  return surface_;
+}
+
+void Screen::paintUnder(QPainter& p, const QRect& area) const {
   p.setClipRect(area);
-  p.fillRect(area, backColor_);
+  // A picture that covers the area hides the back colour.
+  if (picture_.isNull() || picture_.hasAlphaChannel() || !picture_.rect().contains(area)) p.fillRect(area, backColor_);
   if (!picture_.isNull()) p.drawImage(0, 0, picture_);
   for (const auto& c : controls_) {
     auto* w = dynamic_cast<Windowless*>(c.get());
     if (w && !w->container() && w->visible() && w->pixelRect().intersects(area)) w->paint(p);
   }
-  p.end();
-  surfaceChanged(area);
+}
+
+void Screen::repaintUnder(const QRect& pixels) {
+  const QRect area = pixels.intersected(rect());
+  if (area.isEmpty()) return;
+  // Off top nothing is seen and nothing drawn is kept; a wipe of the whole screen leaves nothing
+  // drawn either.
+  if (!onTop() || area == rect()) {
+    surfaceHoldsDrawing_ = false;
+    if (onTop()) QWidget::update(area);
+    return;
+  }
+  if (surfaceHoldsDrawing_) {
+    QPainter p(&surface_);
+    paintUnder(p, area);
+  }
+  QWidget::update(area);
 }
 
 void Screen::wipe() {
-  repaintUnder(surface_.rect());
+  repaintUnder(rect());
   clearRecording();
 }
 
@@ -106,7 +125,10 @@ void Screen::surfaceChanged(const QRect& pixels) { QWidget::update(pixels); }
 
 void Screen::paintEvent(QPaintEvent* event) {
   QPainter p(this);
-  p.drawImage(event->rect(), surface_, event->rect());
+  if (surfaceHoldsDrawing_)
+    p.drawImage(event->rect(), surface_, event->rect());
+  else
+    paintUnder(p, event->rect());
 }
 
 void Screen::mousePressEvent(QMouseEvent* event) {
@@ -129,7 +151,15 @@ QImage Screen::render() {
 
 // ---- Window ----
 
+QPoint placeOn(const QRect& available, const QSize& window) {
+  // Centred where it fits; where it does not, its top left corner (and so its caption) stays on
+  // the screen, so that it can be grabbed and moved.
+  return available.topLeft() + QPoint(std::max(0, (available.width() - window.width()) / 2),
+                                      std::max(0, (available.height() - window.height()) / 2));
+}
+
 Window::Window() {
+  useProgramFaces();
   setAttribute(Qt::WA_QuitOnClose, false);
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
@@ -226,10 +256,7 @@ void Window::update() {
   setFixedSize(front->size());
   if (!placed_) {
     placed_ = true;
-    if (QScreen* desktop = QGuiApplication::primaryScreen()) {
-      const QRect area = desktop->availableGeometry();
-      move(area.center() - QPoint(width() / 2, height() / 2));
-    }
+    if (QScreen* desktop = QGuiApplication::primaryScreen()) move(placeOn(desktop->availableGeometry(), size()));
   }
   if (!isVisible()) QWidget::show();
 }

@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+
+class QPainter;
 #include <vector>
 
 #include "forms/canvas.h"
@@ -79,7 +81,8 @@ class Screen : public QWidget, public Canvas {
 
  protected:
   virtual void Form_Load() {}
-  QImage& surface() override { return surface_; }
+  QImage& surface() override;
+  QSize surfaceSize() const override { return size(); }
   bool drawingVisible() const override { return onTop(); }
   void surfaceChanged(const QRect& pixels) override;
   void paintEvent(QPaintEvent* event) override;
@@ -96,20 +99,27 @@ class Screen : public QWidget, public Canvas {
   using QWidget::show;
 
   void adopt(std::unique_ptr<Control> control);
+  // Background, picture and windowless controls in a pixel rectangle.
+  void paintUnder(QPainter& p, const QRect& area) const;
 
   Window& window_;
   QString name_;
   QString caption_;
   QColor backColor_;
   QImage picture_;
-  QImage surface_;
+  QImage surface_;                    // allocated when first drawn on
+  bool surfaceHoldsDrawing_ = false;  // else the screen shows background and controls alone
   std::vector<std::unique_ptr<Control>> controls_;
   bool shown_ = false;
   bool loaded_ = false;
 };
 
+// Where a window of a size opens on a screen's available area: centred when it fits, and else
+// with its top left corner on the area.
+QPoint placeOn(const QRect& available, const QSize& window);
+
 // The program's one top-level window: it shows the frontmost shown screen, sized to the
-// screens' client area and centred when first shown; its close box ends the program.
+// screens' client area and placed on the screen when first shown; its close box ends the program.
 class Window : public QWidget {
  public:
   Window();

@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "forms/numbers.h"
 #include "gallery/gallery.h"
 
 namespace gallery {
@@ -75,12 +76,18 @@ void everyPage(Album& album, shell::Course& course) {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  // Scenes drive the programs as the tests do and may read what a page drew.
+  forms::Canvas::setRecordingEnabled(true);
   const QString root =
       argc > 1 ? QString::fromLocal8Bit(argv[1]) : QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
   int written = 0;
   for (auto& [program, renders] : gallery::registry()) {
     gallery::Album album(root, program);
-    for (auto& render : renders) render(album);
+    for (auto& render : renders) {
+      // Every run renders the same pages, random realisations included.
+      forms::pinRandomSeed(1);
+      render(album);
+    }
     written += album.written();
   }
   std::printf("gallery: %d pictures written under %s\n", written, qPrintable(root));

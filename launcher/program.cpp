@@ -1,5 +1,6 @@
 #include "launcher/program.h"
 
+#include <QAbstractButton>
 #include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
@@ -47,6 +48,7 @@ void Program::reportFailure(const QString& path) {
     failure_->setIcon(QMessageBox::Warning);
     failure_->setWindowTitle(kCaption);
     failure_->setStandardButtons(QMessageBox::Ok);
+    failure_->button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));  // in Russian, like every other text
     failure_->setFont(forms::font(forms::kSansSerif, 9.75));
     // Window-modal and not waited for: the launcher goes on running on its menu.
     failure_->setWindowModality(Qt::WindowModal);

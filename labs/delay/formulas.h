@@ -24,6 +24,18 @@ inline constexpr std::array<const char*, 7> kImf6 = {
     ":/delay/formulas/imf6_6.svg",
 };
 
+// The labels of the figures Imf7 and Imf8 that are not symbols of the text: W(jω) by the curve
+// with the delay and ωτ by the angle it turns through.
+inline constexpr const char* kFigW = ":/delay/formulas/fig_w.svg";
+inline constexpr const char* kFigWt = ":/delay/formulas/fig_wt.svg";
+
+// ---- Marks of the complex plane (the figures, the quiz's sketches and plots) ----
+inline constexpr const char* kMarkMinusOne = ":/delay/formulas/mark_m1.svg";  // -1
+inline constexpr const char* kMarkZero = ":/delay/formulas/mark_0.svg";       // 0
+inline constexpr const char* kMarkOne = ":/delay/formulas/mark_1.svg";        // 1
+inline constexpr const char* kMarkPlusOne = ":/delay/formulas/mark_p1.svg";   // +1, the real axis
+inline constexpr const char* kMarkPlusJ = ":/delay/formulas/mark_pj.svg";     // +j, the imaginary axis
+
 // ---- Manual ----
 inline constexpr const char* kVirag1 = ":/delay/formulas/virag1.svg";  // δ = f(τ); tр = f(τ).
 
@@ -38,6 +50,12 @@ inline constexpr std::array<const char*, 5> kOtv2_1 = {
 };
 inline constexpr const char* kVopr1 = ":/delay/formulas/vopr1.svg";  // xвых(t) = xвх(t - τ), t ≥ τ
 inline constexpr const char* kVopr2 = ":/delay/formulas/vopr2.svg";  // W(p) = xвых(p) / xвх(p) = e^(-τp)
+// The labels of the explanation plots: ω = 0 at the start of a curve, ω → ∞ at the end of the
+// Mikhailov curve, and the axes U(ω) and jV(ω) of its plane.
+inline constexpr const char* kQuizOmegaZero = ":/delay/formulas/quiz_w0.svg";
+inline constexpr const char* kQuizOmegaInfinity = ":/delay/formulas/quiz_winf.svg";
+inline constexpr const char* kQuizU = ":/delay/formulas/quiz_re.svg";
+inline constexpr const char* kQuizJV = ":/delay/formulas/quiz_im.svg";
 
 // ---- Stand ----
 // The regulator's transfer functions Fr1..fr4 by type (index 0 unused).

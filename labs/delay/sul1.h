@@ -24,6 +24,26 @@ class Sul1 : public shell::LabStran {
  private:
   // ---- The pages (sul1_pages.cpp) ----
   static const shell::PageTable<Sul1>& pages();
+  void page1();
+  void page3();
+  void page5();
+  void page6();
+  void page7();
+  void page8();
+  void page9();
+  void page10();
+  void page11();
+  void page12();
+  void page13();  // Table 1
+  void page14();
+  void page15();
+  void page16();
+  void page17();
+  void page18();
+  void page21();
+
+  // The body of a page: black, regular, 14 points, from x on the line the cursor is on.
+  void body(double x);
 };
 
 }  // namespace wendolt

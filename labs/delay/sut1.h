@@ -45,6 +45,27 @@ class Sut1 : public shell::TeorStran {
  private:
   // ---- The pages (sut1_pages.cpp) ----
   static const shell::PageTable<Sut1>& pages();
+  void page1();
+  void page2();
+  void page3();
+  void page4();
+  void page5();
+  void page6();
+  void page7();
+
+  // The body type of every page: regular, black, 14 points.
+  void body();
+  // A picture in the line: its left at the cursor, its top `down` below the line's top; the text
+  // goes on `textFrom` right of the picture's left edge and `up` above its top.
+  void inLine(forms::Image* picture, double down, double textFrom, double up);
+  // Imf6(index) in the line, as inLine.
+  void symbolInLine(int index, double down, double textFrom, double up);
+  // A display formula or figure at `left`, its top `down` below the cursor's line; returns its top.
+  double display(forms::Image* picture, double left, double down);
+  // The number of a display formula, "(  n  )", at the right margin.
+  void formulaNumber(double y, int n);
+  // "Рис. 2." under the figure Imf8 wherever it stands.
+  void figure2Caption();
 };
 
 }  // namespace wendolt

@@ -62,7 +62,9 @@ int Suzv::rightAnswer(shell::Page page) const {
 }
 
 void Suzv::Strankv(shell::Page page) {
-  Pictur[1]->setVisible(false);
+  // Every page starts without pictures, also where the quiz is entered from another screen:
+  // pictures left shown when the quiz was last left would otherwise stand over its new page.
+  hidePictures();
   printPageFrame(page);
   question(page);
 }
@@ -71,6 +73,10 @@ void Suzv::otveti() { explanation(m().NStrL); }
 
 void Suzv::Oshist() {
   layout2::Quiz::Oshist();
+  hidePictures();
+}
+
+void Suzv::hidePictures() {
   for (int k = 1; k <= 4; ++k) Pictur[k]->setVisible(false);
   for (forms::PictureBox* picture : {vopr1, vopr2, vopr3, vopr4}) picture->setVisible(false);
 }

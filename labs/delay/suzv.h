@@ -17,7 +17,8 @@ class Program;
 class Suzv : public layout2::Quiz {
  public:
   explicit Suzv(Program& program);
-  // The page frame, then the page's question and answers.
+  // Hides the answer and explanation pictures, then draws the page frame and the page's question
+  // with its answers.
   void Strankv(shell::Page page) override;
   // The explanation of the current page's right answer.
   void otveti() override;
@@ -42,6 +43,8 @@ class Suzv : public layout2::Quiz {
   void question(shell::Page page);
   // The explanation of the right answer of a page 22..26; nothing on another page.
   void explanation(shell::Page page);
+  // Hides Pictur1..Pictur4 and vopr1..vopr4.
+  void hidePictures();
 };
 
 }  // namespace wendolt

@@ -1,6 +1,7 @@
 #include "labs/random/statl.h"
 
 #include "labs/layout2/screens.h"
+#include "labs/random/manual_pictures.h"
 #include "labs/random/module.h"
 #include "labs/random/program.h"
 #include "shell/drawing.h"
@@ -13,9 +14,8 @@ Statl::Statl(Program& program)
           program,
           layout2::screenDesign(QStringLiteral("Statl"), layout2::kPageScale, design::kPageBack, design::kCaption),
           shell::layout1::bottomArrows("Com", 0, 720, false, 6319)) {
-  // The diagrams take their pictures with the pages that show them.
-  CxemOb = hiddenPicture("CxemOb", QImage(), 0, 120);
-  CxemReg = hiddenPicture("CxemReg", QImage(), 0, 2640);
+  CxemOb = hiddenPicture("CxemOb", manual_pictures::cxemOb(), 0, 120);
+  CxemReg = hiddenPicture("CxemReg", manual_pictures::cxemReg(), 0, 2640);
   r_KL = hiddenPicture("r_KL", shell::drawing::arrowKeys(QSize(43, 23), design::kPageBack), 5520, 6360);
 }
 

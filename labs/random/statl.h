@@ -26,6 +26,28 @@ class Statl : public shell::LabStran {
  private:
   // ---- The pages (statl_pages.cpp) ----
   static const shell::PageTable<Statl>& pages();
+  void page1();
+  void page3();
+  void page5();
+  void page6();
+  void page7();
+  void page8();
+  void page9();
+  void page10();
+  void page11();
+  void page12();
+  void page13();
+  void page14();
+  void page15();
+  void page16();
+  void page17();
+  void page18();
+  void page21();
+
+  // A heading of a page in `color`, bold, italic and underlined 18-point, at (x, y).
+  void pageHeading(const QColor& color, double x, double y, const QString& text);
+  // Body type from here on: black, 14 points, regular.
+  void body();
 };
 
 }  // namespace jostrel

@@ -3,6 +3,7 @@
 #include "labs/layout2/screens.h"
 #include "labs/random/module.h"
 #include "labs/random/program.h"
+#include "labs/random/theory_pictures.h"
 #include "shell/page_frame.h"
 
 namespace jostrel {
@@ -17,11 +18,16 @@ Statt::Statt(Program& program)
   Pic[0]->setBackColor(Qt::white);
   Pic[0]->keepsDrawing = true;
   Pic[0]->setScale(forms::Scale{9195.0 / 200, 1635.0 / 200});
-  Pic[1] = add<forms::PictureBox>("Pic(1)", forms::Twips{6120, 1200, 3180, 2205});
+  // Pic(1) takes the size of its picture.
+  Pic[1] = add<forms::PictureBox>(
+      "Pic(1)", forms::Twips{6120, 1200, theory::kPic1Size.width() * 15.0, theory::kPic1Size.height() * 15.0});
   Pic[1]->setBackColor(Qt::white);
   Pic[1]->setBorder(false);
+  Pic[1]->setPicture(theory::pic1());
   Comstac = add<forms::Button>("Comstac", forms::Twips{240, 3600, 2055, 375}, QStringLiteral("стационарный"));
   Comnstac = add<forms::Button>("Comnstac", forms::Twips{7200, 3600, 2055, 375}, QStringLiteral("нестационарный"));
+  Comstac->onClick = [this] { Comstac_Click(); };
+  Comnstac->onClick = [this] { Comnstac_Click(); };
   for (int k = 0; k < formulas::kTheoryFormulas; ++k)
     formul[k] = hiddenPicture(QStringLiteral("formul(%1)").arg(k), formulas::formul(k));
   Ohist();

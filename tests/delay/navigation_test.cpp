@@ -245,10 +245,10 @@ TEST_F(WendoltNavigation, QuizPageFrameAndClearing) {
        {"  Контрольный  вопрос", "Результат ответа", "Выбери ответ и нажми соответствующую клавишу."})
     EXPECT_TRUE(course_test::printed(quiz, text)) << text;
   EXPECT_EQ(course_test::printed(quiz, "Результат ответа")->x1, 125);
-  // The arrows' clearing hides the answer and explanation pictures.
+  // The arrows' clearing hides the answer and explanation pictures (page 22 shows none).
   for (int k = 1; k <= 4; ++k) quiz.Pictur[k]->setVisible(true);
   quiz.vopr3->setVisible(true);
-  click(quiz, "Pict1");
+  click(quiz, "Pict2");
   for (int k = 1; k <= 4; ++k) EXPECT_FALSE(quiz.Pictur[k]->visible()) << k;
   EXPECT_FALSE(quiz.vopr3->visible());
 }

@@ -161,6 +161,29 @@ TEST_F(Screens, CircleAspectTakesTheRadiusOnTheLongerAxis) {
   EXPECT_EQ(img.pixelColor(100 + 20, 50), QColor(Qt::white));
 }
 
+// A picture copied onto the drawing lands with its top left corner at the point, at its own pixel
+// size, is recorded with the box it covers, leaves the current position and goes with a clear.
+TEST_F(Screens, PaintedPictureLiesAtItsPointAndGoesWithTheDrawing) {
+  a->Show();
+  QImage picture(6, 4, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  a->CurrentX = 7;
+  a->CurrentY = 3;
+  a->paintPicture(picture, 10, 5);  // 20, 10 px
+  const QImage img = a->render();
+  EXPECT_EQ(img.pixelColor(20, 10), QColor(Qt::red));
+  EXPECT_EQ(img.pixelColor(25, 13), QColor(Qt::red));
+  EXPECT_EQ(img.pixelColor(26, 13), QColor(Qt::white));
+  EXPECT_EQ(img.pixelColor(19, 10), QColor(Qt::white));
+  EXPECT_EQ(QPointF(a->CurrentX, a->CurrentY), QPointF(7, 3));
+  ASSERT_EQ(a->recording().size(), 1u);
+  const forms::DrawOp& op = a->recording()[0];
+  EXPECT_EQ(op.kind, forms::DrawOp::Picture);
+  EXPECT_EQ(QRectF(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2)), QRectF(10, 5, 3, 2));
+  a->cls();
+  EXPECT_EQ(a->render().pixelColor(20, 10), QColor(Qt::white));
+}
+
 TEST_F(Screens, ControlsTakeClicksOnlyWhenAStudentCould) {
   int clicks = 0;
   auto* button = a->add<forms::Button>("Cmd", forms::Twips{0, 0, 600, 300}, "ok");

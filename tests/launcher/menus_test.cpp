@@ -207,6 +207,7 @@ TEST(LauncherMenus, AFailedStartNamesTheFileAndLeavesTheMenuAsItWas) {
   EXPECT_TRUE(message->isVisible());
   EXPECT_TRUE(message->text().contains(QStringLiteral("файл не найден")));
   EXPECT_EQ(message->informativeText(), "/nowhere/Hollimar/Nuvelt.exe");
+  EXPECT_EQ(message->button(QMessageBox::Ok)->text(), QStringLiteral("ОК")) << "its button in Russian too";
   EXPECT_TRUE(menu.onTop());
   EXPECT_EQ(rowsOn(menu), QList<int>{2});
 
