@@ -24,6 +24,9 @@ constexpr double kUnitsPerVolt = 36;
 constexpr float kTopOfScreen = 30;
 constexpr float kBottomOfScreen = -10;
 
+// The cyan screen under a blue grid whose lines reach the screen's frame.
+const layout2::ScreenLook kScreenLook{design::kScreen, design::kGrid, 2085, 1450};
+
 // A control's place as the stand reads it: 32-bit floats in the stand's units.
 struct Place {
   double L, T, W, H;
@@ -405,11 +408,6 @@ void Sulst::Vivod() {
 
 // ---- Oscilloscope ----
 
-void Sulst::drawGrid() {
-  for (int i = 0; i <= 15; ++i) line(X0 + i * double(ShX), Y0, X0 + i * double(ShX), Y0 + 1450.0, design::kGrid);
-  for (int j = 0; j <= 8; ++j) line(X0, Y0 + j * double(ShY), X0 + 2085.0, Y0 + j * double(ShY), design::kGrid);
-}
-
 void Sulst::Oscil() {
   const Place C = placeOf(*Osc);
   DrawWidth = 1;
@@ -417,19 +415,13 @@ void Sulst::Oscil() {
   Y0 = single(C.T + 180);
   // The screen itself is the picture's cyan; its frame and grid are drawn over it.
   box(X0, Y0, X0 + 2085.0, Y0 + 1450.0, design::kGrid);
-  ShX = single(2085.0 / 16);
-  ShY = single(1450.0 / 8);
-  drawGrid();
+  layout2::drawScreenGrid(*this, X0, Y0, ShX, ShY, kScreenLook);
   groundSymbol(toInt16(C.L + 324), toInt16(C.T + C.H - 30));
   resetSweepLooks(toInt16(C.L + 1131), toInt16(C.T + C.H - 247));
 }
 
 void Sulst::Oshist() {
-  DrawWidth = 1;
-  fillBox(X0 + 1.0, Y0 + 1.0, X0 + 2083.0, Y0 + 1449.0, design::kScreen);
-  ShX = single(2085.0 / 16);
-  ShY = single(1450.0 / 8);
-  drawGrid();
+  layout2::clearScreenWithGrid(*this, X0, Y0, ShX, ShY, kScreenLook);
   NTakt = 0;
 }
 

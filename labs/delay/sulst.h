@@ -107,7 +107,6 @@ class Sulst : public shell::VirtStend, public layout2::SweepControls {
   void showMode(bool work);
   void showRegulator();  // the transfer function of TipReg, the others hidden
   void drawWiring();
-  void drawGrid();
   // A ground symbol: a stem of 200 down from (x, y), then a bar 100 wide.
   void groundSymbol(double x, double y);
 

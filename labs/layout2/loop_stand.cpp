@@ -17,7 +17,6 @@ const QColor kInk(0, 0, 0);           // readings, grid, frame and ground symbol
 const QColor kPaper(255, 255, 255);   // the bench: boxes under readings, wires taken away
 const QColor kWire(255, 0, 255);      // the oscilloscope's input wires
 const QColor kInputStub(0, 255, 0);   // X's stub left in the time view
-const QColor kScreen(0, 0, 255);      // the oscilloscope's screen
 const QColor kScaleBar(255, 255, 0);  // the 10 V bar and the zero line
 const QColor kTimeMark(220, 220, 0);
 const QColor kTrace(255, 255, 255);  // the time view's trace, the trajectory's head
@@ -368,13 +367,20 @@ void LoopStand::Oscil() {
   VK_Raz->setPicture(KN_mi->picture());
 }
 
-void clearScreenWithGrid(forms::Canvas& stand, float X0, float Y0, float& ShX, float& ShY) {
+void drawScreenGrid(forms::Canvas& stand, float X0, float Y0, float& ShX, float& ShY, const ScreenLook& look) {
   stand.DrawWidth = 1;
-  stand.fillBox(X0 + 1.0, Y0 + 1.0, X0 + 2083.0, Y0 + 1449.0, kScreen);
   ShX = single(2085.0 / 16);
   ShY = single(1450.0 / 8);
-  for (int i = 0; i <= 15; ++i) stand.line(X0 + i * double(ShX), Y0, X0 + i * double(ShX), Y0 + 1449.0, kInk);
-  for (int j = 0; j <= 8; ++j) stand.line(X0, Y0 + j * double(ShY), X0 + 2083.0, Y0 + j * double(ShY), kInk);
+  for (int i = 0; i <= 15; ++i)
+    stand.line(X0 + i * double(ShX), Y0, X0 + i * double(ShX), Y0 + look.gridBottom, look.grid);
+  for (int j = 0; j <= 8; ++j)
+    stand.line(X0, Y0 + j * double(ShY), X0 + look.gridRight, Y0 + j * double(ShY), look.grid);
+}
+
+void clearScreenWithGrid(forms::Canvas& stand, float X0, float Y0, float& ShX, float& ShY, const ScreenLook& look) {
+  stand.DrawWidth = 1;
+  stand.fillBox(X0 + 1.0, Y0 + 1.0, X0 + 2083.0, Y0 + 1449.0, look.screen);
+  drawScreenGrid(stand, X0, Y0, ShX, ShY, look);
 }
 
 void LoopStand::Oshist() {

@@ -27,10 +27,22 @@
 
 namespace layout2 {
 
-// The oscilloscope's screen of the layout's stands cleared, at line width 1: blue from
-// (X0 + 1, Y0 + 1) to (X0 + 2083, Y0 + 1449) under a black grid of 16 columns and 8 rows, whose
-// steps go into ShX and ShY.
-void clearScreenWithGrid(forms::Canvas& stand, float X0, float Y0, float& ShX, float& ShY);
+// How the oscilloscope's screen of a stand of the layout looks: its colour, its grid's colour
+// and how far the grid's lines reach from (X0, Y0) (units; the screen's frame lies at 2085, 1450).
+struct ScreenLook {
+  QColor screen = QColor(0, 0, 255);
+  QColor grid = QColor(0, 0, 0);
+  double gridRight = 2083;
+  double gridBottom = 1449;
+};
+
+// The grid on the screen, at line width 1: 16 columns and 8 rows, whose steps go into ShX and ShY.
+void drawScreenGrid(forms::Canvas& stand, float X0, float Y0, float& ShX, float& ShY, const ScreenLook& look = {});
+
+// The screen cleared, at line width 1: its colour from (X0 + 1, Y0 + 1) to (X0 + 2083, Y0 + 1449)
+// under the grid.
+void clearScreenWithGrid(forms::Canvas& stand, float X0, float Y0, float& ShX, float& ShY,
+                         const ScreenLook& look = {});
 
 // The pictures of the bench, each at its designed size in pixels (twips / 15).
 struct StandPictures {
