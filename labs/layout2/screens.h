@@ -138,6 +138,12 @@ class Quiz : public shell::KontrVopr {
   // otvet1..otvet4 by their number.
   forms::Button* answer(int k) const;
 
+ protected:
+  // The four text answers as captions of otvet1..otvet4 in regular MS Sans Serif of `points`.
+  void showTextAnswers(const std::array<QString, 4>& texts, double points);
+  // The explanation's type (regular, of `points`) and its first line: one unit right of the result
+  // panel's left edge and `below` units under its top, on whole units. Returns the lines' left edge.
+  double startExplanation(double below, double points);
 };
 
 // ---- Contents ----
