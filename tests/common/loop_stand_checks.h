@@ -62,9 +62,9 @@ inline QString voltmeterReading(const layout2::LoopStand& st) {
 // A choice in one of the panel's frames: the button that opens it, the item, "возврат".
 inline void chooseInFrame(forms::Screen& st, const QString& open, forms::ListBox* list, int value,
                           const QString& take) {
-  EXPECT_TRUE(click(st, open)) << qPrintable(open);
+  EXPECT_TRUE(tryClick(st, open)) << qPrintable(open);
   list->setListIndex(value - 1);
-  EXPECT_TRUE(click(st, take)) << qPrintable(take);
+  EXPECT_TRUE(tryClick(st, take)) << qPrintable(take);
 }
 inline void chooseGain(layout2::LoopStand& st, int ku) { chooseInFrame(st, "UstKU", st.ListKU, ku, "VozvrKU"); }
 inline void chooseElement(layout2::LoopStand& st, int type) { chooseInFrame(st, "UstNE", st.ListNE, type, "VozvrNE"); }
@@ -73,10 +73,10 @@ inline void chooseElement(layout2::LoopStand& st, int type) { chooseInFrame(st, 
 // (it evaluates the old magnitude with the new sign), then the slider.
 inline void setSetting(layout2::LoopStand& st, int tenths) {
   if (tenths != 0 && (tenths < 0) != (st.Znak != 0)) {
-    EXPECT_TRUE(click(st, "KN"));
+    EXPECT_TRUE(tryClick(st, "KN"));
   }
   st.Slider1->setValue(std::abs(tenths));
-  EXPECT_TRUE(click(st, "Slider1"));
+  EXPECT_TRUE(tryClick(st, "Slider1"));
 }
 
 }  // namespace course_test
