@@ -14,25 +14,10 @@
 #include "forms/canvas.h"
 #include "forms/numeric.h"
 #include "labs/layout2/loop_stand.h"
+#include "tests/common/page_checks.h"
 #include "tests/common/student.h"
 
 namespace course_test {
-
-// The last text printed with its top left corner at (x, y).
-inline std::optional<QString> printedAt(const forms::Canvas& screen, double x, double y) {
-  const auto& ops = screen.recording();
-  for (auto it = ops.rbegin(); it != ops.rend(); ++it)
-    if (it->kind == forms::DrawOp::Print && it->x1 == x && it->y1 == y) return it->text;
-  return std::nullopt;
-}
-
-// Lines of one colour in the order they were drawn.
-inline std::vector<forms::DrawOp> linesOf(const forms::Canvas& screen, const QColor& color) {
-  std::vector<forms::DrawOp> lines;
-  for (const forms::DrawOp& op : screen.recording())
-    if (op.kind == forms::DrawOp::Line && op.color == color) lines.push_back(op);
-  return lines;
-}
 
 // The line drawn from (x1, y1) to (x2, y2) in `color`, if one was.
 inline std::optional<forms::DrawOp> lineDrawn(const forms::Canvas& screen, double x1, double y1, double x2, double y2,
@@ -50,8 +35,10 @@ inline bool screenCleared(const forms::Canvas& stand) {
   return false;
 }
 
-// The readings of the setting device and the voltmeter ("(nothing)" when none was printed).
-inline QString settingDisplay(const layout2::LoopStand& st) {
+// The readings of the setting device (of any stand of the layout: its window lies at the same
+// place on each setting device Zadustr) and of the voltmeter ("(nothing)" when none was printed).
+template <class Stand>
+QString settingDisplay(const Stand& st) {
   return printedAt(st, forms::single(st.Zadustr->Left()) + 350.0, forms::single(st.Zadustr->Top()) + 180.0)
       .value_or(QStringLiteral("(nothing)"));
 }

@@ -69,6 +69,22 @@ inline std::vector<forms::DrawOp> recorded(const forms::Canvas& canvas, forms::D
   return found;
 }
 
+// The last text printed with its top left corner at (x, y).
+inline std::optional<QString> printedAt(const forms::Canvas& screen, double x, double y) {
+  const auto& ops = screen.recording();
+  for (auto it = ops.rbegin(); it != ops.rend(); ++it)
+    if (it->kind == forms::DrawOp::Print && it->x1 == x && it->y1 == y) return it->text;
+  return std::nullopt;
+}
+
+// Lines of one colour in the order they were drawn.
+inline std::vector<forms::DrawOp> linesOf(const forms::Canvas& screen, const QColor& color) {
+  std::vector<forms::DrawOp> lines;
+  for (const forms::DrawOp& op : screen.recording())
+    if (op.kind == forms::DrawOp::Line && op.color == color) lines.push_back(op);
+  return lines;
+}
+
 // The first print of exactly `text`.
 inline std::optional<forms::DrawOp> printed(const forms::Canvas& canvas, const QString& text) {
   for (const forms::DrawOp& op : recorded(canvas, forms::DrawOp::Print))

@@ -6,45 +6,21 @@
 
 #include "derivon_fixture.h"
 #include "forms/numeric.h"
+#include "tests/common/loop_stand_checks.h"
 
 namespace derivon_test {
 
 namespace {
 
+using course_test::chooseElement;
+using course_test::chooseGain;
+using course_test::linesOf;
+using course_test::printedAt;
+using course_test::setSetting;
+using course_test::settingDisplay;
 using forms::DrawOp;
 
 float f(double v) { return static_cast<float>(v); }
-
-// The last text printed with its top left corner at (x, y).
-std::optional<QString> printedAt(const forms::Screen& screen, double x, double y) {
-  const auto& ops = screen.recording();
-  for (auto it = ops.rbegin(); it != ops.rend(); ++it)
-    if (it->kind == DrawOp::Print && it->x1 == x && it->y1 == y) return it->text;
-  return std::nullopt;
-}
-
-QString voltmeter(const derivon::Sun1st& st) {
-  return printedAt(st, st.XVolt + 100, st.YVolt + 15).value_or(QStringLiteral("(nothing)"));
-}
-
-QString settingDisplay(const derivon::Sun1st& st) {
-  return printedAt(st, f(st.Zadustr->Left()) + 350.0, f(st.Zadustr->Top()) + 180.0).value_or("(nothing)");
-}
-
-// Lines of one colour in the order they were drawn.
-std::vector<DrawOp> linesOf(const forms::Screen& screen, const QColor& color) {
-  std::vector<DrawOp> lines;
-  for (const DrawOp& op : screen.recording())
-    if (op.kind == DrawOp::Line && op.color == color) lines.push_back(op);
-  return lines;
-}
-
-bool drewLine(const forms::Screen& screen, double x1, double y1, double x2, double y2, const QColor& color) {
-  for (const DrawOp& op : screen.recording())
-    if (op.kind == DrawOp::Line && op.color == color && op.x1 == x1 && op.y1 == y1 && op.x2 == x2 && op.y2 == y2)
-      return true;
-  return false;
-}
 
 const QColor kTrajectory(220, 220, 220);
 const QColor kTrace(255, 255, 255);   // the time view's trace
@@ -53,23 +29,7 @@ const QColor kScaleBar(255, 255, 0);  // the 10 V bar and the zero line
 
 class DerivonStand : public Derivon {
  protected:
-  void chooseGain(derivon::Sun1st& st, int ku) {
-    click(st, "UstKU");
-    st.ListKU->setListIndex(ku - 1);
-    click(st, "VozvrKU");
-  }
-  void chooseElement(derivon::Sun1st& st, int type) {
-    click(st, "UstNE");
-    st.ListNE->setListIndex(type - 1);
-    click(st, "VozvrNE");
-  }
-  // The setting in tenths of a volt: the sign switch first when a nonzero setting changes sign
-  // (it evaluates the old magnitude with the new sign), then the slider.
-  void setSetting(derivon::Sun1st& st, int tenths) {
-    if (tenths != 0 && (tenths < 0) != (st.Znak != 0)) click(st, "KN");
-    st.Slider1->setValue(std::abs(tenths));
-    click(st, "Slider1");
-  }
+  QString voltmeter(const derivon::Sun1st& st) { return course_test::voltmeterReading(st); }
   void tick(derivon::Sun1st& st) { st.Timer1.fire(); }
 };
 
@@ -121,13 +81,13 @@ TEST_F(DerivonStand, LoopWiresEndAtTheDevicesTerminals) {
   derivon::Sun1st& st = openStand("13");
   const QColor loop(255, 0, 0), oscilloscopeWire(255, 0, 255), voltmeterLead(0, 170, 0);
   // The loop (width 3), the oscilloscope's inputs in the phase view and the voltmeter's lead.
-  EXPECT_TRUE(drewLine(st, 162, 3460, 404, 3460, loop));                // into the amplifier's upper input
-  EXPECT_TRUE(drewLine(st, 1232, 3460, 1812, 3460, loop));              // amplifier to element
-  EXPECT_TRUE(drewLine(st, 2622, 3460, 3202, 3460, loop));              // element to plant
-  EXPECT_TRUE(drewLine(st, 162, 3674, 412, 3674, loop));                // feedback into the lower input
-  EXPECT_TRUE(drewLine(st, 4708, 3107, 4628, 3107, oscilloscopeWire));  // Y to dx/dt
-  EXPECT_TRUE(drewLine(st, 4818, 3377, 4638, 3377, oscilloscopeWire));  // X to x
-  EXPECT_TRUE(drewLine(st, 2768, 3283, 2668, 3283, voltmeterLead));     // voltmeter to the element's output
+  EXPECT_TRUE(course_test::lineDrawn(st, 162, 3460, 404, 3460, loop));                // into the amplifier's upper input
+  EXPECT_TRUE(course_test::lineDrawn(st, 1232, 3460, 1812, 3460, loop));              // amplifier to element
+  EXPECT_TRUE(course_test::lineDrawn(st, 2622, 3460, 3202, 3460, loop));              // element to plant
+  EXPECT_TRUE(course_test::lineDrawn(st, 162, 3674, 412, 3674, loop));                // feedback into the lower input
+  EXPECT_TRUE(course_test::lineDrawn(st, 4708, 3107, 4628, 3107, oscilloscopeWire));  // Y to dx/dt
+  EXPECT_TRUE(course_test::lineDrawn(st, 4818, 3377, 4638, 3377, oscilloscopeWire));  // X to x
+  EXPECT_TRUE(course_test::lineDrawn(st, 2768, 3283, 2668, 3283, voltmeterLead));     // voltmeter to the element's output
   for (const DrawOp& op : linesOf(st, loop)) EXPECT_EQ(op.width, 3);
 }
 
@@ -255,7 +215,7 @@ TEST_F(DerivonStand, PhaseTrajectoryStartsAtTheOriginAndIsOneChain) {
   EXPECT_EQ(segments[0].x2, std::floor(3776 - 15 * double(f(0.024))));
   EXPECT_EQ(segments[0].y2, std::floor(250 * double(f(0.024)) + 905));
   EXPECT_EQ(segments[0].width, 2);
-  EXPECT_TRUE(drewLine(st, segments[0].x2, segments[0].y2, segments[0].x2, segments[0].y2, kTrace));
+  EXPECT_TRUE(course_test::lineDrawn(st, segments[0].x2, segments[0].y2, segments[0].x2, segments[0].y2, kTrace));
   for (int n = 0; n < 199; ++n) tick(st);
   const auto all = linesOf(st, kTrajectory);
   ASSERT_EQ(all.size(), 200u);
@@ -303,7 +263,7 @@ TEST_F(DerivonStand, TimeViewPlotsFromTheLeftWithZeroLineAndMarks) {
   for (const DrawOp& op : st.recording())
     zeroPoint |= op.kind == DrawOp::Point && op.x1 == 2745 && op.y1 == 1086 && op.color == kScaleBar;
   EXPECT_TRUE(zeroPoint);
-  EXPECT_TRUE(drewLine(st, 2745, 1086, 2745, 1086 - 36 * double(f(0.024)), kTrace));
+  EXPECT_TRUE(course_test::lineDrawn(st, 2745, 1086, 2745, 1086 - 36 * double(f(0.024)), kTrace));
   for (int n = 2; n <= 30; ++n) tick(st);
   // A time mark every 15 ticks, rising 20 units from the screen's lower edge.
   const auto marks = linesOf(st, QColor(220, 220, 0));
@@ -329,7 +289,7 @@ TEST_F(DerivonStand, TimeViewClampsTheTraceAtItsScale) {
     st.PredVyh = 0;
     st.loop.Vyh = k.output;
     st.Vivod();
-    EXPECT_TRUE(drewLine(st, st.XLuch, 1086, st.XLuch, 1086 - 72 * k.drawn, kTrace)) << k.output;
+    EXPECT_TRUE(course_test::lineDrawn(st, st.XLuch, 1086, st.XLuch, 1086 - 72 * k.drawn, kTrace)) << k.output;
     EXPECT_EQ(st.PredVyh, f(k.drawn)) << k.output;
   }
 }
@@ -528,12 +488,12 @@ TEST_F(DerivonStand, SweepSwitchReturnsToSetupWithTheModelReset) {
   EXPECT_EQ(st.PredVyh, 0);
   // The inputs rewired: Y's own wire erased, Y joined to X's wire, X left with a stub.
   const double yx = 2758, xx = 2868, t = 1957;
-  EXPECT_TRUE(drewLine(st, yx + 1950, t + 1150, yx + 1870, t + 1150, kPaper));
-  EXPECT_TRUE(drewLine(st, xx, t, xx, t + 40, QColor(0, 255, 0)));
-  EXPECT_TRUE(drewLine(st, yx, t + 360, yx + 110, t + 360, QColor(255, 0, 255)));
+  EXPECT_TRUE(course_test::lineDrawn(st, yx + 1950, t + 1150, yx + 1870, t + 1150, kPaper));
+  EXPECT_TRUE(course_test::lineDrawn(st, xx, t, xx, t + 40, QColor(0, 255, 0)));
+  EXPECT_TRUE(course_test::lineDrawn(st, yx, t + 360, yx + 110, t + 360, QColor(255, 0, 255)));
   click(st, "VK_Raz");
-  EXPECT_TRUE(drewLine(st, yx, t + 360, yx + 110, t + 360, kPaper));
-  EXPECT_TRUE(drewLine(st, xx, t, xx, t + 360, QColor(255, 0, 255)));
+  EXPECT_TRUE(course_test::lineDrawn(st, yx, t + 360, yx + 110, t + 360, kPaper));
+  EXPECT_TRUE(course_test::lineDrawn(st, xx, t, xx, t + 360, QColor(255, 0, 255)));
 }
 
 TEST_F(DerivonStand, BackToSetupResetsThePlantAndEvaluatesTheKeptOutput) {
