@@ -29,12 +29,7 @@ TEST_F(JostrelNavigation, LabContentsOpensEachChapter) {
     ASSERT_EQ(top(), &contents);
     EXPECT_EQ(contents.ogl->listIndex(), 0);
     EXPECT_TRUE(showsPageNumber(contents, 2));
-    contents.ogl->setListIndex(r.item);
-    click(contents, "Com1");
-    EXPECT_EQ(top(), r.screen);
-    EXPECT_EQ(mod().NStrL, r.page);
-    EXPECT_FALSE(contents.shown());
-    EXPECT_TRUE(showsPageNumber(*top(), r.page));
+    course_test::expectLabChapterOpens(student, contents, r.item, r.screen, r.page, "Com1");
   }
   // The keypad opens with no variant taken and the shortest realisation chosen.
   EXPECT_EQ(mod().NVar, 0);

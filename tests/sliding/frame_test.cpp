@@ -89,12 +89,7 @@ TEST_F(MalvoretFrame, LabContentsOpensEachChapter) {
     malvoret::Sun1ogl& contents = program.sun1ogl();
     ASSERT_EQ(top(), &contents);
     EXPECT_EQ(contents.ogl->listIndex(), 0);
-    contents.ogl->setListIndex(r.item);
-    click(contents, "Pict1");
-    EXPECT_EQ(top(), r.screen);
-    EXPECT_EQ(mod().NStrL, r.page);
-    EXPECT_FALSE(contents.shown());
-    EXPECT_TRUE(showsPageNumber(*top(), r.page));
+    course_test::expectLabChapterOpens(student, contents, r.item, r.screen, r.page);
   }
 }
 
@@ -161,12 +156,7 @@ TEST_F(MalvoretFrame, TheorySideWalksBetweenContentsBookAndTitle) {
   for (const Row& r : {Row{0, 2}, Row{1, 8}}) {
     click(program.sunstab(), "Cmd2");
     ASSERT_EQ(top(), &contents);
-    contents.List1->setListIndex(r.item);
-    click(contents, "Pict1");
-    EXPECT_EQ(top(), &program.sunt1());
-    EXPECT_EQ(mod().NStrT, r.page);
-    EXPECT_TRUE(showsPageNumber(program.sunt1(), r.page));
-    EXPECT_FALSE(contents.shown());
+    course_test::expectTheoryChapterOpens(student, contents, r.item, r.page);
     click(program.sunt1(), "Pict3");
     EXPECT_EQ(top(), &program.sunstab());
     EXPECT_EQ(mod().NStrT, 1);
