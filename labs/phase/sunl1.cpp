@@ -8,7 +8,7 @@
 namespace derivon {
 
 Sunl1::Sunl1(Program& program)
-    : shell::LabStran(
+    : layout2::Manual(
           program,
           layout2::screenDesign(QStringLiteral("Sunl1"), layout2::kPageScale, design::kPageBack, design::kCaption),
           layout2::pictArrows(6285, 1320, 735, 0, 615, 600, 735)) {

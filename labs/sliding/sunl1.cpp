@@ -8,7 +8,7 @@
 namespace malvoret {
 
 Sunl1::Sunl1(Program& program)
-    : shell::LabStran(
+    : layout2::Manual(
           program,
           layout2::screenDesign(QStringLiteral("Sunl1"), layout2::kPageScale, design::kPageBack, design::kCaption),
           layout2::pictArrows(6319, 1440, 735, 0, 735, 720, 735)) {
