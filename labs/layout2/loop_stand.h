@@ -41,8 +41,7 @@ void drawScreenGrid(forms::Canvas& stand, float X0, float Y0, float& ShX, float&
 
 // The screen cleared, at line width 1: its colour from (X0 + 1, Y0 + 1) to (X0 + 2083, Y0 + 1449)
 // under the grid.
-void clearScreenWithGrid(forms::Canvas& stand, float X0, float Y0, float& ShX, float& ShY,
-                         const ScreenLook& look = {});
+void clearScreenWithGrid(forms::Canvas& stand, float X0, float Y0, float& ShX, float& ShY, const ScreenLook& look = {});
 
 // The pictures of the bench, each at its designed size in pixels (twips / 15).
 struct StandPictures {

@@ -51,20 +51,19 @@ void slidingSketch(QPainter& p, const QRect& box) {
 
 QImage title() {
   // A light yellow plaque with a green band; the author's name stands on the red below it.
-  const shell::TitlePicture picture{
-      .size = kTitleSize,
-      .plaque = QRect(12, 12, 608, 396),
-      .field = QColor(255, 255, 205),
-      .greenBand = true,
-      .emblemCentre = QPoint(128, 122),
-      .emblemRadius = 86,
-      .topicBox = QRect(232, 42, 370, 126),
-      .topic = QStringLiteral("СКОЛЬЗЯЩИЕ  РЕЖИМЫ\nНЕЛИНЕЙНЫХ  СИСТЕМ\nРЕГУЛИРОВАНИЯ"),
-      .topicFont = serif(20, true),
-      .rules = QPoint(250, 178),
-      .rulesWidth = 334,
-      .doors = layout2::kTitleDoors,
-      .doorMargin = layout2::kTitleDoorMargin};
+  const shell::TitlePicture picture{.size = kTitleSize,
+                                    .plaque = QRect(12, 12, 608, 396),
+                                    .field = QColor(255, 255, 205),
+                                    .greenBand = true,
+                                    .emblemCentre = QPoint(128, 122),
+                                    .emblemRadius = 86,
+                                    .topicBox = QRect(232, 42, 370, 126),
+                                    .topic = QStringLiteral("СКОЛЬЗЯЩИЕ  РЕЖИМЫ\nНЕЛИНЕЙНЫХ  СИСТЕМ\nРЕГУЛИРОВАНИЯ"),
+                                    .topicFont = serif(20, true),
+                                    .rules = QPoint(250, 178),
+                                    .rulesWidth = 334,
+                                    .doors = layout2::kTitleDoors,
+                                    .doorMargin = layout2::kTitleDoorMargin};
   // The first block carries the ideal relay's characteristic: the loop is a relay system.
   QImage image = shell::drawTitlePicture(picture, [](QPainter& p, const QRect& block1) {
     p.setPen(QPen(Qt::black, 2));

@@ -20,8 +20,8 @@
 namespace {
 
 using wendolt::DelayLine;
-using wendolt_test::asPrinted;
 using wendolt::Model;
+using wendolt_test::asPrinted;
 
 float f(double v) { return static_cast<float>(v); }
 

@@ -99,8 +99,8 @@ TEST_F(Manual, TextGoesOnBesideThePicturesInTheLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.picture);
     open(c.page);
-    course_test::expectPictureInLine(manual(), kUnits, *pictures().at(c.picture), c.textBefore, c.textAfter, c.dx,
-                                     c.dy, c.gapAfter);
+    course_test::expectPictureInLine(manual(), kUnits, *pictures().at(c.picture), c.textBefore, c.textAfter, c.dx, c.dy,
+                                     c.gapAfter);
   }
 
   // Page 8: the four buttons stand one under the other at x 2, a line of the captions' font apart.

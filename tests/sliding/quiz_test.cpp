@@ -40,7 +40,9 @@ class Quiz : public Malvoret {
   }
 
   // The prints of one answer: the recording starts afresh before the click.
-  std::vector<forms::DrawOp> answer(int k) { return course_test::printsOfClick(quiz(), QStringLiteral("otvet%1").arg(k)); }
+  std::vector<forms::DrawOp> answer(int k) {
+    return course_test::printsOfClick(quiz(), QStringLiteral("otvet%1").arg(k));
+  }
 
   // The width and line height of a print in the screen's units, in the type it was printed in.
   double widthOf(const forms::DrawOp& op) { return course_test::widthOfPrint(quiz(), op); }
