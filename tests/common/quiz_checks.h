@@ -28,6 +28,35 @@ inline const std::vector<VerdictLine> kWrongVerdict{
     {QStringLiteral("Неверно."), 30, 1, QColor(0, 0, 0), 16},
     {QStringLiteral("вот правильный ответ"), 15, 15, QColor(255, 0, 0), 12}};
 
+// The frame of a quiz page of the layout, bold: the two headings in italics, "Контрольный  вопрос"
+// at the top left and "Результат ответа" over the result panel, and the instruction line at the
+// bottom.
+inline void expectQuizPageFrame(const forms::Canvas& quiz) {
+  struct Text {
+    const char* text;
+    double x, y;
+    QColor color;
+    double points;
+    bool italic;
+  };
+  const Text frame[] = {
+      {"  Контрольный  вопрос", 10, 1, {255, 0, 255}, 16, true},
+      {"Результат ответа", 125, 30, {255, 0, 0}, 16, true},
+      {"Выбери ответ и нажми соответствующую клавишу.", 55, 185, {0, 0, 0}, 12, false},
+  };
+  for (const Text& t : frame) {
+    SCOPED_TRACE(t.text);
+    const auto op = printed(quiz, QString::fromUtf8(t.text));
+    ASSERT_TRUE(op);
+    EXPECT_EQ(op->x1, t.x);
+    EXPECT_EQ(op->y1, t.y);
+    EXPECT_EQ(op->color, t.color);
+    EXPECT_EQ(op->font.points, t.points);
+    EXPECT_TRUE(op->font.bold);
+    EXPECT_EQ(op->font.italic, t.italic);
+  }
+}
+
 // The first prints of an answer are the verdict's lines, bold, at their places in the panel.
 inline void expectVerdict(const std::vector<forms::DrawOp>& prints, const std::vector<VerdictLine>& verdict,
                           const forms::Shape& panel) {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "malvoret_fixture.h"
+#include "tests/common/quiz_checks.h"
 
 namespace malvoret_test {
 
@@ -244,29 +245,7 @@ TEST_F(MalvoretFrame, QuizPageFrameAndKey) {
   student.openLabPage(22);
   malvoret::Sn1v& quiz = program.sn1v();
   ASSERT_EQ(top(), &quiz);
-  struct Text {
-    const char* text;
-    double x, y;
-    QColor color;
-    double points;
-    bool italic;
-  };
-  const Text frame[] = {
-      {"  Контрольный  вопрос", 10, 1, {255, 0, 255}, 16, true},
-      {"Результат ответа", 125, 30, {255, 0, 0}, 16, true},
-      {"Выбери ответ и нажми соответствующую клавишу.", 55, 185, {0, 0, 0}, 12, false},
-  };
-  for (const Text& t : frame) {
-    SCOPED_TRACE(t.text);
-    const auto op = printed(quiz, QString::fromUtf8(t.text));
-    ASSERT_TRUE(op);
-    EXPECT_EQ(op->x1, t.x);
-    EXPECT_EQ(op->y1, t.y);
-    EXPECT_EQ(op->color, t.color);
-    EXPECT_EQ(op->font.points, t.points);
-    EXPECT_TRUE(op->font.bold);
-    EXPECT_EQ(op->font.italic, t.italic);
-  }
+  course_test::expectQuizPageFrame(quiz);
   // Answer 2 on page 22, 1 on 23 and 4 on 24; answer 3 never.
   const int key[] = {2, 1, 4};
   for (int page = 22; page <= 24; ++page) {
