@@ -158,14 +158,8 @@ QImage loopSwitch(bool closed) {
   p.drawRect(QRect(1, 1, kSaSize.width() - 3, kSaSize.height() - 3));
   text(p, QRect(0, 30, kSaSize.width(), 14), Qt::AlignCenter, QStringLiteral("SA"), sans(8.25, true), Qt::black);
   const QPoint left(9, kSaRow), right(kSaSize.width() - 10, kSaRow);
-  leadAcross(p, 0, left.x(), kSaRow);
-  leadAcross(p, right.x(), kSaSize.width() - 1, kSaRow);
-  p.setRenderHint(QPainter::Antialiasing, true);
-  p.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(left, closed ? right - QPoint(0, 3) : QPoint(right.x() - 6, 6));
-  p.setRenderHint(QPainter::Antialiasing, false);
-  post(p, left, kSignalRing);
-  post(p, right, kSignalRing);
+  shell::drawing::knifeSwitch(p, kSaSize.width(), left, right, closed ? right - QPoint(0, 3) : QPoint(right.x() - 6, 6),
+                              QPen(Qt::black, 3, Qt::SolidLine, Qt::RoundCap));
   return image;
 }
 

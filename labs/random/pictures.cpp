@@ -254,14 +254,9 @@ QImage sa(bool closed) {
   QImage image = shell::drawing::blank(kSaSize, Qt::white);
   QPainter p(&image);
   crisp(p);
-  leadAcross(p, 0, 6, kSaRow);
-  leadAcross(p, 27, kSaSize.width() - 1, kSaRow);
-  p.setRenderHint(QPainter::Antialiasing, true);
-  p.setPen(QPen(QColor(48, 48, 48), 2.5, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(QPointF(7, kSaRow), closed ? QPointF(27, kSaRow) : QPointF(24, kSaRow - 13));
-  p.setRenderHint(QPainter::Antialiasing, false);
-  post(p, QPoint(7, kSaRow), kSignalRing, 2);
-  post(p, QPoint(27, kSaRow), kSignalRing, 2);
+  shell::drawing::knifeSwitch(p, kSaSize.width(), QPoint(7, kSaRow), QPoint(27, kSaRow),
+                              closed ? QPointF(27, kSaRow) : QPointF(24, kSaRow - 13),
+                              QPen(QColor(48, 48, 48), 2.5, Qt::SolidLine, Qt::RoundCap), 2);
   text(p, QRect(0, kSaRow + 4, kSaSize.width(), 13), Qt::AlignCenter, QStringLiteral("SA"), sans(8.25, true),
        kDeviceName);
   return image;

@@ -144,14 +144,9 @@ QImage knifeSwitch(bool closed) {
   QPainter p(&image);
   crisp(p);
   const QPoint hinge(8, kSaRow), contact(kSaSize.width() - 8, kSaRow);
-  leadAcross(p, 0, hinge.x(), kSaRow);
-  leadAcross(p, contact.x(), kSaSize.width() - 1, kSaRow);
-  p.setRenderHint(QPainter::Antialiasing, true);
-  p.setPen(QPen(QColor(90, 90, 90), 3, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(hinge, closed ? contact : QPoint(contact.x() - 4, kSaRow - 15));
-  p.setRenderHint(QPainter::Antialiasing, false);
-  post(p, hinge, kSignalRing);
-  post(p, contact, kSignalRing);
+  shell::drawing::knifeSwitch(p, kSaSize.width(), hinge, contact,
+                              closed ? contact : QPoint(contact.x() - 4, kSaRow - 15),
+                              QPen(QColor(90, 90, 90), 3, Qt::SolidLine, Qt::RoundCap));
   text(p, QRect(0, 30, kSaSize.width(), 16), Qt::AlignCenter, QStringLiteral("SA"), sans(9, true), QColor(0, 0, 96));
   return image;
 }
