@@ -2,8 +2,7 @@
 // timer delivers it. Run by hand from a release build: build/<dir>/benchmarks.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-
+#include "bench/stand_ticks.h"
 #include "labs/links/program.h"
 #include "labs/links/stnd.h"
 #include "labs/links/variants.h"
@@ -29,11 +28,7 @@ quorrel::Stnd& runningStand(quorrel::Program& program) {
 void StandTick(benchmark::State& state) {
   quorrel::Program program;
   quorrel::Stnd& stand = runningStand(program);
-  for (auto _ : state) {
-    stand.Timer1.fire();
-    benchmark::DoNotOptimize(stand.link.Vyhod);
-  }
-  stand.Timer1.setEnabled(false);
+  course_bench::measureTicks(state, stand, stand.link.Vyhod);
 }
 BENCHMARK(StandTick);
 
@@ -41,12 +36,7 @@ BENCHMARK(StandTick);
 void StandTickRepainted(benchmark::State& state) {
   quorrel::Program program;
   quorrel::Stnd& stand = runningStand(program);
-  QCoreApplication::processEvents();
-  for (auto _ : state) {
-    stand.Timer1.fire();
-    QCoreApplication::processEvents();
-  }
-  stand.Timer1.setEnabled(false);
+  course_bench::measureTicksRepainted(state, stand);
 }
 BENCHMARK(StandTickRepainted);
 

@@ -4,8 +4,7 @@
 // executable's main runs them inside one application on the offscreen platform.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-
+#include "bench/stand_ticks.h"
 #include "labs/phase/model.h"
 #include "labs/phase/program.h"
 #include "labs/phase/sun1.h"
@@ -34,11 +33,7 @@ derivon::Sun1st& runningStand(derivon::Program& program, bool timeView) {
 void PhaseStandTickPhaseView(benchmark::State& state) {
   derivon::Program program;
   derivon::Sun1st& stand = runningStand(program, false);
-  for (auto _ : state) {
-    stand.Timer1.fire();
-    benchmark::DoNotOptimize(stand.loop.Vyh);
-  }
-  stand.Timer1.setEnabled(false);
+  course_bench::measureTicks(state, stand, stand.loop.Vyh);
 }
 BENCHMARK(PhaseStandTickPhaseView);
 
@@ -47,11 +42,7 @@ BENCHMARK(PhaseStandTickPhaseView);
 void PhaseStandTickTimeView(benchmark::State& state) {
   derivon::Program program;
   derivon::Sun1st& stand = runningStand(program, true);
-  for (auto _ : state) {
-    stand.Timer1.fire();
-    benchmark::DoNotOptimize(stand.loop.Vyh);
-  }
-  stand.Timer1.setEnabled(false);
+  course_bench::measureTicks(state, stand, stand.loop.Vyh);
 }
 BENCHMARK(PhaseStandTickTimeView);
 
@@ -59,12 +50,7 @@ BENCHMARK(PhaseStandTickTimeView);
 void PhaseStandTickRepainted(benchmark::State& state) {
   derivon::Program program;
   derivon::Sun1st& stand = runningStand(program, false);
-  QCoreApplication::processEvents();
-  for (auto _ : state) {
-    stand.Timer1.fire();
-    QCoreApplication::processEvents();
-  }
-  stand.Timer1.setEnabled(false);
+  course_bench::measureTicksRepainted(state, stand);
 }
 BENCHMARK(PhaseStandTickRepainted);
 

@@ -4,8 +4,7 @@
 // benchmarks executable's main runs them inside one application on the offscreen platform.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-
+#include "bench/stand_ticks.h"
 #include "labs/sliding/model.h"
 #include "labs/sliding/program.h"
 #include "labs/sliding/sun1st.h"
@@ -32,11 +31,7 @@ malvoret::Sun1st& runningStand(malvoret::Program& program, bool timeView) {
 void SlidingStandTickPhaseView(benchmark::State& state) {
   malvoret::Program program;
   malvoret::Sun1st& stand = runningStand(program, false);
-  for (auto _ : state) {
-    stand.Timer1.fire();
-    benchmark::DoNotOptimize(stand.loop.Vyh);
-  }
-  stand.Timer1.setEnabled(false);
+  course_bench::measureTicks(state, stand, stand.loop.Vyh);
 }
 BENCHMARK(SlidingStandTickPhaseView);
 
@@ -45,11 +40,7 @@ BENCHMARK(SlidingStandTickPhaseView);
 void SlidingStandTickTimeView(benchmark::State& state) {
   malvoret::Program program;
   malvoret::Sun1st& stand = runningStand(program, true);
-  for (auto _ : state) {
-    stand.Timer1.fire();
-    benchmark::DoNotOptimize(stand.loop.Vyh);
-  }
-  stand.Timer1.setEnabled(false);
+  course_bench::measureTicks(state, stand, stand.loop.Vyh);
 }
 BENCHMARK(SlidingStandTickTimeView);
 
@@ -57,12 +48,7 @@ BENCHMARK(SlidingStandTickTimeView);
 void SlidingStandTickRepainted(benchmark::State& state) {
   malvoret::Program program;
   malvoret::Sun1st& stand = runningStand(program, false);
-  QCoreApplication::processEvents();
-  for (auto _ : state) {
-    stand.Timer1.fire();
-    QCoreApplication::processEvents();
-  }
-  stand.Timer1.setEnabled(false);
+  course_bench::measureTicksRepainted(state, stand);
 }
 BENCHMARK(SlidingStandTickRepainted);
 
