@@ -11,6 +11,7 @@
 #include "labs/phase/sun1st.h"
 #include "labs/phase/sun1v.h"
 #include "labs/phase/sunl1.h"
+#include "tests/common/loop_stand_student.h"
 #include "tests/common/student.h"
 
 namespace {
@@ -19,11 +20,9 @@ namespace {
 derivon::Sun1st& runningStand(derivon::Program& program, bool timeView) {
   course_test::Student(program).standAtWork(7);
   derivon::Sun1st& stand = program.sun1st();
-  stand.UstNE->click();
-  stand.ListNE->setListIndex(1);
-  stand.VozvrNE->click();
-  stand.Slider1->setValue(50);
-  stand.Slider1->click();
+  course_test::LoopStandStudent at(stand);
+  at.chooseElement(2);
+  at.setSetting(50);
   if (timeView) stand.VK_Raz->click();
   stand.VibReg->click();
   return stand;

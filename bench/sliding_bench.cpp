@@ -8,6 +8,7 @@
 #include "labs/sliding/model.h"
 #include "labs/sliding/program.h"
 #include "labs/sliding/sun1st.h"
+#include "tests/common/loop_stand_student.h"
 #include "tests/common/student.h"
 
 namespace {
@@ -16,11 +17,9 @@ namespace {
 malvoret::Sun1st& runningStand(malvoret::Program& program, bool timeView) {
   course_test::Student(program).standAtWork(1);
   malvoret::Sun1st& stand = program.sun1st();
-  stand.UstKU->click();
-  stand.ListKU->setListIndex(1);
-  stand.VozvrKU->click();
-  stand.Slider1->setValue(50);
-  stand.Slider1->click();
+  course_test::LoopStandStudent at(stand);
+  at.chooseGain(2);
+  at.setSetting(50);
   stand.Sa[0]->click();
   if (timeView) stand.VK_Raz->click();
   stand.VibReg->click();

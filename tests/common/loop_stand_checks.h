@@ -1,6 +1,6 @@
-// Driving a loop stand of the second layout (labs/layout2/loop_stand.h) as a student does, and
-// reading what it drew: the panel's frames and setting, the readings printed on its devices, and
-// the lines of the bench and the oscilloscope.
+// Driving a loop stand of the second layout (labs/layout2/loop_stand.h) as a student does, each
+// click checked, and reading what it drew: the panel's frames and setting, the readings printed on
+// its devices, and the lines of the bench and the oscilloscope.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include "forms/canvas.h"
 #include "forms/numeric.h"
 #include "labs/layout2/loop_stand.h"
+#include "tests/common/loop_stand_student.h"
 #include "tests/common/page_checks.h"
 #include "tests/common/student.h"
 
@@ -46,25 +47,14 @@ inline QString voltmeterReading(const layout2::LoopStand& st) {
   return printedAt(st, st.XVolt + 100, st.YVolt + 15).value_or(QStringLiteral("(nothing)"));
 }
 
-// A choice in one of the panel's frames: the button that opens it, the item, "возврат".
-inline void chooseInFrame(forms::Screen& st, const QString& open, forms::ListBox* list, int value,
+// The student's steps at the stand (loop_stand_student.h), each of whose clicks must succeed.
+inline void chooseInFrame(layout2::LoopStand& st, const QString& open, forms::ListBox* list, int value,
                           const QString& take) {
-  EXPECT_TRUE(tryClick(st, open)) << qPrintable(open);
-  list->setListIndex(value - 1);
-  EXPECT_TRUE(tryClick(st, take)) << qPrintable(take);
+  EXPECT_TRUE(LoopStandStudent(st).chooseInFrame(open, list, value, take)) << qPrintable(open + " / " + take);
 }
-inline void chooseGain(layout2::LoopStand& st, int ku) { chooseInFrame(st, "UstKU", st.ListKU, ku, "VozvrKU"); }
-inline void chooseElement(layout2::LoopStand& st, int type) { chooseInFrame(st, "UstNE", st.ListNE, type, "VozvrNE"); }
-
-// The setting in tenths of a volt: the sign switch first when a nonzero setting changes sign
-// (it evaluates the old magnitude with the new sign), then the slider.
-inline void setSetting(layout2::LoopStand& st, int tenths) {
-  if (tenths != 0 && (tenths < 0) != (st.Znak != 0)) {
-    EXPECT_TRUE(tryClick(st, "KN"));
-  }
-  st.Slider1->setValue(std::abs(tenths));
-  EXPECT_TRUE(tryClick(st, "Slider1"));
-}
+inline void chooseGain(layout2::LoopStand& st, int ku) { EXPECT_TRUE(LoopStandStudent(st).chooseGain(ku)); }
+inline void chooseElement(layout2::LoopStand& st, int type) { EXPECT_TRUE(LoopStandStudent(st).chooseElement(type)); }
+inline void setSetting(layout2::LoopStand& st, int tenths) { EXPECT_TRUE(LoopStandStudent(st).setSetting(tenths)); }
 
 // A loop stand of the layout on arrival: setup mode, the phase view at its first scale (MasX 15,
 // MasY 250), Ku 1 and the plant's Kob 0.8 and Tob 2, the timer off, the mode label "Исходное",
