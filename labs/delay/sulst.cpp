@@ -144,8 +144,6 @@ Sulst::Sulst(Program& program)
   setShown({VvodPar, T1_T2, K_T, KU, T1U, T2U, KU2, TU2, VozvReg, Zap, b1, b2, UstTz, VozvTz}, false);
 }
 
-bool Sulst::descriptionView() const { return m_.NStrL == plan().standDescription; }
-
 // ---- Entry and initial state ----
 
 void Sulst::Stend() {

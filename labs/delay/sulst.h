@@ -51,8 +51,6 @@ class Sulst : public shell::VirtStend, public layout2::SweepControls {
   void UstVr_Click();    // the delay frame
   void VozvTz_Click();   // the delay frame closed and the delay read (also at work)
 
-  bool descriptionView() const;
-
   forms::Image* Osc;
   forms::Image* Zadustr;
   forms::Image* Reg;

@@ -112,7 +112,6 @@ class LoopStand : public shell::VirtStend, public SetpointSlider, public SweepCo
   virtual void VK_Raz_Click();
   // The sweep's start and end, the zero line and the phase origin for the current view.
   void setSweepGeometry();
-  bool descriptionView() const { return m().NStrL == plan().standDescription; }
 
   // ---- Controls ----
   forms::Frame* FrNE;
