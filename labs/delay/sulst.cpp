@@ -27,12 +27,12 @@ constexpr float kBottomOfScreen = -10;
 // The cyan screen under a blue grid whose lines reach the screen's frame.
 const layout2::ScreenLook kScreenLook{design::kScreen, design::kGrid, 2085, 1450};
 
-// A control's place as the stand reads it: 32-bit floats in the stand's units.
+// A control's place as the stand reads it (the layout's 32-bit reading), in one.
 struct Place {
   double L, T, W, H;
 };
 Place placeOf(const forms::Control& c) {
-  return {single(c.Left()), single(c.Top()), single(c.Width()), single(c.Height())};
+  return {layout2::leftOf(c), layout2::topOf(c), layout2::widthOf(c), layout2::heightOf(c)};
 }
 
 // The value a list's selected item reads as (".5" is 0.5).

@@ -87,10 +87,10 @@ LoopStand::LoopStand(shell::Course& course, const forms::ScreenDesign& design, c
 
 // ---- Drawing helpers ----
 
-double LoopStand::leftOf(const forms::Control& c) { return single(c.Left()); }
-double LoopStand::topOf(const forms::Control& c) { return single(c.Top()); }
-double LoopStand::widthOf(const forms::Control& c) { return single(c.Width()); }
-double LoopStand::heightOf(const forms::Control& c) { return single(c.Height()); }
+double leftOf(const forms::Control& c) { return single(c.Left()); }
+double topOf(const forms::Control& c) { return single(c.Top()); }
+double widthOf(const forms::Control& c) { return single(c.Width()); }
+double heightOf(const forms::Control& c) { return single(c.Height()); }
 
 void LoopStand::groundSymbol(std::int16_t gx, std::int16_t gy, double stem) {
   XZaz = gx;

@@ -27,6 +27,13 @@
 
 namespace layout2 {
 
+// A control's place as the layout's stands read it: 32-bit floats in the stand's units, taken
+// into double-precision expressions.
+double leftOf(const forms::Control& c);
+double topOf(const forms::Control& c);
+double widthOf(const forms::Control& c);
+double heightOf(const forms::Control& c);
+
 // How the oscilloscope's screen of a stand of the layout looks: its colour, its grid's colour
 // and how far the grid's lines reach from (X0, Y0) (units; the screen's frame lies at 2085, 1450).
 struct ScreenLook {
@@ -162,13 +169,6 @@ class LoopStand : public shell::VirtStend, public SetpointSlider, public SweepCo
   std::int16_t MasX = 0, MasY = 0;    // display gains
 
  protected:
-  // A control's place as the stand reads it: 32-bit floats in the stand's units, taken into
-  // double-precision expressions.
-  static double leftOf(const forms::Control& c);
-  static double topOf(const forms::Control& c);
-  static double widthOf(const forms::Control& c);
-  static double heightOf(const forms::Control& c);
-
   // Drawing helpers of the bench (current line width, in the stand's units).
   // A ground symbol: a stem of length L down from (gx, gy), then a bar 100 wide.
   void groundSymbol(std::int16_t gx, std::int16_t gy, double stem);

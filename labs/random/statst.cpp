@@ -16,15 +16,12 @@ namespace jostrel {
 
 using forms::single;
 using forms::toInt16;
+using layout2::heightOf;
+using layout2::leftOf;
+using layout2::topOf;
+using layout2::widthOf;
 
 namespace {
-
-// A control's place as the stand reads it: 32-bit floats in the stand's units, taken into
-// double-precision expressions.
-double leftOf(const forms::Control& c) { return single(c.Left()); }
-double topOf(const forms::Control& c) { return single(c.Top()); }
-double widthOf(const forms::Control& c) { return single(c.Width()); }
-double heightOf(const forms::Control& c) { return single(c.Height()); }
 
 // The beams' range on the screen: 250 V or A above the zero line (1250 units at 5 a volt), and
 // down to the screen's lower edge, one grid row (180 units) below it.
