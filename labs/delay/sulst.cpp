@@ -236,21 +236,14 @@ void Sulst::drawWiring() {
 
 void Sulst::groundSymbol(double x, double y) {
   DrawWidth = 2;
-  polyline({{x, y}, {x, y + 200}, {x - 50, y + 200}, {x + 50, y + 200}}, design::kGround);
+  layout2::drawGroundSymbol(*this, x, y, 200, design::kGround);
 }
 
 // ---- Setpoint, switch, modes ----
 
 void Sulst::showSetpoint() {
-  const Place Z = placeOf(*Zadustr);
-  const double xz = toInt16(Z.L + 300), yz = toInt16(Z.T + 180);
-  fillBox(xz, yz, xz + 500, yz + 260, design::kReadingBox);
-  CurrentX = Z.L + 350;
-  CurrentY = Z.T + 180;
-  setFontSize(14);
   setBold(false);
-  ForeColor = Qt::black;
-  print(forms::format00(model.Zad));
+  layout2::showSettingReading(*this, *Zadustr, model.Zad, design::kReadingBox, Qt::black);
 }
 
 void Sulst::Slider1_Click() {

@@ -92,10 +92,26 @@ double topOf(const forms::Control& c) { return single(c.Top()); }
 double widthOf(const forms::Control& c) { return single(c.Width()); }
 double heightOf(const forms::Control& c) { return single(c.Height()); }
 
+void drawGroundSymbol(forms::Canvas& stand, double x, double y, double stem, const QColor& colour) {
+  stand.polyline({{x, y}, {x, y + stem}, {x - 50, y + stem}, {x + 50, y + stem}}, colour);
+}
+
+QPoint showSettingReading(forms::Canvas& stand, const forms::Control& zadustr, float setting, const QColor& window,
+                          const QColor& ink) {
+  const QPoint corner(toInt16(leftOf(zadustr) + 300), toInt16(topOf(zadustr) + 180));
+  stand.fillBox(corner.x(), corner.y(), corner.x() + 500, corner.y() + 260, window);
+  stand.CurrentX = leftOf(zadustr) + 350;
+  stand.CurrentY = topOf(zadustr) + 180;
+  stand.setFontSize(14);
+  stand.ForeColor = ink;
+  stand.print(forms::format00(setting));
+  return corner;
+}
+
 void LoopStand::groundSymbol(std::int16_t gx, std::int16_t gy, double stem) {
   XZaz = gx;
   YZaz = gy;
-  polyline({{double(gx), double(gy)}, {double(gx), gy + stem}, {gx - 50.0, gy + stem}, {gx + 50.0, gy + stem}}, kInk);
+  drawGroundSymbol(*this, gx, gy, stem, kInk);
 }
 
 void LoopStand::groundUnder(const forms::Control& device, double inset) {
@@ -124,15 +140,10 @@ void LoopStand::printOnDevice(double x, double y, double value) {
 }
 
 void LoopStand::showSetting() {
-  XInd = toInt16(double(leftOf(*Zadustr)) + 300);
-  YInd = toInt16(double(topOf(*Zadustr)) + 180);
-  fillBox(XInd, YInd, XInd + 500, YInd + 260, kPaper);
-  CurrentX = double(leftOf(*Zadustr)) + 350;
-  CurrentY = double(topOf(*Zadustr)) + 180;
-  setFontSize(14);
   setBold(false);
-  ForeColor = kInk;
-  print(forms::format00(loop.Zad));
+  const QPoint window = showSettingReading(*this, *Zadustr, loop.Zad, kPaper, kInk);
+  XInd = toInt16(window.x());
+  YInd = toInt16(window.y());
 }
 
 void LoopStand::showMode(bool work) {

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QPointF>
 #include <QStringList>
 #include <cstdint>
@@ -33,6 +34,16 @@ double leftOf(const forms::Control& c);
 double topOf(const forms::Control& c);
 double widthOf(const forms::Control& c);
 double heightOf(const forms::Control& c);
+
+// The ground symbol of the layout's stands at (x, y): a stem `stem` units down and a bar
+// 100 units wide across its foot, at the current line width.
+void drawGroundSymbol(forms::Canvas& stand, double x, double y, double stem, const QColor& colour);
+
+// The reading of the setting device Zadustr of the layout's stands: its window, 500 x 260 units at
+// (300, 180) in the device, filled with `window`, and the setting as "0.00" in 14-point `ink` at
+// (350, 180), in the current weight. Returns the window's top left corner.
+QPoint showSettingReading(forms::Canvas& stand, const forms::Control& zadustr, float setting, const QColor& window,
+                          const QColor& ink);
 
 // How the oscilloscope's screen of a stand of the layout looks: its colour, its grid's colour
 // and how far the grid's lines reach from (X0, Y0) (units; the screen's frame lies at 2085, 1450).

@@ -110,11 +110,7 @@ Statst::Statst(Program& program)
 void Statst::groundMark(double d, const forms::Control& device) {
   XZem = toInt16(widthOf(device) + leftOf(device) - d);
   YZem = toInt16(heightOf(device) + topOf(device));
-  polyline({{double(XZem), double(YZem)},
-            {double(XZem), YZem + 100.0},
-            {XZem - 50.0, YZem + 100.0},
-            {XZem + 50.0, YZem + 100.0}},
-           design::kGround);
+  layout2::drawGroundSymbol(*this, XZem, YZem, 100, design::kGround);
 }
 
 void Statst::Stend() {
@@ -245,15 +241,11 @@ void Statst::regulatorBox() {
 }
 
 void Statst::ZadNapr() {
-  XInd = toInt16(leftOf(*Zadustr) + 300);
-  YInd = toInt16(topOf(*Zadustr) + 180);
-  fillBox(XInd, YInd, XInd + 500, YInd + 260, design::kIndicator);
   model.Zad = single(Slider1->value() / 10.0);
-  CurrentX = leftOf(*Zadustr) + 350;
-  CurrentY = topOf(*Zadustr) + 180;
-  setFontSize(14);
-  ForeColor = design::kIndicatorReading;
-  print(forms::format00(model.Zad));
+  const QPoint window =
+      layout2::showSettingReading(*this, *Zadustr, model.Zad, design::kIndicator, design::kIndicatorReading);
+  XInd = toInt16(window.x());
+  YInd = toInt16(window.y());
 }
 
 // ---- Modes ----
