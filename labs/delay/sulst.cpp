@@ -401,11 +401,8 @@ void Sulst::Vivod() {
 
 void Sulst::Oscil() {
   const Place C = placeOf(*Osc);
-  DrawWidth = 1;
-  X0 = single(C.L + 80);
-  Y0 = single(C.T + 180);
   // The screen itself is the picture's cyan; its frame and grid are drawn over it.
-  box(X0, Y0, X0 + 2085.0, Y0 + 1450.0, design::kGrid);
+  layout2::drawScreenFrame(*this, *Osc, X0, Y0, kScreenLook);
   layout2::drawScreenGrid(*this, X0, Y0, ShX, ShY, kScreenLook);
   groundSymbol(toInt16(C.L + 324), toInt16(C.T + C.H - 30));
   resetSweepLooks(toInt16(C.L + 1131), toInt16(C.T + C.H - 247));

@@ -364,10 +364,7 @@ void LoopStand::VK_Raz_Click() {
 // ---- Oscilloscope ----
 
 void LoopStand::Oscil() {
-  DrawWidth = 1;
-  X0 = single(double(leftOf(*Osc)) + 80);
-  Y0 = single(double(topOf(*Osc)) + 180);
-  box(X0, Y0, X0 + 2085.0, Y0 + 1450.0, kInk);
+  drawScreenFrame(*this, *Osc, X0, Y0);
   Oshist();
   DrawWidth = 2;
   ForeColor = kInk;
@@ -376,6 +373,13 @@ void LoopStand::Oscil() {
   groundSymbol(g, h, 200);
   resetSweepLooks(toInt16(double(leftOf(*Osc)) + 1131), toInt16(double(topOf(*Osc)) + heightOf(*Osc) - 247));
   VK_Raz->setPicture(KN_mi->picture());
+}
+
+void drawScreenFrame(forms::Canvas& stand, const forms::Control& osc, float& X0, float& Y0, const ScreenLook& look) {
+  stand.DrawWidth = 1;
+  X0 = single(leftOf(osc) + 80);
+  Y0 = single(topOf(osc) + 180);
+  stand.box(X0, Y0, X0 + 2085.0, Y0 + 1450.0, look.grid);
 }
 
 void drawScreenGrid(forms::Canvas& stand, float X0, float Y0, float& ShX, float& ShY, const ScreenLook& look) {

@@ -54,6 +54,12 @@ struct ScreenLook {
   double gridBottom = 1449;
 };
 
+// The screen in the oscilloscope's picture `osc`: its top left corner 80 and 180 units into the
+// picture goes into X0 and Y0 (32-bit), and its frame, 2085 x 1450 units, is drawn at line width 1
+// in the grid's colour.
+void drawScreenFrame(forms::Canvas& stand, const forms::Control& osc, float& X0, float& Y0,
+                     const ScreenLook& look = {});
+
 // The grid on the screen, at line width 1: 16 columns and 8 rows, whose steps go into ShX and ShY.
 void drawScreenGrid(forms::Canvas& stand, float X0, float Y0, float& ShX, float& ShY, const ScreenLook& look = {});
 

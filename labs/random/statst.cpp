@@ -23,6 +23,9 @@ using layout2::widthOf;
 
 namespace {
 
+// The oscilloscope's screen in the laboratory's palette.
+const layout2::ScreenLook kScreenLook{design::kScreen, design::kGrid};
+
 // The beams' range on the screen: 250 V or A above the zero line (1250 units at 5 a volt), and
 // down to the screen's lower edge, one grid row (180 units) below it.
 constexpr double kTopOfBeams = 1250;
@@ -365,10 +368,7 @@ void Statst::Sxema() {
 // ---- Oscilloscope ----
 
 void Statst::Oscil() {
-  DrawWidth = 1;
-  X0 = single(leftOf(*Osc) + 80);
-  Y0 = single(topOf(*Osc) + 180);
-  box(X0, Y0, X0 + 2085.0, Y0 + 1450.0, design::kGrid);
+  layout2::drawScreenFrame(*this, *Osc, X0, Y0, kScreenLook);
   Oshist();
   // The common terminal's mark under the oscilloscope.
   DrawWidth = 2;
@@ -380,7 +380,7 @@ void Statst::Oscil() {
 }
 
 void Statst::Oshist() {
-  layout2::clearScreenWithGrid(*this, X0, Y0, ShX, ShY);
+  layout2::clearScreenWithGrid(*this, X0, Y0, ShX, ShY, kScreenLook);
   model.NTakt = 0;
   if (recorder.Zapis) realisationNumber();
 }
