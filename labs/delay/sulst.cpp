@@ -79,17 +79,7 @@ Sulst::Sulst(Program& program)
   setShown({Fr2, Fr3, fr4}, false);
 
   // The mode label, setup shown, and the mode switch under it.
-  Info = add<forms::PictureBox>("Info", forms::Twips{3240, 0, 1215, 495});
-  Info->setBorder(false);
-  Info->setBackColor(QColor(255, 255, 0));
-  Info->setPicture(layout2::pictures::info());
-  Info2 = add<forms::PictureBox>("Info2", forms::Twips{3240, 0, 1215, 495});
-  Info2->setBorder(false);
-  Info2->setBackColor(QColor(0, 255, 255));
-  Info2->setPicture(layout2::pictures::info2());
-  Info2->setVisible(false);
-  VibReg = add<forms::Button>("VibReg", forms::Twips{3240, 480, 1215, 495}, QStringLiteral("Выбор режима"));
-  VibReg->onClick = [this] { VibReg_Click(); };
+  addModeSwitch(*this, layout2::pictures::info(), layout2::pictures::info2());
 
   Slider1 = add<forms::Slider>("Slider1", forms::Twips{120, 1560, 1695, 510});
   Slider1->setRange(0, 10);
@@ -262,11 +252,6 @@ void Sulst::SA_Click() {
 }
 
 void Sulst::Sa2_Click() { SA_Click(); }
-
-void Sulst::showMode(bool work) {
-  Info2->setVisible(work);
-  Info->setVisible(!work);
-}
 
 void Sulst::setSweepGeometry() {
   X0 = single(placeOf(*Osc).L + 80);

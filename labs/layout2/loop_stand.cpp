@@ -48,18 +48,8 @@ LoopStand::LoopStand(shell::Course& course, const forms::ScreenDesign& design, c
   VK_Raz->onClick = [this] { VK_Raz_Click(); };
   lupa->onClick = [this] { lupa_Click(); };
 
-  // The mode label: setup shown, work hidden.
-  Info = add<forms::PictureBox>("Info", forms::Twips{3240, 0, 1215, 495});
-  Info->setBorder(false);
-  Info->setBackColor(QColor(255, 255, 0));
-  Info->setPicture(pictures.info);
-  Info2 = add<forms::PictureBox>("Info2", forms::Twips{3240, 0, 1215, 495});
-  Info2->setBorder(false);
-  Info2->setBackColor(QColor(0, 255, 255));
-  Info2->setPicture(pictures.info2);
-  Info2->setVisible(false);
-  VibReg = add<forms::Button>("VibReg", forms::Twips{3240, 480, 1215, 495}, QStringLiteral("Выбор режима"));
-  VibReg->onClick = [this] { VibReg_Click(); };
+  // The mode label, setup shown, and the mode switch under it.
+  addModeSwitch(*this, pictures.info, pictures.info2);
 
   addSetpointSlider(*this, forms::Twips{120, 1560, 1695, 510});
 
@@ -144,11 +134,6 @@ void LoopStand::showSetting() {
   const QPoint window = showSettingReading(*this, *Zadustr, loop.Zad, kPaper, kInk);
   XInd = toInt16(window.x());
   YInd = toInt16(window.y());
-}
-
-void LoopStand::showMode(bool work) {
-  Info2->setVisible(work);
-  Info->setVisible(!work);
 }
 
 void LoopStand::drawMainLoop(const LoopWiring& w, const QColor& colour) {

@@ -22,6 +22,7 @@
 #include <initializer_list>
 
 #include "labs/layout2/loop_model.h"
+#include "labs/layout2/mode_switch.h"
 #include "labs/layout2/setpoint_slider.h"
 #include "labs/layout2/sweep_controls.h"
 #include "shell/screens.h"
@@ -102,7 +103,7 @@ struct PanelDesign {
   StandPictures pictures;                         // the bench's (labs/layout2/bench_pictures.h), or a program's own
 };
 
-class LoopStand : public shell::VirtStend, public SetpointSlider, public SweepControls {
+class LoopStand : public shell::VirtStend, public SetpointSlider, public SweepControls, public ModeSwitch {
  public:
   LoopStand(shell::Course& course, const forms::ScreenDesign& design, const PanelDesign& panel);
 
@@ -132,7 +133,7 @@ class LoopStand : public shell::VirtStend, public SetpointSlider, public SweepCo
   void UstKU_Click();
   void UstNE_Click();
   virtual void VozvrKU_Click();
-  virtual void VibReg_Click();
+  void VibReg_Click() override;
   virtual void VK_Raz_Click();
   // The sweep's start and end, the zero line and the phase origin for the current view.
   void setSweepGeometry();
@@ -146,9 +147,6 @@ class LoopStand : public shell::VirtStend, public SetpointSlider, public SweepCo
   forms::Button* VozvrKU;
   forms::Button* UstNE;
   forms::Button* UstKU;
-  forms::PictureBox* Info2;
-  forms::PictureBox* Info;
-  forms::Button* VibReg;
   forms::Image* lupa;
   forms::Image* VK_Raz;
   forms::Image* KN_mi;
@@ -197,8 +195,6 @@ class LoopStand : public shell::VirtStend, public SetpointSlider, public SweepCo
   void printOnDevice(double x, double y, double value);
   // The white box over the setting and the setting printed through "0.00".
   void showSetting();
-  // Setup ("Исходное положение") or work ("РАБОТА") shown on the mode label.
-  void showMode(bool work);
   // Z (XPr, YPr) and the main loop, 3 pixels wide in `colour`.
   void drawMainLoop(const LoopWiring& w, const QColor& colour);
   // The ground symbols under the setting device, the given blocks (at right edge - 75), the
