@@ -1,6 +1,10 @@
 #include "labs/layout2/manual.h"
 
+#include "shell/page_frame.h"
+
 namespace layout2 {
+
+void Manual::printPageFrame(shell::Page page) { shell::printPageNumber(*this, page < 10 ? 180 : 177, page, true); }
 
 void Manual::printTitlePage(Lines topic, Lines goal, Lines subjects) {
   heading(QColor(0, 0, 220), 28, 31, 8, " Лабораторная  работа");

@@ -18,6 +18,10 @@ class Manual : public shell::LabStran {
   using shell::LabStran::LabStran;
 
  protected:
+  // The page frame of the layout's manuals: "стр." and the number in bold, two-digit numbers
+  // starting 3 units further left. Italic and underline are left as the last page left them.
+  void printPageFrame(shell::Page page);
+
   // Lines each at its own x.
   using Lines = std::initializer_list<std::pair<double, QString>>;
 
