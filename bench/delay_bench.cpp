@@ -4,8 +4,7 @@
 // inside one application on the offscreen platform.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-
+#include "bench/stand_ticks.h"
 #include "labs/delay/model.h"
 #include "labs/delay/program.h"
 #include "labs/delay/sulst.h"
@@ -31,11 +30,7 @@ wendolt::Sulst& runningStand(wendolt::Program& program) {
 void DelayStandTick(benchmark::State& state) {
   wendolt::Program program;
   wendolt::Sulst& stand = runningStand(program);
-  for (auto _ : state) {
-    stand.Timer1.fire();
-    benchmark::DoNotOptimize(stand.model.Y);
-  }
-  stand.Timer1.setEnabled(false);
+  course_bench::measureTicks(state, stand, stand.model.Y);
 }
 BENCHMARK(DelayStandTick);
 
@@ -43,12 +38,7 @@ BENCHMARK(DelayStandTick);
 void DelayStandTickRepainted(benchmark::State& state) {
   wendolt::Program program;
   wendolt::Sulst& stand = runningStand(program);
-  QCoreApplication::processEvents();
-  for (auto _ : state) {
-    stand.Timer1.fire();
-    QCoreApplication::processEvents();
-  }
-  stand.Timer1.setEnabled(false);
+  course_bench::measureTicksRepainted(state, stand);
 }
 BENCHMARK(DelayStandTickRepainted);
 

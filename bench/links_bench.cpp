@@ -2,9 +2,8 @@
 // timer delivers it. Run by hand from a release build: build/<dir>/benchmarks.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-
 #include "bench/running_stands.h"
+#include "bench/stand_ticks.h"
 #include "labs/links/variants.h"
 #include "labs/links/zvvibvar.h"
 
@@ -15,11 +14,7 @@ namespace {
 void StandTick(benchmark::State& state) {
   quorrel::Program program;
   quorrel::Stnd& stand = bench::runningLinksStand(program);
-  for (auto _ : state) {
-    stand.Timer1.fire();
-    benchmark::DoNotOptimize(stand.link.Vyhod);
-  }
-  stand.Timer1.setEnabled(false);
+  course_bench::measureTicks(state, stand, stand.link.Vyhod);
 }
 BENCHMARK(StandTick);
 
@@ -27,12 +22,7 @@ BENCHMARK(StandTick);
 void StandTickRepainted(benchmark::State& state) {
   quorrel::Program program;
   quorrel::Stnd& stand = bench::runningLinksStand(program);
-  QCoreApplication::processEvents();
-  for (auto _ : state) {
-    stand.Timer1.fire();
-    QCoreApplication::processEvents();
-  }
-  stand.Timer1.setEnabled(false);
+  course_bench::measureTicksRepainted(state, stand);
 }
 BENCHMARK(StandTickRepainted);
 

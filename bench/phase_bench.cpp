@@ -4,9 +4,8 @@
 // executable's main runs them inside one application on the offscreen platform.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-
 #include "bench/running_stands.h"
+#include "bench/stand_ticks.h"
 #include "labs/phase/model.h"
 #include "labs/phase/sun1.h"
 #include "labs/phase/sun1v.h"
@@ -18,11 +17,7 @@ namespace {
 void PhaseStandTickPhaseView(benchmark::State& state) {
   derivon::Program program;
   derivon::Sun1st& stand = bench::runningPhaseStand(program, false);
-  for (auto _ : state) {
-    stand.Timer1.fire();
-    benchmark::DoNotOptimize(stand.loop.Vyh);
-  }
-  stand.Timer1.setEnabled(false);
+  course_bench::measureTicks(state, stand, stand.loop.Vyh);
 }
 BENCHMARK(PhaseStandTickPhaseView);
 
@@ -31,11 +26,7 @@ BENCHMARK(PhaseStandTickPhaseView);
 void PhaseStandTickTimeView(benchmark::State& state) {
   derivon::Program program;
   derivon::Sun1st& stand = bench::runningPhaseStand(program, true);
-  for (auto _ : state) {
-    stand.Timer1.fire();
-    benchmark::DoNotOptimize(stand.loop.Vyh);
-  }
-  stand.Timer1.setEnabled(false);
+  course_bench::measureTicks(state, stand, stand.loop.Vyh);
 }
 BENCHMARK(PhaseStandTickTimeView);
 
@@ -43,12 +34,7 @@ BENCHMARK(PhaseStandTickTimeView);
 void PhaseStandTickRepainted(benchmark::State& state) {
   derivon::Program program;
   derivon::Sun1st& stand = bench::runningPhaseStand(program, false);
-  QCoreApplication::processEvents();
-  for (auto _ : state) {
-    stand.Timer1.fire();
-    QCoreApplication::processEvents();
-  }
-  stand.Timer1.setEnabled(false);
+  course_bench::measureTicksRepainted(state, stand);
 }
 BENCHMARK(PhaseStandTickRepainted);
 

@@ -3,9 +3,9 @@
 // it, and the processing of a realisation of 600 points, on the screen and in the model alone.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <cmath>
 
+#include "bench/stand_ticks.h"
 #include "forms/numbers.h"
 #include "labs/random/program.h"
 #include "labs/random/realisations.h"
@@ -52,12 +52,7 @@ BENCHMARK(RandomStandTick);
 void RandomStandTickRepainted(benchmark::State& state) {
   jostrel::Program program;
   jostrel::Statst& stand = runningStand(program);
-  QCoreApplication::processEvents();
-  for (auto _ : state) {
-    stand.Timer1.fire();
-    QCoreApplication::processEvents();
-  }
-  stand.Timer1.setEnabled(false);
+  course_bench::measureTicksRepainted(state, stand);
 }
 BENCHMARK(RandomStandTickRepainted);
 

@@ -4,11 +4,11 @@
 // benchmarks executable's main runs them inside one application on the offscreen platform.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-
+#include "bench/stand_ticks.h"
 #include "labs/sliding/model.h"
 #include "labs/sliding/program.h"
 #include "labs/sliding/sun1st.h"
+#include "tests/common/loop_stand_student.h"
 #include "tests/common/student.h"
 
 namespace {
@@ -17,11 +17,9 @@ namespace {
 malvoret::Sun1st& runningStand(malvoret::Program& program, bool timeView) {
   course_test::Student(program).standAtWork(1);
   malvoret::Sun1st& stand = program.sun1st();
-  stand.UstKU->click();
-  stand.ListKU->setListIndex(1);
-  stand.VozvrKU->click();
-  stand.Slider1->setValue(50);
-  stand.Slider1->click();
+  course_test::LoopStandStudent at(stand);
+  at.chooseGain(2);
+  at.setSetting(50);
   stand.Sa[0]->click();
   if (timeView) stand.VK_Raz->click();
   stand.VibReg->click();
@@ -32,11 +30,7 @@ malvoret::Sun1st& runningStand(malvoret::Program& program, bool timeView) {
 void SlidingStandTickPhaseView(benchmark::State& state) {
   malvoret::Program program;
   malvoret::Sun1st& stand = runningStand(program, false);
-  for (auto _ : state) {
-    stand.Timer1.fire();
-    benchmark::DoNotOptimize(stand.loop.Vyh);
-  }
-  stand.Timer1.setEnabled(false);
+  course_bench::measureTicks(state, stand, stand.loop.Vyh);
 }
 BENCHMARK(SlidingStandTickPhaseView);
 
@@ -45,11 +39,7 @@ BENCHMARK(SlidingStandTickPhaseView);
 void SlidingStandTickTimeView(benchmark::State& state) {
   malvoret::Program program;
   malvoret::Sun1st& stand = runningStand(program, true);
-  for (auto _ : state) {
-    stand.Timer1.fire();
-    benchmark::DoNotOptimize(stand.loop.Vyh);
-  }
-  stand.Timer1.setEnabled(false);
+  course_bench::measureTicks(state, stand, stand.loop.Vyh);
 }
 BENCHMARK(SlidingStandTickTimeView);
 
@@ -57,12 +47,7 @@ BENCHMARK(SlidingStandTickTimeView);
 void SlidingStandTickRepainted(benchmark::State& state) {
   malvoret::Program program;
   malvoret::Sun1st& stand = runningStand(program, false);
-  QCoreApplication::processEvents();
-  for (auto _ : state) {
-    stand.Timer1.fire();
-    QCoreApplication::processEvents();
-  }
-  stand.Timer1.setEnabled(false);
+  course_bench::measureTicksRepainted(state, stand);
 }
 BENCHMARK(SlidingStandTickRepainted);
 

@@ -1,11 +1,10 @@
 // Derivon's pages and scenes, reached through the program's own controls.
-#include <cstdlib>
-
 #include "gallery/gallery.h"
 #include "labs/phase/program.h"
 #include "labs/phase/sun1.h"
 #include "labs/phase/sun1st.h"
 #include "labs/phase/sunl1.h"
+#include "tests/common/loop_stand_student.h"
 
 namespace gallery {
 
@@ -21,24 +20,6 @@ void pages(Album& album) {
 derivon::Sun1st& standAtWork(derivon::Program& program, int variant) {
   course_test::Student(program).standAtWork(variant);
   return program.sun1st();
-}
-
-void chooseGain(derivon::Sun1st& st, int ku) {
-  st.UstKU->click();
-  st.ListKU->setListIndex(ku - 1);
-  st.VozvrKU->click();
-}
-
-void chooseElement(derivon::Sun1st& st, int type) {
-  st.UstNE->click();
-  st.ListNE->setListIndex(type - 1);
-  st.VozvrNE->click();
-}
-
-void setSetting(derivon::Sun1st& st, int tenths) {
-  if ((tenths < 0) != (st.Znak != 0)) st.KN->click();
-  st.Slider1->setValue(std::abs(tenths));
-  st.Slider1->click();
 }
 
 struct Run {
@@ -77,9 +58,10 @@ void stand(Album& album) {
   for (const Run& r : runs) {
     derivon::Program program;
     derivon::Sun1st& st = standAtWork(program, r.variant);
-    chooseGain(st, r.ku);
-    chooseElement(st, r.type);
-    setSetting(st, r.tenths);
+    course_test::LoopStandStudent at(st);
+    at.chooseGain(r.ku);
+    at.chooseElement(r.type);
+    at.setSetting(r.tenths);
     if (r.timeView) st.VK_Raz->click();
     if (r.waiting) st.Regim->click();
     for (int i = 0; i < r.scaleClicks; ++i) st.lupa->click();
@@ -91,10 +73,7 @@ void stand(Album& album) {
 
   // The description view on lab page 4, reached from the manual.
   derivon::Program program;
-  program.start();
-  program.sun1().Cmd1->click();
-  program.mod().NStrL = 3;
-  program.sunl1().arrows.forward->click();
+  course_test::Student(program).standDescribed();
   album.snap(program.window(), "stand-description");
 }
 

@@ -23,11 +23,23 @@ class Album {
   int written_ = 0;
 };
 
+// What a program's student does on the way through every page where programs differ: what else
+// there is to see on the title, the number typed on the keypad and what the keypad calls it, what
+// else the student sets there, and how the first answer of a quiz page is given.
+struct PageTour {
+  std::function<void()> onTitle;  // after "title" is taken
+  int number = 7;
+  const char* numberName = "variant";
+  std::function<void()> onKeypad;                      // after the number is taken
+  std::function<void(shell::KontrVopr&)> answerFirst;  // otvet1 clicked unless given
+};
+
 // Every page of both books of a program, paged through with the arrows as a student would: the
-// title ("title"), the lab side from page 1 past the last quiz page ("lab-NN"; on the keypad
-// variant 07 typed, "keypad-variant-07"; on each quiz page answer 1 clicked, "quiz-N-answer-1"),
-// then the theory contents ("theory-contents") and every theory page ("theory-NN").
-void everyPage(Album& album, shell::Course& course);
+// title ("title"), the lab side from page 1 past the last quiz page ("lab-NN"; on the keypad the
+// number typed, "keypad-variant-07"; on each quiz page answer 1 given, "quiz-N-answer-1"; the
+// stand left still), then the theory contents ("theory-contents", unless the book has none) and
+// every theory page ("theory-NN").
+void everyPage(Album& album, shell::Course& course, const PageTour& tour = {});
 
 // A set of pages or scenes of one program; each source file of the gallery registers its own.
 struct Scenes {

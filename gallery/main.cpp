@@ -38,10 +38,12 @@ QString numbered(const char* prefix, int page) {
 }
 }  // namespace
 
-void everyPage(Album& album, shell::Course& course) {
+void everyPage(Album& album, shell::Course& course, const PageTour& tour) {
   forms::Window& window = course.window();
+  course_test::Student student(course);
   course.start();
   album.snap(window, "title");
+  if (tour.onTitle) tour.onTitle();
 
   course.title().Cmd1->click();
   for (int guard = 0; guard < 40 && course.mod().NStrL <= course.plan().quizLast; ++guard) {
@@ -49,15 +51,24 @@ void everyPage(Album& album, shell::Course& course) {
     album.snap(window, numbered("lab", page));
     forms::Screen* top = window.top();
     if (top == &course.keypad()) {
-      course_test::Student(course).typeVariant(7);
-      album.snap(window, "keypad-variant-07");
+      student.typeVariant(tour.number);
+      if (tour.onKeypad) tour.onKeypad();
+      album.snap(
+          window,
+          QStringLiteral("keypad-%1-%2").arg(QLatin1String(tour.numberName)).arg(tour.number, 2, 10, QLatin1Char('0')));
     } else if (top == &course.quiz()) {
-      top->control("otvet1")->click();
+      if (tour.answerFirst) {
+        tour.answerFirst(course.quiz());
+      } else {
+        top->control("otvet1")->click();
+      }
       album.snap(window, QStringLiteral("quiz-%1-answer-1").arg(page));
     } else if (top == &course.labContents()) {
       course.labContents().ogl->setListIndex(0);
+    } else if (top == &course.stand()) {
+      course.stand().Timer1.setEnabled(false);  // a stand that runs on arrival stays still
     }
-    top->control("Pict1")->click();
+    if (!student.forward()) break;
   }
 
   course.title().Cmd2->click();

@@ -1,29 +1,16 @@
 // Malvoret's stand: at arrival, with its frames open, at work in the time view and in the phase
 // view, where the sliding mode shows as the trajectory reaching the switching line and sliding
 // along it to the setting; and the description view.
-#include <cstdlib>
-
 #include "gallery/gallery.h"
 #include "labs/sliding/program.h"
 #include "labs/sliding/sun1st.h"
 #include "labs/sliding/sunl1.h"
 #include "labs/sliding/sunstab.h"
+#include "tests/common/loop_stand_student.h"
 
 namespace gallery {
 
 namespace {
-
-void choose(forms::Control* open, forms::ListBox* list, int value, forms::Control* take) {
-  open->click();
-  list->setListIndex(value - 1);
-  take->click();
-}
-
-void setSetting(malvoret::Sun1st& st, int tenths) {
-  if ((tenths < 0) != (st.Znak != 0)) st.KN->click();
-  st.Slider1->setValue(std::abs(tenths));
-  st.Slider1->click();
-}
 
 struct Run {
   const char* name;
@@ -70,10 +57,11 @@ void stand(Album& album) {
     malvoret::Program program;
     course_test::Student(program).standAtWork(r.variant);
     malvoret::Sun1st& st = program.sun1st();
-    choose(st.UstKU, st.ListKU, r.ku, st.VozvrKU);
-    choose(st.UstNE, st.ListNE, r.type, st.VozvrNE);
-    choose(st.UstKc, st.ListKc, r.kc, st.VozvrKc);
-    setSetting(st, r.tenths);
+    course_test::LoopStandStudent at(st);
+    at.chooseGain(r.ku);
+    at.chooseElement(r.type);
+    at.chooseInFrame("UstKc", st.ListKc, r.kc, "VozvrKc");
+    at.setSetting(r.tenths);
     if (r.closeSaAt == 0) st.Sa[0]->click();
     if (r.timeView) st.VK_Raz->click();
     if (r.waiting) st.Regim->click();
@@ -89,10 +77,7 @@ void stand(Album& album) {
 
   // The description view on lab page 4, reached from the manual.
   malvoret::Program program;
-  program.start();
-  program.sunstab().Cmd1->click();
-  program.mod().NStrL = 3;
-  program.sunl1().arrows.forward->click();
+  course_test::Student(program).standDescribed();
   album.snap(program.window(), "stand-description");
 }
 

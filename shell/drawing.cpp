@@ -141,6 +141,17 @@ void leadDown(QPainter& p, int column, int y1, int y2) {
   p.fillRect(QRect(QPoint(column - 1, std::min(y1, y2)), QPoint(column + 1, std::max(y1, y2))), kLead);
 }
 
+void knifeSwitch(QPainter& p, int width, QPoint hinge, QPoint contact, QPointF tip, const QPen& blade, int postRadius) {
+  leadAcross(p, 0, hinge.x(), hinge.y());
+  leadAcross(p, contact.x(), width - 1, contact.y());
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setPen(blade);
+  p.drawLine(QPointF(hinge), tip);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  post(p, hinge, kSignalRing, postRadius);
+  post(p, contact, kSignalRing, postRadius);
+}
+
 void clamp(QPainter& p, const QRect& r) {
   p.setPen(Qt::black);
   p.setBrush(QColor(210, 165, 50));

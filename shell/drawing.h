@@ -76,6 +76,12 @@ void post(QPainter& p, QPoint centre, const QColor& ring, int radius = 3);
 // `column`.
 void leadAcross(QPainter& p, int x1, int x2, int row);
 void leadDown(QPainter& p, int column, int y1, int y2);
+// A knife switch on a wire's row of a picture `width` pixels wide: leads from the picture's left
+// edge to the hinge's post and from the contact's post to the right edge, and the blade, a smooth
+// round-capped stroke of `blade`, from the hinge to `tip` (on the contact when closed, lifted from
+// it when open); the posts' rings `postRadius` pixels round.
+void knifeSwitch(QPainter& p, int width, QPoint hinge, QPoint contact, QPointF tip, const QPen& blade,
+                 int postRadius = 3);
 // A brass clamp: a bar holding several wires.
 void clamp(QPainter& p, const QRect& r);
 

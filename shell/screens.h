@@ -152,6 +152,9 @@ class VirtStend : public ShellScreen {
   virtual void Com2_Click();  // back
   virtual void Com3_Click();  // home
 
+  // Whether the stand is only described (on its description page), not at work.
+  bool descriptionView() const { return m().NStrL == plan().standDescription; }
+
   forms::Timer Timer1{10};
   Arrows arrows;
   std::int32_t SchTakt = 0;  // ticks delivered

@@ -89,4 +89,17 @@ void drawDoorFrame(QPainter& p, const QRect& button, int margin, int lineInset) 
   p.restore();
 }
 
+QImage drawTitlePicture(const TitlePicture& t, const EmblemSign& sign) {
+  QImage image = drawing::blank(t.size, QColor(255, 0, 0));
+  QPainter p(&image);
+  drawing::crisp(p);
+  drawPlaque(p, t.plaque, t.field, t.greenBand);
+  const QRect block1 = drawEmblem(p, t.emblemCentre, t.emblemRadius);
+  if (sign) sign(p, block1);
+  drawing::text(p, t.topicBox, Qt::AlignCenter, t.topic, t.topicFont, t.topicColour);
+  drawTitleRules(p, t.rules.x(), t.rules.y(), t.rulesWidth);
+  for (const QRect& door : t.doors) drawDoorFrame(p, door, t.doorMargin);
+  return image;
+}
+
 }  // namespace shell

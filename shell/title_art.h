@@ -3,10 +3,16 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
+#include <QImage>
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
 #include <QRectF>
+#include <QSize>
+#include <QString>
+#include <array>
+#include <functional>
 
 namespace shell {
 
@@ -29,5 +35,31 @@ void drawTitleRules(QPainter& p, int left, int top, int width);
 // A white-outlined green frame around a door button's place (pixels), `margin` pixels wide; its
 // white line runs `lineInset` pixels inside the frame's edge.
 void drawDoorFrame(QPainter& p, const QRect& button, int margin, int lineInset = 5);
+
+// What a laboratory's title picture is made of, in the picture's pixels.
+struct TitlePicture {
+  QSize size;
+  QRect plaque;
+  QColor field;
+  bool greenBand = false;
+  QPoint emblemCentre;
+  int emblemRadius = 0;
+  QRect topicBox;  // the topic, centred in it
+  QString topic;
+  QFont topicFont;
+  QColor topicColour = QColor(255, 0, 0);
+  QPoint rules;  // the left end of the upper rule under the topic
+  int rulesWidth = 0;
+  std::array<QRect, 2> doors;  // ЛАБОРАТОРИЯ and ТЕОРИЯ: the door buttons' places
+  int doorMargin = 0;
+};
+
+// What a laboratory draws on its emblem's first block (the rectangle given) to sign it.
+using EmblemSign = std::function<void(QPainter&, const QRect&)>;
+
+// A laboratory's title picture on red: the plaque, the course emblem with the laboratory's sign
+// on its first block (none when `sign` is empty), the topic over the two red rules and the
+// frames of the two door buttons.
+QImage drawTitlePicture(const TitlePicture& picture, const EmblemSign& sign = {});
 
 }  // namespace shell

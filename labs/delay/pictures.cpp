@@ -6,6 +6,7 @@
 #include "forms/formula.h"
 #include "labs/delay/formulas.h"
 #include "labs/layout2/bench_pictures.h"
+#include "labs/layout2/screens.h"
 #include "shell/drawing.h"
 #include "shell/title_art.h"
 
@@ -61,30 +62,29 @@ QImage labelPair(QSize size, const char* upper, const char* lower, int lowerTop,
 }  // namespace
 
 QImage title() {
-  QImage image = shell::drawing::blank(kTitleSize, QColor(255, 0, 0));
-  QPainter p(&image);
-  crisp(p);
-
-  // The plaque; the author's name stands on the red below it.
-  shell::drawPlaque(p, QRect(12, 12, 608, 396), QColor(255, 255, 210), true);
-
-  const QRect block1 = shell::drawEmblem(p, QPoint(130, 120), 88);
+  // A light yellow plaque with a green band; the author's name stands on the red below it.
+  const shell::TitlePicture picture{
+      .size = kTitleSize,
+      .plaque = QRect(12, 12, 608, 396),
+      .field = QColor(255, 255, 210),
+      .greenBand = true,
+      .emblemCentre = QPoint(130, 120),
+      .emblemRadius = 88,
+      .topicBox = QRect(236, 40, 376, 136),
+      .topic = QStringLiteral("СИСТЕМЫ\nАВТОМАТИЧЕСКОГО\nРЕГУЛИРОВАНИЯ\nС  ЗАПАЗДЫВАНИЕМ"),
+      .topicFont = serif(19, true),
+      .rules = QPoint(256, 184),
+      .rulesWidth = 336,
+      .doors = layout2::kTitleDoors,
+      .doorMargin = layout2::kTitleDoorMargin};
   // The first block carries a step delayed against its input (dashed): this is the delay link.
-  const QPoint m = block1.center() + QPoint(1, 1);
-  p.setPen(QPen(Qt::black, 1, Qt::DashLine));
-  p.drawLine(m + QPoint(-9, 8), m + QPoint(-9, -8));
-  p.setPen(QPen(Qt::black, 2));
-  p.drawPolyline(QPolygon({m + QPoint(-13, 8), m + QPoint(4, 8), m + QPoint(4, -8), m + QPoint(13, -8)}));
-
-  // The topic title in red capitals over two red rules.
-  text(p, QRect(236, 40, 376, 136), Qt::AlignCenter,
-       QStringLiteral("СИСТЕМЫ\nАВТОМАТИЧЕСКОГО\nРЕГУЛИРОВАНИЯ\nС  ЗАПАЗДЫВАНИЕМ"), serif(19, true), QColor(255, 0, 0));
-  shell::drawTitleRules(p, 256, 184, 336);
-
-  // The frames the two door buttons stand in: ЛАБОРАТОРИЯ at (152, 264) and ТЕОРИЯ at
-  // (360, 264), each 129 x 33 pixels (Cmd1 and Cmd2 at 2280 and 5400, 3960 twips).
-  for (const int leftEdge : {152, 360}) shell::drawDoorFrame(p, QRect(leftEdge, 264, 129, 33), 10);
-  return image;
+  return shell::drawTitlePicture(picture, [](QPainter& p, const QRect& block1) {
+    const QPoint m = block1.center() + QPoint(1, 1);
+    p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    p.drawLine(m + QPoint(-9, 8), m + QPoint(-9, -8));
+    p.setPen(QPen(Qt::black, 2));
+    p.drawPolyline(QPolygon({m + QPoint(-13, 8), m + QPoint(4, 8), m + QPoint(4, -8), m + QPoint(13, -8)}));
+  });
 }
 
 // ---- The bench ----
@@ -158,14 +158,8 @@ QImage loopSwitch(bool closed) {
   p.drawRect(QRect(1, 1, kSaSize.width() - 3, kSaSize.height() - 3));
   text(p, QRect(0, 30, kSaSize.width(), 14), Qt::AlignCenter, QStringLiteral("SA"), sans(8.25, true), Qt::black);
   const QPoint left(9, kSaRow), right(kSaSize.width() - 10, kSaRow);
-  leadAcross(p, 0, left.x(), kSaRow);
-  leadAcross(p, right.x(), kSaSize.width() - 1, kSaRow);
-  p.setRenderHint(QPainter::Antialiasing, true);
-  p.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(left, closed ? right - QPoint(0, 3) : QPoint(right.x() - 6, 6));
-  p.setRenderHint(QPainter::Antialiasing, false);
-  post(p, left, kSignalRing);
-  post(p, right, kSignalRing);
+  shell::drawing::knifeSwitch(p, kSaSize.width(), left, right, closed ? right - QPoint(0, 3) : QPoint(right.x() - 6, 6),
+                              QPen(Qt::black, 3, Qt::SolidLine, Qt::RoundCap));
   return image;
 }
 

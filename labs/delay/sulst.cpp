@@ -24,12 +24,15 @@ constexpr double kUnitsPerVolt = 36;
 constexpr float kTopOfScreen = 30;
 constexpr float kBottomOfScreen = -10;
 
-// A control's place as the stand reads it: 32-bit floats in the stand's units.
+// The cyan screen under a blue grid whose lines reach the screen's frame.
+const layout2::ScreenLook kScreenLook{design::kScreen, design::kGrid, 2085, 1450};
+
+// A control's place as the stand reads it (the layout's 32-bit reading), in one.
 struct Place {
   double L, T, W, H;
 };
 Place placeOf(const forms::Control& c) {
-  return {single(c.Left()), single(c.Top()), single(c.Width()), single(c.Height())};
+  return {layout2::leftOf(c), layout2::topOf(c), layout2::widthOf(c), layout2::heightOf(c)};
 }
 
 // The value a list's selected item reads as (".5" is 0.5).
@@ -76,17 +79,7 @@ Sulst::Sulst(Program& program)
   setShown({Fr2, Fr3, fr4}, false);
 
   // The mode label, setup shown, and the mode switch under it.
-  Info = add<forms::PictureBox>("Info", forms::Twips{3240, 0, 1215, 495});
-  Info->setBorder(false);
-  Info->setBackColor(QColor(255, 255, 0));
-  Info->setPicture(layout2::pictures::info());
-  Info2 = add<forms::PictureBox>("Info2", forms::Twips{3240, 0, 1215, 495});
-  Info2->setBorder(false);
-  Info2->setBackColor(QColor(0, 255, 255));
-  Info2->setPicture(layout2::pictures::info2());
-  Info2->setVisible(false);
-  VibReg = add<forms::Button>("VibReg", forms::Twips{3240, 480, 1215, 495}, QStringLiteral("Выбор режима"));
-  VibReg->onClick = [this] { VibReg_Click(); };
+  addModeSwitch(*this, layout2::pictures::info(), layout2::pictures::info2());
 
   Slider1 = add<forms::Slider>("Slider1", forms::Twips{120, 1560, 1695, 510});
   Slider1->setRange(0, 10);
@@ -140,8 +133,6 @@ Sulst::Sulst(Program& program)
   for (forms::PictureBox* label : {T1_T2, K_T, b1, b2}) label->setBorder(false);
   setShown({VvodPar, T1_T2, K_T, KU, T1U, T2U, KU2, TU2, VozvReg, Zap, b1, b2, UstTz, VozvTz}, false);
 }
-
-bool Sulst::descriptionView() const { return m_.NStrL == plan().standDescription; }
 
 // ---- Entry and initial state ----
 
@@ -235,21 +226,14 @@ void Sulst::drawWiring() {
 
 void Sulst::groundSymbol(double x, double y) {
   DrawWidth = 2;
-  polyline({{x, y}, {x, y + 200}, {x - 50, y + 200}, {x + 50, y + 200}}, design::kGround);
+  layout2::drawGroundSymbol(*this, x, y, 200, design::kGround);
 }
 
 // ---- Setpoint, switch, modes ----
 
 void Sulst::showSetpoint() {
-  const Place Z = placeOf(*Zadustr);
-  const double xz = toInt16(Z.L + 300), yz = toInt16(Z.T + 180);
-  fillBox(xz, yz, xz + 500, yz + 260, design::kReadingBox);
-  CurrentX = Z.L + 350;
-  CurrentY = Z.T + 180;
-  setFontSize(14);
   setBold(false);
-  ForeColor = Qt::black;
-  print(forms::format00(model.Zad));
+  layout2::showSettingReading(*this, *Zadustr, model.Zad, design::kReadingBox, Qt::black);
 }
 
 void Sulst::Slider1_Click() {
@@ -268,11 +252,6 @@ void Sulst::SA_Click() {
 }
 
 void Sulst::Sa2_Click() { SA_Click(); }
-
-void Sulst::showMode(bool work) {
-  Info2->setVisible(work);
-  Info->setVisible(!work);
-}
 
 void Sulst::setSweepGeometry() {
   X0 = single(placeOf(*Osc).L + 80);
@@ -405,31 +384,17 @@ void Sulst::Vivod() {
 
 // ---- Oscilloscope ----
 
-void Sulst::drawGrid() {
-  for (int i = 0; i <= 15; ++i) line(X0 + i * double(ShX), Y0, X0 + i * double(ShX), Y0 + 1450.0, design::kGrid);
-  for (int j = 0; j <= 8; ++j) line(X0, Y0 + j * double(ShY), X0 + 2085.0, Y0 + j * double(ShY), design::kGrid);
-}
-
 void Sulst::Oscil() {
   const Place C = placeOf(*Osc);
-  DrawWidth = 1;
-  X0 = single(C.L + 80);
-  Y0 = single(C.T + 180);
   // The screen itself is the picture's cyan; its frame and grid are drawn over it.
-  box(X0, Y0, X0 + 2085.0, Y0 + 1450.0, design::kGrid);
-  ShX = single(2085.0 / 16);
-  ShY = single(1450.0 / 8);
-  drawGrid();
+  layout2::drawScreenFrame(*this, *Osc, X0, Y0, kScreenLook);
+  layout2::drawScreenGrid(*this, X0, Y0, ShX, ShY, kScreenLook);
   groundSymbol(toInt16(C.L + 324), toInt16(C.T + C.H - 30));
   resetSweepLooks(toInt16(C.L + 1131), toInt16(C.T + C.H - 247));
 }
 
 void Sulst::Oshist() {
-  DrawWidth = 1;
-  fillBox(X0 + 1.0, Y0 + 1.0, X0 + 2083.0, Y0 + 1449.0, design::kScreen);
-  ShX = single(2085.0 / 16);
-  ShY = single(1450.0 / 8);
-  drawGrid();
+  layout2::clearScreenWithGrid(*this, X0, Y0, ShX, ShY, kScreenLook);
   NTakt = 0;
 }
 

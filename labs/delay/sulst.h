@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include "labs/delay/model.h"
+#include "labs/layout2/mode_switch.h"
 #include "labs/layout2/sweep_controls.h"
 #include "shell/screens.h"
 
@@ -24,7 +25,7 @@ namespace wendolt {
 class Program;
 struct Modul1;
 
-class Sulst : public shell::VirtStend, public layout2::SweepControls {
+class Sulst : public shell::VirtStend, public layout2::SweepControls, public layout2::ModeSwitch {
  public:
   explicit Sulst(Program& program);
 
@@ -41,17 +42,15 @@ class Sulst : public shell::VirtStend, public layout2::SweepControls {
   void Oshist();  // the screen cleared: cyan, blue grid; NTakt = 0
 
   // ---- Controls ----
-  void Slider1_Click();  // the setpoint from the slider
-  void SA_Click();       // the loop switch, closed picture
-  void Sa2_Click();      // the loop switch, open picture
-  void VibReg_Click();   // initial mode and work
-  void UstW_Click();     // the next regulator type
-  void UstPar_Click();   // the parameter frame of the type, its lists read at once
-  void VozvReg_Click();  // the parameter frame closed, all five lists read
-  void UstVr_Click();    // the delay frame
-  void VozvTz_Click();   // the delay frame closed and the delay read (also at work)
-
-  bool descriptionView() const;
+  void Slider1_Click();          // the setpoint from the slider
+  void SA_Click();               // the loop switch, closed picture
+  void Sa2_Click();              // the loop switch, open picture
+  void VibReg_Click() override;  // initial mode and work
+  void UstW_Click();             // the next regulator type
+  void UstPar_Click();           // the parameter frame of the type, its lists read at once
+  void VozvReg_Click();          // the parameter frame closed, all five lists read
+  void UstVr_Click();            // the delay frame
+  void VozvTz_Click();           // the delay frame closed and the delay read (also at work)
 
   forms::Image* Osc;
   forms::Image* Zadustr;
@@ -63,9 +62,6 @@ class Sulst : public shell::VirtStend, public layout2::SweepControls {
   forms::Image* Fr2;
   forms::Image* Fr3;
   forms::Image* fr4;
-  forms::PictureBox* Info;
-  forms::PictureBox* Info2;
-  forms::Button* VibReg;
   forms::Slider* Slider1;
   forms::Button* UstPar;
   forms::Button* UstW;
@@ -104,10 +100,8 @@ class Sulst : public shell::VirtStend, public layout2::SweepControls {
   void Vykl();  // the switch's picture for Razomk
   void setSweepGeometry();
   void showSetpoint();
-  void showMode(bool work);
   void showRegulator();  // the transfer function of TipReg, the others hidden
   void drawWiring();
-  void drawGrid();
   // A ground symbol: a stem of 200 down from (x, y), then a bar 100 wide.
   void groundSymbol(double x, double y);
 

@@ -17,7 +17,6 @@ const QColor kInk(0, 0, 0);           // readings, grid, frame and ground symbol
 const QColor kPaper(255, 255, 255);   // the bench: boxes under readings, wires taken away
 const QColor kWire(255, 0, 255);      // the oscilloscope's input wires
 const QColor kInputStub(0, 255, 0);   // X's stub left in the time view
-const QColor kScreen(0, 0, 255);      // the oscilloscope's screen
 const QColor kScaleBar(255, 255, 0);  // the 10 V bar and the zero line
 const QColor kTimeMark(220, 220, 0);
 const QColor kTrace(255, 255, 255);  // the time view's trace, the trajectory's head
@@ -49,18 +48,8 @@ LoopStand::LoopStand(shell::Course& course, const forms::ScreenDesign& design, c
   VK_Raz->onClick = [this] { VK_Raz_Click(); };
   lupa->onClick = [this] { lupa_Click(); };
 
-  // The mode label: setup shown, work hidden.
-  Info = add<forms::PictureBox>("Info", forms::Twips{3240, 0, 1215, 495});
-  Info->setBorder(false);
-  Info->setBackColor(QColor(255, 255, 0));
-  Info->setPicture(pictures.info);
-  Info2 = add<forms::PictureBox>("Info2", forms::Twips{3240, 0, 1215, 495});
-  Info2->setBorder(false);
-  Info2->setBackColor(QColor(0, 255, 255));
-  Info2->setPicture(pictures.info2);
-  Info2->setVisible(false);
-  VibReg = add<forms::Button>("VibReg", forms::Twips{3240, 480, 1215, 495}, QStringLiteral("Выбор режима"));
-  VibReg->onClick = [this] { VibReg_Click(); };
+  // The mode label, setup shown, and the mode switch under it.
+  addModeSwitch(*this, pictures.info, pictures.info2);
 
   addSetpointSlider(*this, forms::Twips{120, 1560, 1695, 510});
 
@@ -88,15 +77,31 @@ LoopStand::LoopStand(shell::Course& course, const forms::ScreenDesign& design, c
 
 // ---- Drawing helpers ----
 
-double LoopStand::leftOf(const forms::Control& c) { return single(c.Left()); }
-double LoopStand::topOf(const forms::Control& c) { return single(c.Top()); }
-double LoopStand::widthOf(const forms::Control& c) { return single(c.Width()); }
-double LoopStand::heightOf(const forms::Control& c) { return single(c.Height()); }
+double leftOf(const forms::Control& c) { return single(c.Left()); }
+double topOf(const forms::Control& c) { return single(c.Top()); }
+double widthOf(const forms::Control& c) { return single(c.Width()); }
+double heightOf(const forms::Control& c) { return single(c.Height()); }
+
+void drawGroundSymbol(forms::Canvas& stand, double x, double y, double stem, const QColor& colour) {
+  stand.polyline({{x, y}, {x, y + stem}, {x - 50, y + stem}, {x + 50, y + stem}}, colour);
+}
+
+QPoint showSettingReading(forms::Canvas& stand, const forms::Control& zadustr, float setting, const QColor& window,
+                          const QColor& ink) {
+  const QPoint corner(toInt16(leftOf(zadustr) + 300), toInt16(topOf(zadustr) + 180));
+  stand.fillBox(corner.x(), corner.y(), corner.x() + 500, corner.y() + 260, window);
+  stand.CurrentX = leftOf(zadustr) + 350;
+  stand.CurrentY = topOf(zadustr) + 180;
+  stand.setFontSize(14);
+  stand.ForeColor = ink;
+  stand.print(forms::format00(setting));
+  return corner;
+}
 
 void LoopStand::groundSymbol(std::int16_t gx, std::int16_t gy, double stem) {
   XZaz = gx;
   YZaz = gy;
-  polyline({{double(gx), double(gy)}, {double(gx), gy + stem}, {gx - 50.0, gy + stem}, {gx + 50.0, gy + stem}}, kInk);
+  drawGroundSymbol(*this, gx, gy, stem, kInk);
 }
 
 void LoopStand::groundUnder(const forms::Control& device, double inset) {
@@ -125,20 +130,10 @@ void LoopStand::printOnDevice(double x, double y, double value) {
 }
 
 void LoopStand::showSetting() {
-  XInd = toInt16(double(leftOf(*Zadustr)) + 300);
-  YInd = toInt16(double(topOf(*Zadustr)) + 180);
-  fillBox(XInd, YInd, XInd + 500, YInd + 260, kPaper);
-  CurrentX = double(leftOf(*Zadustr)) + 350;
-  CurrentY = double(topOf(*Zadustr)) + 180;
-  setFontSize(14);
   setBold(false);
-  ForeColor = kInk;
-  print(forms::format00(loop.Zad));
-}
-
-void LoopStand::showMode(bool work) {
-  Info2->setVisible(work);
-  Info->setVisible(!work);
+  const QPoint window = showSettingReading(*this, *Zadustr, loop.Zad, kPaper, kInk);
+  XInd = toInt16(window.x());
+  YInd = toInt16(window.y());
 }
 
 void LoopStand::drawMainLoop(const LoopWiring& w, const QColor& colour) {
@@ -354,10 +349,7 @@ void LoopStand::VK_Raz_Click() {
 // ---- Oscilloscope ----
 
 void LoopStand::Oscil() {
-  DrawWidth = 1;
-  X0 = single(double(leftOf(*Osc)) + 80);
-  Y0 = single(double(topOf(*Osc)) + 180);
-  box(X0, Y0, X0 + 2085.0, Y0 + 1450.0, kInk);
+  drawScreenFrame(*this, *Osc, X0, Y0);
   Oshist();
   DrawWidth = 2;
   ForeColor = kInk;
@@ -368,13 +360,27 @@ void LoopStand::Oscil() {
   VK_Raz->setPicture(KN_mi->picture());
 }
 
-void clearScreenWithGrid(forms::Canvas& stand, float X0, float Y0, float& ShX, float& ShY) {
+void drawScreenFrame(forms::Canvas& stand, const forms::Control& osc, float& X0, float& Y0, const ScreenLook& look) {
   stand.DrawWidth = 1;
-  stand.fillBox(X0 + 1.0, Y0 + 1.0, X0 + 2083.0, Y0 + 1449.0, kScreen);
+  X0 = single(leftOf(osc) + 80);
+  Y0 = single(topOf(osc) + 180);
+  stand.box(X0, Y0, X0 + 2085.0, Y0 + 1450.0, look.grid);
+}
+
+void drawScreenGrid(forms::Canvas& stand, float X0, float Y0, float& ShX, float& ShY, const ScreenLook& look) {
+  stand.DrawWidth = 1;
   ShX = single(2085.0 / 16);
   ShY = single(1450.0 / 8);
-  for (int i = 0; i <= 15; ++i) stand.line(X0 + i * double(ShX), Y0, X0 + i * double(ShX), Y0 + 1449.0, kInk);
-  for (int j = 0; j <= 8; ++j) stand.line(X0, Y0 + j * double(ShY), X0 + 2083.0, Y0 + j * double(ShY), kInk);
+  for (int i = 0; i <= 15; ++i)
+    stand.line(X0 + i * double(ShX), Y0, X0 + i * double(ShX), Y0 + look.gridBottom, look.grid);
+  for (int j = 0; j <= 8; ++j)
+    stand.line(X0, Y0 + j * double(ShY), X0 + look.gridRight, Y0 + j * double(ShY), look.grid);
+}
+
+void clearScreenWithGrid(forms::Canvas& stand, float X0, float Y0, float& ShX, float& ShY, const ScreenLook& look) {
+  stand.DrawWidth = 1;
+  stand.fillBox(X0 + 1.0, Y0 + 1.0, X0 + 2083.0, Y0 + 1449.0, look.screen);
+  drawScreenGrid(stand, X0, Y0, ShX, ShY, look);
 }
 
 void LoopStand::Oshist() {

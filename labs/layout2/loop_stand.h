@@ -15,22 +15,58 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QPointF>
 #include <QStringList>
 #include <cstdint>
 #include <initializer_list>
 
 #include "labs/layout2/loop_model.h"
+#include "labs/layout2/mode_switch.h"
 #include "labs/layout2/setpoint_slider.h"
 #include "labs/layout2/sweep_controls.h"
 #include "shell/screens.h"
 
 namespace layout2 {
 
-// The oscilloscope's screen of the layout's stands cleared, at line width 1: blue from
-// (X0 + 1, Y0 + 1) to (X0 + 2083, Y0 + 1449) under a black grid of 16 columns and 8 rows, whose
-// steps go into ShX and ShY.
-void clearScreenWithGrid(forms::Canvas& stand, float X0, float Y0, float& ShX, float& ShY);
+// A control's place as the layout's stands read it: 32-bit floats in the stand's units, taken
+// into double-precision expressions.
+double leftOf(const forms::Control& c);
+double topOf(const forms::Control& c);
+double widthOf(const forms::Control& c);
+double heightOf(const forms::Control& c);
+
+// The ground symbol of the layout's stands at (x, y): a stem `stem` units down and a bar
+// 100 units wide across its foot, at the current line width.
+void drawGroundSymbol(forms::Canvas& stand, double x, double y, double stem, const QColor& colour);
+
+// The reading of the setting device Zadustr of the layout's stands: its window, 500 x 260 units at
+// (300, 180) in the device, filled with `window`, and the setting as "0.00" in 14-point `ink` at
+// (350, 180), in the current weight. Returns the window's top left corner.
+QPoint showSettingReading(forms::Canvas& stand, const forms::Control& zadustr, float setting, const QColor& window,
+                          const QColor& ink);
+
+// How the oscilloscope's screen of a stand of the layout looks: its colour, its grid's colour
+// and how far the grid's lines reach from (X0, Y0) (units; the screen's frame lies at 2085, 1450).
+struct ScreenLook {
+  QColor screen = QColor(0, 0, 255);
+  QColor grid = QColor(0, 0, 0);
+  double gridRight = 2083;
+  double gridBottom = 1449;
+};
+
+// The screen in the oscilloscope's picture `osc`: its top left corner 80 and 180 units into the
+// picture goes into X0 and Y0 (32-bit), and its frame, 2085 x 1450 units, is drawn at line width 1
+// in the grid's colour.
+void drawScreenFrame(forms::Canvas& stand, const forms::Control& osc, float& X0, float& Y0,
+                     const ScreenLook& look = {});
+
+// The grid on the screen, at line width 1: 16 columns and 8 rows, whose steps go into ShX and ShY.
+void drawScreenGrid(forms::Canvas& stand, float X0, float Y0, float& ShX, float& ShY, const ScreenLook& look = {});
+
+// The screen cleared, at line width 1: its colour from (X0 + 1, Y0 + 1) to (X0 + 2083, Y0 + 1449)
+// under the grid.
+void clearScreenWithGrid(forms::Canvas& stand, float X0, float Y0, float& ShX, float& ShY, const ScreenLook& look = {});
 
 // The pictures of the bench, each at its designed size in pixels (twips / 15).
 struct StandPictures {
@@ -67,7 +103,7 @@ struct PanelDesign {
   StandPictures pictures;                         // the bench's (labs/layout2/bench_pictures.h), or a program's own
 };
 
-class LoopStand : public shell::VirtStend, public SetpointSlider, public SweepControls {
+class LoopStand : public shell::VirtStend, public SetpointSlider, public SweepControls, public ModeSwitch {
  public:
   LoopStand(shell::Course& course, const forms::ScreenDesign& design, const PanelDesign& panel);
 
@@ -97,11 +133,10 @@ class LoopStand : public shell::VirtStend, public SetpointSlider, public SweepCo
   void UstKU_Click();
   void UstNE_Click();
   virtual void VozvrKU_Click();
-  virtual void VibReg_Click();
+  void VibReg_Click() override;
   virtual void VK_Raz_Click();
   // The sweep's start and end, the zero line and the phase origin for the current view.
   void setSweepGeometry();
-  bool descriptionView() const { return m().NStrL == plan().standDescription; }
 
   // ---- Controls ----
   forms::Frame* FrNE;
@@ -112,9 +147,6 @@ class LoopStand : public shell::VirtStend, public SetpointSlider, public SweepCo
   forms::Button* VozvrKU;
   forms::Button* UstNE;
   forms::Button* UstKU;
-  forms::PictureBox* Info2;
-  forms::PictureBox* Info;
-  forms::Button* VibReg;
   forms::Image* lupa;
   forms::Image* VK_Raz;
   forms::Image* KN_mi;
@@ -152,13 +184,6 @@ class LoopStand : public shell::VirtStend, public SetpointSlider, public SweepCo
   std::int16_t MasX = 0, MasY = 0;    // display gains
 
  protected:
-  // A control's place as the stand reads it: 32-bit floats in the stand's units, taken into
-  // double-precision expressions.
-  static double leftOf(const forms::Control& c);
-  static double topOf(const forms::Control& c);
-  static double widthOf(const forms::Control& c);
-  static double heightOf(const forms::Control& c);
-
   // Drawing helpers of the bench (current line width, in the stand's units).
   // A ground symbol: a stem of length L down from (gx, gy), then a bar 100 wide.
   void groundSymbol(std::int16_t gx, std::int16_t gy, double stem);
@@ -170,8 +195,6 @@ class LoopStand : public shell::VirtStend, public SetpointSlider, public SweepCo
   void printOnDevice(double x, double y, double value);
   // The white box over the setting and the setting printed through "0.00".
   void showSetting();
-  // Setup ("Исходное положение") or work ("РАБОТА") shown on the mode label.
-  void showMode(bool work);
   // Z (XPr, YPr) and the main loop, 3 pixels wide in `colour`.
   void drawMainLoop(const LoopWiring& w, const QColor& colour);
   // The ground symbols under the setting device, the given blocks (at right edge - 75), the

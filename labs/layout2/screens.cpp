@@ -192,6 +192,20 @@ void Quiz::printPageFrame(shell::Page page) {
   textAt(55, 185, QStringLiteral("Выбери ответ и нажми соответствующую клавишу."));
 }
 
+void Quiz::showTextAnswers(const std::array<QString, 4>& texts, double points) {
+  for (int k = 1; k <= 4; ++k) {
+    answer(k)->setFont(forms::FontSpec{forms::kSansSerif, points});
+    answer(k)->setCaption(texts[k - 1]);
+  }
+}
+
+double Quiz::startExplanation(double below, double points) {
+  setBold(false);
+  setFontSize(points);
+  CurrentY = forms::roundHalfEven(Rezult->Top() + below);
+  return forms::roundHalfEven(Rezult->Left() + 1);
+}
+
 void Quiz::Oshist() {
   cls();
   for (int k = 1; k <= 4; ++k) answer(k)->setCaption(QString());

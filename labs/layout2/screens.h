@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <array>
 
 #include "shell/screens.h"
@@ -39,6 +40,11 @@ shell::ArrowsDesign pictArrows(double y, double forwardX, double forwardWidth, d
 // ЛАБОРАТОРИЯ and ТЕОРИЯ side by side over "Выход" (or the doors a program places itself), the
 // author's name at the bottom left.
 shell::TitleDesign titleDesign();
+
+// Where a title picture of the layout frames its doors: titleDesign()'s ЛАБОРАТОРИЯ and ТЕОРИЯ
+// (2280 and 5400, 3960 twips, each 1935 x 495) in pixels, in frames 10 pixels wide.
+inline constexpr std::array<QRect, 2> kTitleDoors{QRect(152, 264, 129, 33), QRect(360, 264, 129, 33)};
+inline constexpr int kTitleDoorMargin = 10;
 
 class Title : public shell::TitulList {
  public:
@@ -132,6 +138,12 @@ class Quiz : public shell::KontrVopr {
   // otvet1..otvet4 by their number.
   forms::Button* answer(int k) const;
 
+ protected:
+  // The four text answers as captions of otvet1..otvet4 in regular MS Sans Serif of `points`.
+  void showTextAnswers(const std::array<QString, 4>& texts, double points);
+  // The explanation's type (regular, of `points`) and its first line: one unit right of the result
+  // panel's left edge and `below` units under its top, on whole units. Returns the lines' left edge.
+  double startExplanation(double below, double points);
 };
 
 // ---- Contents ----

@@ -217,26 +217,30 @@ QImage iszv() {
 }
 
 QImage titleArt() {
-  QImage image = shell::drawing::blank(kTitleSize, QColor(255, 0, 0));
+  // The plaque: blue band, green band, light green field. The doors are ЛАБОРАТОРИЯ at (200, 304)
+  // and ТЕОРИЯ at (448, 304), each 129 x 33 pixels (Cmd1 and Cmd2 at 3000 and 6720, 4560 twips,
+  // 1935 x 495).
+  const shell::TitlePicture picture{.size = kTitleSize,
+                                    .plaque = QRect(16, 14, 718, 426),
+                                    .field = QColor(200, 255, 200),
+                                    .greenBand = true,
+                                    .emblemCentre = QPoint(148, 148),
+                                    .emblemRadius = 106,
+                                    .topicBox = QRect(276, 44, 446, 116),
+                                    .topic = QStringLiteral("ДИНАМИЧЕСКИЕ ЗВЕНЬЯ\nИ ИХ ХАРАКТЕРИСТИКИ"),
+                                    .topicFont = serif(25, true, true),
+                                    .topicColour = QColor(0, 0, 255),
+                                    .rules = QPoint(296, 168),
+                                    .rulesWidth = 406,
+                                    .doors = {QRect(200, 304, 129, 33), QRect(448, 304, 129, 33)},
+                                    .doorMargin = 12};
+  QImage image = shell::drawTitlePicture(picture);
+
+  // The subject under the rules.
   QPainter p(&image);
   crisp(p);
-
-  // The plaque: blue band, green band, light green field.
-  shell::drawPlaque(p, QRect(16, 14, 718, 426), QColor(200, 255, 200), true);
-
-  shell::drawEmblem(p, QPoint(148, 148), 106);
-
-  // The topic title over two red rules, the subject below.
-  const QRect titleBox(276, 44, 446, 116);
-  text(p, titleBox, Qt::AlignCenter, QStringLiteral("ДИНАМИЧЕСКИЕ ЗВЕНЬЯ\nИ ИХ ХАРАКТЕРИСТИКИ"), serif(25, true, true),
-       QColor(0, 0, 255));
-  shell::drawTitleRules(p, 296, 168, 406);
   text(p, QRect(276, 190, 446, 44), Qt::AlignCenter, QStringLiteral("временные характеристики"), serif(22, false, true),
        Qt::black);
-
-  // The two frames the door buttons stand in: ЛАБОРАТОРИЯ at (200, 304) and ТЕОРИЯ at (448, 304),
-  // each 129 x 33 pixels (Cmd1 and Cmd2 at 3000 and 6720, 4560 twips, 1935 x 495).
-  for (const int left : {200, 448}) shell::drawDoorFrame(p, QRect(left, 304, 129, 33), 12);
   return image;
 }
 

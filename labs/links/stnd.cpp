@@ -72,8 +72,6 @@ Stnd::Stnd(Program& program)
   Slider1->onKeyUp = [this](int keyCode, int shift) { Slider1_KeyUp(keyCode, shift); };
 }
 
-bool Stnd::descriptionView() const { return program_.mod().NStrL == program_.plan().standDescription; }
-
 // ---- Drawing the bench ----
 
 void Stnd::Stend() {

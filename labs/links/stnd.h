@@ -82,7 +82,6 @@ class Stnd : public shell::VirtStend {
   std::int16_t XLuch = 0, XNach = 0, XKon = 0, YNul = 0;
 
  private:
-  bool descriptionView() const;
   void showLink(int type);
   void timeMark();
   void beamStroke(float from, float to, const QColor& colour);

@@ -2,7 +2,6 @@
 
 #include <QStringList>
 
-#include "forms/numeric.h"
 #include "labs/phase/module.h"
 #include "labs/phase/program.h"
 #include "labs/phase/quiz_pictures.h"
@@ -189,10 +188,7 @@ void Sn1v::Strankv(shell::Page page) {
   if (!v) return;
   printQuestion(v->lines);
   if (v->pictureArray == 0) {
-    for (int k = 1; k <= 4; ++k) {
-      answer(k)->setFont(forms::FontSpec{forms::kSansSerif, v->buttonPoints});
-      answer(k)->setCaption(v->texts[k - 1]);
-    }
+    showTextAnswers(v->texts, v->buttonPoints);
     return;
   }
   const std::array<forms::PictureBox*, 5>& source = v->pictureArray == 2 ? otv2_1 : v->pictureArray == 3 ? otv3 : otv4;
@@ -205,11 +201,7 @@ void Sn1v::Strankv(shell::Page page) {
 void Sn1v::otveti() {
   const Explanation* p = shell::entryOfPage(explanations(), kFirstPage, m().NStrL);
   if (!p) return;
-  setBold(false);
-  setFontSize(p->points);
-  // Every line starts one unit right of the panel's left edge, on whole units.
-  const double x = forms::roundHalfEven(Rezult->Left() + 1);
-  CurrentY = forms::roundHalfEven(Rezult->Top() + p->below);
+  const double x = startExplanation(p->below, p->points);
   linesAt(x, p->lines);
   if (!p->blueLines.isEmpty()) {
     ForeColor = QColor(0, 0, 220);

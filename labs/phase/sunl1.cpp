@@ -8,7 +8,7 @@
 namespace derivon {
 
 Sunl1::Sunl1(Program& program)
-    : shell::LabStran(
+    : layout2::Manual(
           program,
           layout2::screenDesign(QStringLiteral("Sunl1"), layout2::kPageScale, design::kPageBack, design::kCaption),
           layout2::pictArrows(6285, 1320, 735, 0, 615, 600, 735)) {
@@ -23,9 +23,7 @@ Sunl1::Sunl1(Program& program)
 }
 
 void Sunl1::Stranl(shell::Page page) {
-  // The page frame: "стр." and the number, further right for one digit. Italic and underline
-  // are left as the last page left them (off).
-  shell::printPageNumber(*this, page < 10 ? 180 : 177, page, true);
+  printPageFrame(page);
   pages().draw(*this, page);  // a page of another screen gets the frame only
 }
 

@@ -8,6 +8,7 @@
 
 #include "forms/formula.h"
 #include "labs/layout2/bench_pictures.h"
+#include "labs/layout2/screens.h"
 #include "labs/random/formulas.h"
 #include "shell/drawing.h"
 #include "shell/title_art.h"
@@ -87,35 +88,32 @@ void output(QPainter& p, int postX, int row, int width, const QColor& ring) {
 // ---- Title ----
 
 QImage title() {
-  QImage image = shell::drawing::blank(kTitleSize, QColor(255, 0, 0));
-  QPainter p(&image);
-  crisp(p);
-
-  // The plaque: a light blue field in a blue border; the author's name stands on the red below it.
-  shell::drawPlaque(p, QRect(12, 12, 608, 396), QColor(215, 240, 255), false);
-
-  const QRect block1 = shell::drawEmblem(p, QPoint(128, 118), 88);
+  // A light blue plaque in a blue border; the author's name stands on the red below it.
+  const shell::TitlePicture picture{
+      .size = kTitleSize,
+      .plaque = QRect(12, 12, 608, 396),
+      .field = QColor(215, 240, 255),
+      .emblemCentre = QPoint(128, 118),
+      .emblemRadius = 88,
+      .topicBox = QRect(226, 40, 390, 132),
+      .topic = QStringLiteral("СЛУЧАЙНЫЕ  ПРОЦЕССЫ\nВ  АВТОМАТИЧЕСКИХ\nСИСТЕМАХ  УПРАВЛЕНИЯ"),
+      .topicFont = serif(20, true),
+      .rules = QPoint(246, 180),
+      .rulesWidth = 350,
+      .doors = layout2::kTitleDoors,
+      .doorMargin = layout2::kTitleDoorMargin};
   // The first block carries a random realisation: this is the loop under random inputs.
-  p.setRenderHint(QPainter::Antialiasing, true);
-  p.setPen(QPen(Qt::black, 1.6));
-  const QPointF o = QPointF(block1.left() + 4, block1.center().y() + 1);
-  const double jumps[] = {0, -6, 4, -9, 2, 7, -3, 5, -7, 1, 6, -4, 3};
-  QPolygonF trace;
-  const double step = (block1.width() - 8) / double(std::size(jumps) - 1);
-  for (std::size_t i = 0; i < std::size(jumps); ++i) trace << o + QPointF(i * step, jumps[i]);
-  p.drawPolyline(trace);
-  p.setRenderHint(QPainter::Antialiasing, false);
-
-  // The topic title in red capitals over two red rules.
-  const QRect titleBox(226, 40, 390, 132);
-  text(p, titleBox, Qt::AlignCenter, QStringLiteral("СЛУЧАЙНЫЕ  ПРОЦЕССЫ\nВ  АВТОМАТИЧЕСКИХ\nСИСТЕМАХ  УПРАВЛЕНИЯ"),
-       serif(20, true), QColor(255, 0, 0));
-  shell::drawTitleRules(p, 246, 180, 350);
-
-  // The frames the two door buttons stand in: ЛАБОРАТОРИЯ at (152, 264) and ТЕОРИЯ at
-  // (360, 264), each 129 x 33 pixels (Cmd1 and Cmd2 at 2280 and 5400, 3960 twips).
-  for (const int leftEdge : {152, 360}) shell::drawDoorFrame(p, QRect(leftEdge, 264, 129, 33), 10);
-  return image;
+  return shell::drawTitlePicture(picture, [](QPainter& p, const QRect& block1) {
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(Qt::black, 1.6));
+    const QPointF o = QPointF(block1.left() + 4, block1.center().y() + 1);
+    const double jumps[] = {0, -6, 4, -9, 2, 7, -3, 5, -7, 1, 6, -4, 3};
+    QPolygonF trace;
+    const double step = (block1.width() - 8) / double(std::size(jumps) - 1);
+    for (std::size_t i = 0; i < std::size(jumps); ++i) trace << o + QPointF(i * step, jumps[i]);
+    p.drawPolyline(trace);
+    p.setRenderHint(QPainter::Antialiasing, false);
+  });
 }
 
 // ---- The stand ----
@@ -256,14 +254,9 @@ QImage sa(bool closed) {
   QImage image = shell::drawing::blank(kSaSize, Qt::white);
   QPainter p(&image);
   crisp(p);
-  leadAcross(p, 0, 6, kSaRow);
-  leadAcross(p, 27, kSaSize.width() - 1, kSaRow);
-  p.setRenderHint(QPainter::Antialiasing, true);
-  p.setPen(QPen(QColor(48, 48, 48), 2.5, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(QPointF(7, kSaRow), closed ? QPointF(27, kSaRow) : QPointF(24, kSaRow - 13));
-  p.setRenderHint(QPainter::Antialiasing, false);
-  post(p, QPoint(7, kSaRow), kSignalRing, 2);
-  post(p, QPoint(27, kSaRow), kSignalRing, 2);
+  shell::drawing::knifeSwitch(p, kSaSize.width(), QPoint(7, kSaRow), QPoint(27, kSaRow),
+                              closed ? QPointF(27, kSaRow) : QPointF(24, kSaRow - 13),
+                              QPen(QColor(48, 48, 48), 2.5, Qt::SolidLine, Qt::RoundCap), 2);
   text(p, QRect(0, kSaRow + 4, kSaSize.width(), 13), Qt::AlignCenter, QStringLiteral("SA"), sans(8.25, true),
        kDeviceName);
   return image;

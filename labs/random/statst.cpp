@@ -16,15 +16,15 @@ namespace jostrel {
 
 using forms::single;
 using forms::toInt16;
+using layout2::heightOf;
+using layout2::leftOf;
+using layout2::topOf;
+using layout2::widthOf;
 
 namespace {
 
-// A control's place as the stand reads it: 32-bit floats in the stand's units, taken into
-// double-precision expressions.
-double leftOf(const forms::Control& c) { return single(c.Left()); }
-double topOf(const forms::Control& c) { return single(c.Top()); }
-double widthOf(const forms::Control& c) { return single(c.Width()); }
-double heightOf(const forms::Control& c) { return single(c.Height()); }
+// The oscilloscope's screen in the laboratory's palette.
+const layout2::ScreenLook kScreenLook{design::kScreen, design::kGrid};
 
 // The beams' range on the screen: 250 V or A above the zero line (1250 units at 5 a volt), and
 // down to the screen's lower edge, one grid row (180 units) below it.
@@ -113,11 +113,7 @@ Statst::Statst(Program& program)
 void Statst::groundMark(double d, const forms::Control& device) {
   XZem = toInt16(widthOf(device) + leftOf(device) - d);
   YZem = toInt16(heightOf(device) + topOf(device));
-  polyline({{double(XZem), double(YZem)},
-            {double(XZem), YZem + 100.0},
-            {XZem - 50.0, YZem + 100.0},
-            {XZem + 50.0, YZem + 100.0}},
-           design::kGround);
+  layout2::drawGroundSymbol(*this, XZem, YZem, 100, design::kGround);
 }
 
 void Statst::Stend() {
@@ -248,15 +244,11 @@ void Statst::regulatorBox() {
 }
 
 void Statst::ZadNapr() {
-  XInd = toInt16(leftOf(*Zadustr) + 300);
-  YInd = toInt16(topOf(*Zadustr) + 180);
-  fillBox(XInd, YInd, XInd + 500, YInd + 260, design::kIndicator);
   model.Zad = single(Slider1->value() / 10.0);
-  CurrentX = leftOf(*Zadustr) + 350;
-  CurrentY = topOf(*Zadustr) + 180;
-  setFontSize(14);
-  ForeColor = design::kIndicatorReading;
-  print(forms::format00(model.Zad));
+  const QPoint window =
+      layout2::showSettingReading(*this, *Zadustr, model.Zad, design::kIndicator, design::kIndicatorReading);
+  XInd = toInt16(window.x());
+  YInd = toInt16(window.y());
 }
 
 // ---- Modes ----
@@ -376,10 +368,7 @@ void Statst::Sxema() {
 // ---- Oscilloscope ----
 
 void Statst::Oscil() {
-  DrawWidth = 1;
-  X0 = single(leftOf(*Osc) + 80);
-  Y0 = single(topOf(*Osc) + 180);
-  box(X0, Y0, X0 + 2085.0, Y0 + 1450.0, design::kGrid);
+  layout2::drawScreenFrame(*this, *Osc, X0, Y0, kScreenLook);
   Oshist();
   // The common terminal's mark under the oscilloscope.
   DrawWidth = 2;
@@ -391,7 +380,7 @@ void Statst::Oscil() {
 }
 
 void Statst::Oshist() {
-  layout2::clearScreenWithGrid(*this, X0, Y0, ShX, ShY);
+  layout2::clearScreenWithGrid(*this, X0, Y0, ShX, ShY, kScreenLook);
   model.NTakt = 0;
   if (recorder.Zapis) realisationNumber();
 }

@@ -52,8 +52,6 @@ class Statst : public shell::VirtStend, public layout2::SetpointSlider {
   void upr_Click();      // "Установка К" / "Установка Т"
   void vozrupr_Click();  // "возврат" of the regulator's setting
 
-  bool descriptionView() const { return m().NStrL == plan().standDescription; }
-
   // ---- Controls ----
   forms::Button* Isx;
   forms::Button* Rab;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "labs/layout2/bench_pictures.h"
+#include "labs/layout2/screens.h"
 #include "shell/drawing.h"
 #include "shell/plane.h"
 #include "shell/title_art.h"
@@ -49,32 +50,31 @@ void slidingSketch(QPainter& p, const QRect& box) {
 }  // namespace
 
 QImage title() {
-  QImage image = shell::drawing::blank(kTitleSize, QColor(255, 0, 0));
-  QPainter p(&image);
-  crisp(p);
-
-  // The plaque: a light yellow field in a blue border with a green band; the author's name
-  // stands on the red below it.
-  shell::drawPlaque(p, QRect(12, 12, 608, 396), QColor(255, 255, 205), true);
-
-  const QRect block1 = shell::drawEmblem(p, QPoint(128, 122), 86);
+  // A light yellow plaque with a green band; the author's name stands on the red below it.
+  const shell::TitlePicture picture{.size = kTitleSize,
+                                    .plaque = QRect(12, 12, 608, 396),
+                                    .field = QColor(255, 255, 205),
+                                    .greenBand = true,
+                                    .emblemCentre = QPoint(128, 122),
+                                    .emblemRadius = 86,
+                                    .topicBox = QRect(232, 42, 370, 126),
+                                    .topic = QStringLiteral("СКОЛЬЗЯЩИЕ  РЕЖИМЫ\nНЕЛИНЕЙНЫХ  СИСТЕМ\nРЕГУЛИРОВАНИЯ"),
+                                    .topicFont = serif(20, true),
+                                    .rules = QPoint(250, 178),
+                                    .rulesWidth = 334,
+                                    .doors = layout2::kTitleDoors,
+                                    .doorMargin = layout2::kTitleDoorMargin};
   // The first block carries the ideal relay's characteristic: the loop is a relay system.
-  p.setPen(QPen(Qt::black, 2));
-  const QPoint m = block1.center() + QPoint(1, 1);
-  p.drawPolyline(QPolygon({m + QPoint(-12, 7), m + QPoint(0, 7), m + QPoint(0, -7), m + QPoint(12, -7)}));
-
-  // The topic in red capitals over two red rules.
-  const QRect titleBox(232, 42, 370, 126);
-  text(p, titleBox, Qt::AlignCenter, QStringLiteral("СКОЛЬЗЯЩИЕ  РЕЖИМЫ\nНЕЛИНЕЙНЫХ  СИСТЕМ\nРЕГУЛИРОВАНИЯ"),
-       serif(20, true), QColor(255, 0, 0));
-  shell::drawTitleRules(p, 250, 178, 334);
-
-  // The frames the two door buttons stand in: ЛАБОРАТОРИЯ at (152, 264) and ТЕОРИЯ at
-  // (360, 264), each 129 x 33 pixels (Cmd1 and Cmd2 at 2280 and 5400, 3960 twips).
-  for (const int leftEdge : {152, 360}) shell::drawDoorFrame(p, QRect(leftEdge, 264, 129, 33), 10);
+  QImage image = shell::drawTitlePicture(picture, [](QPainter& p, const QRect& block1) {
+    p.setPen(QPen(Qt::black, 2));
+    const QPoint m = block1.center() + QPoint(1, 1);
+    p.drawPolyline(QPolygon({m + QPoint(-12, 7), m + QPoint(0, 7), m + QPoint(0, -7), m + QPoint(12, -7)}));
+  });
 
   // Right of the doors, what the laboratory is about: a trajectory sliding along the switching
   // line, with its name.
+  QPainter p(&image);
+  crisp(p);
   slidingSketch(p, QRect(503, 226, 102, 102));
   text(p, QRect(500, 330, 108, 36), Qt::AlignCenter, QStringLiteral("скользящий\nрежим"), serif(11, true, true),
        QColor(0, 0, 160));
@@ -144,14 +144,9 @@ QImage knifeSwitch(bool closed) {
   QPainter p(&image);
   crisp(p);
   const QPoint hinge(8, kSaRow), contact(kSaSize.width() - 8, kSaRow);
-  leadAcross(p, 0, hinge.x(), kSaRow);
-  leadAcross(p, contact.x(), kSaSize.width() - 1, kSaRow);
-  p.setRenderHint(QPainter::Antialiasing, true);
-  p.setPen(QPen(QColor(90, 90, 90), 3, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(hinge, closed ? contact : QPoint(contact.x() - 4, kSaRow - 15));
-  p.setRenderHint(QPainter::Antialiasing, false);
-  post(p, hinge, kSignalRing);
-  post(p, contact, kSignalRing);
+  shell::drawing::knifeSwitch(p, kSaSize.width(), hinge, contact,
+                              closed ? contact : QPoint(contact.x() - 4, kSaRow - 15),
+                              QPen(QColor(90, 90, 90), 3, Qt::SolidLine, Qt::RoundCap));
   text(p, QRect(0, 30, kSaSize.width(), 16), Qt::AlignCenter, QStringLiteral("SA"), sans(9, true), QColor(0, 0, 96));
   return image;
 }

@@ -3,7 +3,6 @@
 #include <QStringList>
 #include <array>
 
-#include "forms/numeric.h"
 #include "labs/sliding/module.h"
 #include "labs/sliding/program.h"
 
@@ -110,22 +109,14 @@ void Sn1v::Strankv(shell::Page page) {
   const Question* q = questionOfPage(page);
   if (!q) return;
   printQuestion(q->lines);
-  for (int k = 1; k <= 4; ++k) {
-    answer(k)->setFont(forms::FontSpec{forms::kSansSerif, q->buttonPoints});
-    answer(k)->setCaption(q->answers[k - 1]);
-  }
+  showTextAnswers(q->answers, q->buttonPoints);
 }
 
 void Sn1v::otveti() {
   const Explanation* e = shell::entryOfPage(explanations(), kFirstPage, m().NStrL);
   if (!e) return;
-  // Regular 10-point type, black as the verdict left it; every line on whole units one unit
-  // right of the panel's left edge.
-  setBold(false);
-  setFontSize(10);
-  const double x = forms::roundHalfEven(Rezult->Left() + 1);
-  CurrentY = forms::roundHalfEven(Rezult->Top() + e->below);
-  linesAt(x, e->lines);
+  // Regular 10-point type, black as the verdict left it.
+  linesAt(startExplanation(e->below, 10), e->lines);
 }
 
 }  // namespace malvoret

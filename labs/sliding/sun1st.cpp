@@ -12,6 +12,9 @@ namespace malvoret {
 
 using forms::single;
 using forms::toInt16;
+using layout2::leftOf;
+using layout2::topOf;
+using layout2::widthOf;
 
 namespace {
 

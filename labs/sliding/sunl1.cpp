@@ -8,7 +8,7 @@
 namespace malvoret {
 
 Sunl1::Sunl1(Program& program)
-    : shell::LabStran(
+    : layout2::Manual(
           program,
           layout2::screenDesign(QStringLiteral("Sunl1"), layout2::kPageScale, design::kPageBack, design::kCaption),
           layout2::pictArrows(6319, 1440, 735, 0, 735, 720, 735)) {
@@ -22,9 +22,7 @@ Sunl1::Sunl1(Program& program)
 }
 
 void Sunl1::Stranl(shell::Page page) {
-  // Two-digit numbers start 3 units further left. Italic and underline are left as the last page
-  // left them (off).
-  shell::printPageNumber(*this, page < 10 ? 180 : 177, page, true);
+  printPageFrame(page);
   pages().draw(*this, page);  // a page of another screen gets the frame only
 }
 

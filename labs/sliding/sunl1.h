@@ -3,14 +3,14 @@
 // them. The screen is here and in sunl1.cpp, its pages in sunl1_pages.cpp.
 #pragma once
 
+#include "labs/layout2/manual.h"
 #include "shell/page_table.h"
-#include "shell/screens.h"
 
 namespace malvoret {
 
 class Program;
 
-class Sunl1 : public shell::LabStran {
+class Sunl1 : public layout2::Manual {
  public:
   explicit Sunl1(Program& program);
   // The page frame ("стр." and the number, bold), then the page itself.

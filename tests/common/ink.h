@@ -2,6 +2,8 @@
 // the ground they were drawn on.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QColor>
 #include <QImage>
 #include <QPointF>
@@ -9,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <vector>
 
 namespace course_test {
 
@@ -50,6 +53,29 @@ inline bool terminalNear(const QImage& image, QPointF end) {
 // at (leftTwips, topTwips), in the picture's pixels.
 inline QPointF onPicture(double x, double y, double leftTwips, double topTwips) {
   return {x * 1.896 / 15 - leftTwips / 15, y * 1.359 / 15 - topTwips / 15};
+}
+
+// A device's picture as the stand places it: its name, the picture and its place in twips.
+struct PlacedPicture {
+  const char* name;
+  QImage image;
+  double leftTwips, topTwips;
+};
+
+// Where one of the stand's wires ends on a device (stand units), and what the end is.
+struct WireEnd {
+  const PlacedPicture* device;
+  const char* what;
+  double x, y;
+};
+
+// Every wire ends at a terminal of its device's picture.
+inline void expectTerminalsAtWireEnds(const std::vector<WireEnd>& ends) {
+  for (const WireEnd& e : ends) {
+    const QPointF at = onPicture(e.x, e.y, e.device->leftTwips, e.device->topTwips);
+    EXPECT_TRUE(terminalNear(e.device->image, at))
+        << e.device->name << " " << e.what << " at " << at.x() << ", " << at.y();
+  }
 }
 
 }  // namespace course_test

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -69,6 +70,22 @@ inline std::vector<forms::DrawOp> recorded(const forms::Canvas& canvas, forms::D
   return found;
 }
 
+// The last text printed with its top left corner at (x, y).
+inline std::optional<QString> printedAt(const forms::Canvas& screen, double x, double y) {
+  const auto& ops = screen.recording();
+  for (auto it = ops.rbegin(); it != ops.rend(); ++it)
+    if (it->kind == forms::DrawOp::Print && it->x1 == x && it->y1 == y) return it->text;
+  return std::nullopt;
+}
+
+// Lines of one colour in the order they were drawn.
+inline std::vector<forms::DrawOp> linesOf(const forms::Canvas& screen, const QColor& color) {
+  std::vector<forms::DrawOp> lines;
+  for (const forms::DrawOp& op : screen.recording())
+    if (op.kind == forms::DrawOp::Line && op.color == color) lines.push_back(op);
+  return lines;
+}
+
 // The first print of exactly `text`.
 inline std::optional<forms::DrawOp> printed(const forms::Canvas& canvas, const QString& text) {
   for (const forms::DrawOp& op : recorded(canvas, forms::DrawOp::Print))
@@ -110,6 +127,38 @@ inline void expectPrintedAs(const forms::DrawOp& op, const FixedText& want) {
   if (want.y) {
     EXPECT_EQ(op.y1, *want.y);
   }
+}
+
+// Every fixed text on its page (`open` shows and draws a page of `screen`) as it must stand.
+inline void expectFixedTexts(const std::vector<FixedText>& texts, const forms::Canvas& screen,
+                             const std::function<void(int)>& open) {
+  for (const FixedText& want : texts) {
+    SCOPED_TRACE(testing::Message() << want.page << ": " << want.text.toStdString());
+    open(want.page);
+    const std::optional<forms::DrawOp> op = printed(screen, want.text);
+    ASSERT_TRUE(op.has_value());
+    expectPrintedAs(*op, want);
+  }
+}
+
+// A picture in a page's running line, on the page drawn now: it stands `dx` and `dy` from the
+// print position (where the print `textBefore` ends, or the left edge when it starts the line) and
+// the print `textAfter` goes on along the same line `gapAfter` units right of it.
+inline void expectPictureInLine(const forms::Canvas& page, const PageUnits& units, const forms::Image& picture,
+                                const QString& textBefore, const QString& textAfter, double dx, double dy,
+                                double gapAfter = 1) {
+  const std::optional<forms::DrawOp> after = printed(page, textAfter);
+  ASSERT_TRUE(after.has_value());
+  double x = 0;
+  if (!textBefore.isEmpty()) {
+    const std::optional<forms::DrawOp> before = printed(page, textBefore);
+    ASSERT_TRUE(before.has_value());
+    EXPECT_EQ(before->y1, after->y1);
+    x = before->x1 + units.widthOf(*before);
+  }
+  EXPECT_NEAR(picture.Left(), x + dx, 1e-9);
+  EXPECT_NEAR(picture.Top(), after->y1 + dy, 1e-9);
+  EXPECT_NEAR(after->x1, picture.Left() + picture.Width() + gapAfter, 1e-9);
 }
 
 // The names of the pictures now visible.

@@ -13,7 +13,7 @@ namespace course_test {
 
 // Clicks the named control of a screen; false when there is no such control or the student
 // could not click it (hidden or disabled).
-inline bool click(forms::Screen& screen, const QString& name) {
+inline bool tryClick(forms::Screen& screen, const QString& name) {
   forms::Control* control = screen.control(name);
   return control && control->click();
 }

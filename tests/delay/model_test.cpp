@@ -15,10 +15,13 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/delay/worked_values.h"
+
 namespace {
 
 using wendolt::DelayLine;
 using wendolt::Model;
+using wendolt_test::asPrinted;
 
 float f(double v) { return static_cast<float>(v); }
 
@@ -27,15 +30,6 @@ float itemValue(std::string_view text) {
   float value = 0;
   std::from_chars(text.data(), text.data() + text.size(), value);
   return value;
-}
-
-// The value printed with as many decimals as the worked value `like` has.
-std::string asPrinted(double value, std::string_view like) {
-  const auto point = like.find('.');
-  const int decimals = point == std::string_view::npos ? 0 : int(like.size() - point - 1);
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  return text;
 }
 
 // ---- The object keypad ----
@@ -245,18 +239,7 @@ TEST(Loop, ProportionalWorkedValues) {
 }
 
 TEST(Loop, FirstTicksOfTheOtherRegulators) {
-  struct Worked {
-    std::int16_t type;
-    const char* u[2];
-    const char* integ[2];  // nullptr: not part of the worked values
-    const char* y[2];
-  };
-  const Worked cases[] = {
-      {wendolt::kPI, {"2.75", "2.949583"}, {"0.25", "0.4954167"}, {"0.09166667", "0.1869306"}},
-      {wendolt::kPD, {"50", "10.83333"}, {"-22.5", "-26.25"}, {"1.666667", "1.972222"}},
-      {wendolt::kI, {"0.25", "0.4995833"}, {nullptr, nullptr}, {"0.008333334", "0.02470833"}},
-  };
-  for (const Worked& w : cases) {
+  for (const wendolt_test::RegulatorFirstTicks& w : wendolt_test::kRegulatorFirstTicks) {
     Settings s;  // object 3, setpoint 5, the lists' first items, tau 0
     s.type = w.type;
     const auto ticks = run(s, 2);

@@ -92,12 +92,7 @@ TEST_F(WendoltNavigation, LabContentsOpensEachChapter) {
     ASSERT_EQ(top(), &contents);
     EXPECT_EQ(contents.ogl->listIndex(), 0);
     EXPECT_TRUE(showsPageNumber(contents, 2));
-    contents.ogl->setListIndex(r.item);
-    click(contents, "Pict1");
-    EXPECT_EQ(top(), screenNamed(r.screen));
-    EXPECT_EQ(mod().NStrL, r.page);
-    EXPECT_FALSE(contents.shown());
-    EXPECT_TRUE(showsPageNumber(*top(), r.page));
+    course_test::expectLabChapterOpens(student, contents, r.item, screenNamed(r.screen), r.page);
   }
 }
 

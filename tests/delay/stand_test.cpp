@@ -10,26 +10,20 @@
 #include <vector>
 
 #include "forms/numeric.h"
+#include "tests/common/loop_stand_checks.h"
 #include "tests/common/page_checks.h"
 #include "wendolt_fixture.h"
 #include "wendolt_student.h"
+#include "worked_values.h"
 
 namespace wendolt_test {
 
 namespace {
 
+using course_test::linesOf;
 using forms::DrawOp;
 
 float f(double v) { return static_cast<float>(v); }
-
-// A value printed with as many decimals as the worked value has.
-std::string asPrinted(double value, const std::string& like) {
-  const auto point = like.find('.');
-  const int decimals = point == std::string::npos ? 0 : int(like.size() - point - 1);
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  return text;
-}
 
 // The output of a P loop on the object Kob / (Tob p + 1) delayed by n ticks, tick by tick:
 // the lag's output taken n ticks late, 0 before it arrives.
@@ -51,13 +45,6 @@ const QColor kSetpointTrace(0, 0, 220);
 const QColor kTimeMark(0, 0, 0);
 const QColor kScreen(0, 255, 255);
 
-std::vector<DrawOp> linesOf(const forms::Screen& screen, const QColor& color) {
-  std::vector<DrawOp> lines;
-  for (const DrawOp& op : course_test::recorded(screen, DrawOp::Line))
-    if (op.color == color) lines.push_back(op);
-  return lines;
-}
-
 class WendoltStand : public Wendolt {
  protected:
   // The stand at work on an object, its setpoint set, the work mode on (the timer runs).
@@ -76,16 +63,7 @@ class WendoltStand : public Wendolt {
     }
     return y;
   }
-  QString setpointReading(const wendolt::Sulst& st) {
-    const std::optional<DrawOp> last = lastPrintAt(st, f(st.Zadustr->Left()) + 350.0, f(st.Zadustr->Top()) + 180.0);
-    return last ? last->text : QStringLiteral("(nothing)");
-  }
-  static std::optional<DrawOp> lastPrintAt(const forms::Screen& screen, double x, double y) {
-    std::optional<DrawOp> found;
-    for (const DrawOp& op : course_test::recorded(screen, DrawOp::Print))
-      if (op.x1 == x && op.y1 == y) found = op;
-    return found;
-  }
+  QString setpointReading(const wendolt::Sulst& st) { return course_test::settingDisplay(st); }
 };
 
 TEST_F(WendoltStand, EveryEntryPutsTheStandInItsInitialStateAndKeepsTheParameters) {
@@ -195,18 +173,7 @@ TEST_F(WendoltStand, LoopRunsAsItsRecurrenceWithTheWorkedValues) {
 
 TEST_F(WendoltStand, EveryRegulatorRunsOnTheListsFirstItemsBeforeItsFrameIsOpened) {
   // Object 3, setpoint 5, tau 0; the type chosen with "Установка W(p)" alone.
-  struct Worked {
-    int type;
-    const char* u[2];
-    const char* integ[2];  // nullptr: not part of the worked values
-    const char* y[2];
-  };
-  const Worked cases[] = {
-      {wendolt::kPI, {"2.75", "2.949583"}, {"0.25", "0.4954167"}, {"0.09166667", "0.1869306"}},
-      {wendolt::kPD, {"50", "10.83333"}, {"-22.5", "-26.25"}, {"1.666667", "1.972222"}},
-      {wendolt::kI, {"0.25", "0.4995833"}, {nullptr, nullptr}, {"0.008333334", "0.02470833"}},
-  };
-  for (const Worked& w : cases) {
+  for (const RegulatorFirstTicks& w : kRegulatorFirstTicks) {
     wendolt::Sulst& st = openStand("03");
     for (int k = 1; k < w.type; ++k) click(st, "UstW");
     ASSERT_EQ(st.model.TipReg, w.type);

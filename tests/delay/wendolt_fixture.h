@@ -2,11 +2,8 @@
 // screens drew.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <QString>
 
-#include "forms/numbers.h"
 #include "labs/delay/program.h"
 #include "labs/delay/sauzogl.h"
 #include "labs/delay/sul1.h"
@@ -16,30 +13,19 @@
 #include "labs/delay/suz1.h"
 #include "labs/delay/suzv.h"
 #include "tests/common/page_checks.h"
-#include "tests/common/student.h"
+#include "tests/common/program_test.h"
 
 namespace wendolt_test {
 
-// Clicks the named control of a screen; fails the test when the student could not.
-inline void click(forms::Screen& screen, const QString& name) {
-  EXPECT_TRUE(course_test::click(screen, name)) << qPrintable(screen.name() + "." + name) << " cannot be clicked";
-}
-
+using course_test::click;
 using course_test::showsPageNumber;
 
-class Wendolt : public ::testing::Test {
+class Wendolt : public course_test::ProgramTest<wendolt::Program> {
  protected:
-  void SetUp() override {
-    forms::setDecimalSeparator(QLatin1Char('.'));
-    program.start();
-  }
   void TearDown() override {
     program.sulst().Timer1.setEnabled(false);
-    forms::setDecimalSeparator(QChar());
+    ProgramTest::TearDown();
   }
-
-  wendolt::Modul1& mod() { return program.mod(); }
-  forms::Screen* top() { return program.window().top(); }
 
   // From the title to the keypad (lab page 19) through the lab contents.
   wendolt::Sulv& openKeypad() {
@@ -56,9 +42,6 @@ class Wendolt : public ::testing::Test {
     EXPECT_EQ(top(), &program.sulst());
     return program.sulst();
   }
-
-  wendolt::Program program;
-  course_test::Student student{program};
 };
 
 }  // namespace wendolt_test

@@ -35,19 +35,10 @@ using course_test::terminalNear;
 
 TEST(BenchPictures, TerminalsWhereTheStandsWiresEnd) {
   // Wire ends in stand units (1.896 twips across, 1.359 down) and each device's place in twips.
-  struct Device {
-    const char* name;
-    QImage image;
-    double leftTwips, topTwips;
-  };
-  const Device zad{"Zadustr", zadustr(), 0, 840}, amp{"US", us(), 720, 3720}, nel{"NE", ne(), 3360, 3720},
+  using course_test::PlacedPicture;
+  const PlacedPicture zad{"Zadustr", zadustr(), 0, 840}, amp{"US", us(), 720, 3720}, nel{"NE", ne(), 3360, 3720},
       obj{"object", object(), 6000, 3720}, vm{"Volt", volt(), 2400, 2640}, scope{"Osc", osc(), 5040, 0};
-  struct End {
-    const Device* device;
-    const char* what;
-    double x, y;
-  };
-  const End ends[] = {
+  course_test::expectTerminalsAtWireEnds({
       {&zad, "output", 562, 1874},
       {&zad, "ground", 1028, 1854},
       {&amp, "setting input", 404, 3460},
@@ -69,12 +60,7 @@ TEST(BenchPictures, TerminalsWhereTheStandsWiresEnd) {
       {&scope, "input X", 2868, 1957},
       {&scope, "input 0", 2982, 1957},
       {&scope, "ground", 4876, 1987},
-  };
-  for (const End& e : ends) {
-    const QPointF at = course_test::onPicture(e.x, e.y, e.device->leftTwips, e.device->topTwips);
-    EXPECT_TRUE(terminalNear(e.device->image, at))
-        << e.device->name << " " << e.what << " at " << at.x() << ", " << at.y();
-  }
+  });
 }
 
 TEST(BenchPictures, WindowsWhereTheStandPrintsAreWhite) {

@@ -251,13 +251,7 @@ TEST_F(Manual, FixedTextsHaveTheirColourSizeStyleAndPlace) {
       {17, "5.  Содержание   отчета", {200, 0, 200}, 18, true, true, true, 2, 7},
       {17, " Отчет  должен  содержать :", {0, 0, 180}, 16, false, false, false, 2, {}},
   };
-  for (const course_test::FixedText& c : cases) {
-    SCOPED_TRACE(c.text.toStdString());
-    open(c.page);
-    const std::optional<DrawOp> op = printed(c.text);
-    ASSERT_TRUE(op.has_value());
-    course_test::expectPrintedAs(*op, c);
-  }
+  course_test::expectFixedTexts(cases, manual(), [this](int page) { open(page); });
 }
 
 TEST_F(Manual, ColouredRunsNameModesAndButtons) {

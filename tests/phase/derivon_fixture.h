@@ -2,12 +2,8 @@
 // screens drew.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <QString>
-#include <optional>
 
-#include "forms/numbers.h"
 #include "labs/phase/program.h"
 #include "labs/phase/sn1v.h"
 #include "labs/phase/sun1.h"
@@ -17,34 +13,16 @@
 #include "labs/phase/sunl1.h"
 #include "labs/phase/sunt1.h"
 #include "labs/phase/suntogl.h"
-#include "tests/common/student.h"
+#include "tests/common/page_checks.h"
+#include "tests/common/program_test.h"
 
 namespace derivon_test {
 
-// Clicks the named control of a screen; fails the test when the student could not.
-inline void click(forms::Screen& screen, const QString& name) {
-  EXPECT_TRUE(course_test::click(screen, name)) << qPrintable(screen.name() + "." + name) << " cannot be clicked";
-}
+using course_test::click;
+using course_test::showsPageNumber;
 
-// "стр. N" as the page frame prints it.
-inline bool showsPageNumber(const forms::Screen& screen, int page) {
-  const QStringList texts = screen.printedTexts();
-  for (int i = 0; i + 1 < texts.size(); ++i)
-    if (texts[i] == QStringLiteral("стр.") && texts[i + 1] == forms::plainNumber(page)) return true;
-  return false;
-}
-
-class Derivon : public ::testing::Test {
+class Derivon : public course_test::ProgramTest<derivon::Program> {
  protected:
-  void SetUp() override {
-    forms::setDecimalSeparator(QLatin1Char('.'));
-    program.start();
-  }
-  void TearDown() override { forms::setDecimalSeparator(QChar()); }
-
-  derivon::Modul1& mod() { return program.mod(); }
-  forms::Screen* top() { return program.window().top(); }
-
   // From the title to the keypad (lab page 19) through the lab contents.
   derivon::Sun1v& openKeypad() {
     student.openLabPage(program.plan().keypad);
@@ -66,9 +44,6 @@ class Derivon : public ::testing::Test {
     EXPECT_EQ(top(), &program.sun1st());
     return program.sun1st();
   }
-
-  derivon::Program program;
-  course_test::Student student{program};
 };
 
 }  // namespace derivon_test

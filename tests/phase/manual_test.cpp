@@ -99,19 +99,8 @@ TEST_F(Manual, TextGoesOnBesideThePicturesInTheLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.picture);
     open(c.page);
-    const std::optional<DrawOp> after = printed(c.textAfter);
-    ASSERT_TRUE(after.has_value());
-    double x = 0;
-    if (!c.textBefore.isEmpty()) {
-      const std::optional<DrawOp> before = printed(c.textBefore);
-      ASSERT_TRUE(before.has_value());
-      EXPECT_EQ(before->y1, after->y1);
-      x = before->x1 + kUnits.widthOf(*before);
-    }
-    forms::Image* picture = pictures().at(c.picture);
-    EXPECT_NEAR(picture->Left(), x + c.dx, 1e-9);
-    EXPECT_NEAR(picture->Top(), after->y1 + c.dy, 1e-9);
-    EXPECT_NEAR(after->x1, picture->Left() + picture->Width() + c.gapAfter, 1e-9);
+    course_test::expectPictureInLine(manual(), kUnits, *pictures().at(c.picture), c.textBefore, c.textAfter, c.dx, c.dy,
+                                     c.gapAfter);
   }
 
   // Page 8: the four buttons stand one under the other at x 2, a line of the captions' font apart.
@@ -263,13 +252,7 @@ TEST_F(Manual, FixedTextsHaveTheirColourSizeStyleAndPlace) {
       {21, " Отчет  должен  содержать :", {0, 0, 180}, 14, false, false, false, 2, {}},
       {21, " 4. Зависимости  перерегулирования  ", text, 14, false, false, false, 0, {}},
   };
-  for (const course_test::FixedText& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.page << ": " << c.text.toStdString());
-    open(c.page);
-    const std::optional<DrawOp> op = printed(c.text);
-    ASSERT_TRUE(op.has_value());
-    course_test::expectPrintedAs(*op, c);
-  }
+  course_test::expectFixedTexts(cases, manual(), [this](int page) { open(page); });
 }
 
 // A run that goes on along its line starts where the text before it ends.

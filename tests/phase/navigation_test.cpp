@@ -51,12 +51,7 @@ TEST_F(DerivonNavigation, LabContentsOpensEachChapter) {
     derivon::Sun1ogl& contents = program.sun1ogl();
     EXPECT_EQ(contents.ogl->listIndex(), 0);
     EXPECT_TRUE(showsPageNumber(contents, 2));
-    contents.ogl->setListIndex(r.item);
-    click(contents, "Pict1");
-    EXPECT_EQ(top(), screenNamed(r.screen));
-    EXPECT_EQ(mod().NStrL, r.page);
-    EXPECT_FALSE(contents.shown());
-    EXPECT_TRUE(showsPageNumber(*top(), r.page));
+    course_test::expectLabChapterOpens(student, contents, r.item, screenNamed(r.screen), r.page);
     click(*top(), "Pict3");
     ASSERT_EQ(top(), &program.sun1());
   }
@@ -87,12 +82,7 @@ TEST_F(DerivonNavigation, TheorySideWalksBetweenContentsAndTitle) {
     EXPECT_EQ(contents.List1->listIndex(), 0);
     EXPECT_FALSE(contents.List1->hasFocus());
     EXPECT_TRUE(showsPageNumber(contents, 1));
-    contents.List1->setListIndex(r.item);
-    click(contents, "Pict1");
-    EXPECT_EQ(top(), &program.sunt1());
-    EXPECT_EQ(mod().NStrT, r.page);
-    EXPECT_TRUE(showsPageNumber(program.sunt1(), r.page));
-    EXPECT_FALSE(contents.shown());
+    course_test::expectTheoryChapterOpens(student, contents, r.item, r.page);
     click(program.sunt1(), "Pict3");
     EXPECT_EQ(top(), &program.sun1());
     EXPECT_EQ(mod().NStrT, 1);

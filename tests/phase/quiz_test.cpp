@@ -8,11 +8,17 @@
 #include "derivon_fixture.h"
 #include "forms/text.h"
 #include "labs/phase/quiz_pictures.h"
+#include "tests/common/quiz_checks.h"
 
 namespace derivon_test {
 
 namespace {
 
+using course_test::heightOfPrint;
+using course_test::kRightVerdict;
+using course_test::kWrongVerdict;
+using course_test::VerdictLine;
+using course_test::widthOfPrint;
 using derivon::pictures::Portrait;
 
 // The right answer of each page.
@@ -30,17 +36,6 @@ const std::map<int, Explanation> kExplanations{
     {22, {7, 0, 10, 67, 1}}, {23, {4, 0, 10, 72, 2}}, {24, {6, 0, 10, 72, 3}},
     {25, {3, 0, 8, 67, 4}},  {26, {4, 4, 10, 67, 0}},
 };
-
-// A line of a verdict: its text, place from the result panel's top left, colour and type size.
-struct VerdictLine {
-  QString text;
-  double dx, dy;
-  QColor color;
-  double points;
-};
-const std::vector<VerdictLine> kRightVerdict{{QStringLiteral("Правильно !"), 25, 2, QColor(255, 0, 0), 18}};
-const std::vector<VerdictLine> kWrongVerdict{{QStringLiteral("Неверно."), 30, 1, QColor(0, 0, 0), 16},
-                                             {QStringLiteral("вот правильный ответ"), 15, 15, QColor(255, 0, 0), 12}};
 
 // The portraits of the picture pages, answers 1..4.
 const std::map<int, std::array<Portrait, 4>> kPortraitsOnPage{
@@ -62,28 +57,7 @@ class DerivonQuiz : public Derivon {
 
   // The prints of one answer: the recording starts afresh before the click.
   std::vector<forms::DrawOp> answer(derivon::Sn1v& quiz, const QString& control) {
-    quiz.clearRecording();
-    click(quiz, control);
-    std::vector<forms::DrawOp> prints;
-    for (const forms::DrawOp& op : quiz.recording())
-      if (op.kind == forms::DrawOp::Print) prints.push_back(op);
-    return prints;
-  }
-
-  // The width of a printed text in the screen's units, in the font it was printed in.
-  static double widthOf(derivon::Sn1v& quiz, const forms::DrawOp& op) {
-    const forms::FontSpec saved = quiz.Font;
-    quiz.Font = op.font;
-    const double width = quiz.textWidth(op.text);
-    quiz.Font = saved;
-    return width;
-  }
-  static double heightOf(derivon::Sn1v& quiz, const forms::DrawOp& op) {
-    const forms::FontSpec saved = quiz.Font;
-    quiz.Font = op.font;
-    const double height = quiz.textHeight();
-    quiz.Font = saved;
-    return height;
+    return course_test::printsOfClick(quiz, control);
   }
 
   static QString pictureAnswerOrButton(derivon::Sn1v& quiz, int k) {
@@ -108,15 +82,7 @@ TEST_F(DerivonQuiz, EveryAnswerOfEveryPageGetsItsVerdictAndTheSameExplanation) {
       ASSERT_EQ(prints.size(), verdictLines + e.plainLines + e.emphasisedLines);
 
       // The verdict at its place in the panel, bold; "Правильно !" underlined too.
-      for (std::size_t i = 0; i < verdictLines; ++i) {
-        const VerdictLine& v = verdict[i];
-        EXPECT_EQ(prints[i].text, v.text);
-        EXPECT_DOUBLE_EQ(prints[i].x1, left + v.dx);
-        EXPECT_DOUBLE_EQ(prints[i].y1, top_ + v.dy);
-        EXPECT_EQ(prints[i].color, v.color);
-        EXPECT_EQ(prints[i].font.points, v.points);
-        EXPECT_TRUE(prints[i].font.bold);
-      }
+      course_test::expectVerdict(prints, verdict, *quiz.Rezult);
       if (right_) {
         EXPECT_TRUE(prints[0].font.underline);
       }
@@ -135,8 +101,8 @@ TEST_F(DerivonQuiz, EveryAnswerOfEveryPageGetsItsVerdictAndTheSameExplanation) {
         EXPECT_FALSE(line.font.bold || line.font.italic || line.font.underline);
         const bool emphasised = i - verdictLines >= std::size_t(e.plainLines);
         EXPECT_EQ(line.color, emphasised ? QColor(0, 0, 220) : QColor(0, 0, 0)) << qPrintable(line.text);
-        EXPECT_LE(line.x1 + widthOf(quiz, line), right - 1) << qPrintable(line.text);
-        y += heightOf(quiz, line);
+        EXPECT_LE(line.x1 + widthOfPrint(quiz, line), right - 1) << qPrintable(line.text);
+        y += heightOfPrint(quiz, line);
       }
       EXPECT_LE(y, pictureTop) << "the explanation runs into its picture";
       if (k == 1) firstExplanation = explanation;

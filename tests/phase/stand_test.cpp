@@ -6,45 +6,21 @@
 
 #include "derivon_fixture.h"
 #include "forms/numeric.h"
+#include "tests/common/loop_stand_checks.h"
 
 namespace derivon_test {
 
 namespace {
 
+using course_test::chooseElement;
+using course_test::chooseGain;
+using course_test::linesOf;
+using course_test::printedAt;
+using course_test::setSetting;
+using course_test::settingDisplay;
 using forms::DrawOp;
 
 float f(double v) { return static_cast<float>(v); }
-
-// The last text printed with its top left corner at (x, y).
-std::optional<QString> printedAt(const forms::Screen& screen, double x, double y) {
-  const auto& ops = screen.recording();
-  for (auto it = ops.rbegin(); it != ops.rend(); ++it)
-    if (it->kind == DrawOp::Print && it->x1 == x && it->y1 == y) return it->text;
-  return std::nullopt;
-}
-
-QString voltmeter(const derivon::Sun1st& st) {
-  return printedAt(st, st.XVolt + 100, st.YVolt + 15).value_or(QStringLiteral("(nothing)"));
-}
-
-QString settingDisplay(const derivon::Sun1st& st) {
-  return printedAt(st, f(st.Zadustr->Left()) + 350.0, f(st.Zadustr->Top()) + 180.0).value_or("(nothing)");
-}
-
-// Lines of one colour in the order they were drawn.
-std::vector<DrawOp> linesOf(const forms::Screen& screen, const QColor& color) {
-  std::vector<DrawOp> lines;
-  for (const DrawOp& op : screen.recording())
-    if (op.kind == DrawOp::Line && op.color == color) lines.push_back(op);
-  return lines;
-}
-
-bool drewLine(const forms::Screen& screen, double x1, double y1, double x2, double y2, const QColor& color) {
-  for (const DrawOp& op : screen.recording())
-    if (op.kind == DrawOp::Line && op.color == color && op.x1 == x1 && op.y1 == y1 && op.x2 == x2 && op.y2 == y2)
-      return true;
-  return false;
-}
 
 const QColor kTrajectory(220, 220, 220);
 const QColor kTrace(255, 255, 255);   // the time view's trace
@@ -53,23 +29,7 @@ const QColor kScaleBar(255, 255, 0);  // the 10 V bar and the zero line
 
 class DerivonStand : public Derivon {
  protected:
-  void chooseGain(derivon::Sun1st& st, int ku) {
-    click(st, "UstKU");
-    st.ListKU->setListIndex(ku - 1);
-    click(st, "VozvrKU");
-  }
-  void chooseElement(derivon::Sun1st& st, int type) {
-    click(st, "UstNE");
-    st.ListNE->setListIndex(type - 1);
-    click(st, "VozvrNE");
-  }
-  // The setting in tenths of a volt: the sign switch first when a nonzero setting changes sign
-  // (it evaluates the old magnitude with the new sign), then the slider.
-  void setSetting(derivon::Sun1st& st, int tenths) {
-    if (tenths != 0 && (tenths < 0) != (st.Znak != 0)) click(st, "KN");
-    st.Slider1->setValue(std::abs(tenths));
-    click(st, "Slider1");
-  }
+  QString voltmeter(const derivon::Sun1st& st) { return course_test::voltmeterReading(st); }
   void tick(derivon::Sun1st& st) { st.Timer1.fire(); }
 };
 
@@ -77,42 +37,11 @@ TEST_F(DerivonStand, ArrivalGivesTheInitialStateAtTheDesignedPlaces) {
   derivon::Sun1st& st = openStand("13");
   ASSERT_EQ(top(), &st);
   EXPECT_EQ(mod().NStrL, 20);
-  EXPECT_EQ(st.RabRezh, 0);
-  EXPECT_EQ(st.Razv, 0);
-  EXPECT_EQ(st.Nepr, 1);
-  EXPECT_EQ(st.MasX, 15);
-  EXPECT_EQ(st.MasY, 250);
-  EXPECT_EQ(st.loop.Ku, 1);
+  course_test::expectLoopStandOnArrival(st);
   EXPECT_EQ(st.element.TipNE, 1);
-  EXPECT_EQ(st.loop.Kob, 0.8f);
-  EXPECT_EQ(st.loop.Tob, 2);
-  EXPECT_FALSE(st.Timer1.enabled());
-  EXPECT_TRUE(st.Info->visible());
-  EXPECT_FALSE(st.Info2->visible());
-  EXPECT_FALSE(st.FrUS->visible());
-  EXPECT_FALSE(st.FrNE->visible());
-  EXPECT_EQ(st.KN->picture(), st.KN_pl->picture());
-  EXPECT_EQ(st.VK_Raz->picture(), st.KN_mi->picture());
   EXPECT_EQ(st.Regim->picture(), st.Regosv->picture());
-  EXPECT_EQ(voltmeter(st), "0.00");
-  EXPECT_EQ(settingDisplay(st), "0.00");
-  EXPECT_EQ(printedAt(st, st.XKu, st.YKu - 20), forms::plainNumber(1));
-  EXPECT_EQ(printedAt(st, st.XTip, st.YTip - 20), forms::plainNumber(1));
-
-  struct Place {
-    const char* name;
-    int value, expected;
-  };
-  const Place places[] = {
-      {"XPr", st.XPr, 562},      {"YPr", st.YPr, 1874},     {"XKu", st.XKu, 735},      {"YKu", st.YKu, 3121},
-      {"XTip", st.XTip, 2222},   {"YTip", st.YTip, 3147},   {"XInd", st.XInd, 300},    {"YInd", st.YInd, 798},
-      {"XVolt", st.XVolt, 1326}, {"YVolt", st.YVolt, 2073}, {"XSvet", st.XSvet, 3789}, {"YSvet", st.YSvet, 1740},
-      {"XKon", st.XKon, 4813},   {"XNach", st.XNach, 3776}, {"YNul", st.YNul, 905},    {"PredX", st.PredX, 3776},
-      {"PredY", st.PredY, 905},
-  };
-  for (const Place& p : places) EXPECT_EQ(p.value, p.expected) << p.name;
-  EXPECT_NEAR(st.X0, 2738.23, 0.01);
-  EXPECT_EQ(st.Y0, 180);
+  EXPECT_EQ(st.XInd, 300);
+  EXPECT_EQ(st.YInd, 798);
   EXPECT_EQ(st.ShX, 130.3125f);
   EXPECT_EQ(st.ShY, 181.25f);
 }
@@ -121,13 +50,13 @@ TEST_F(DerivonStand, LoopWiresEndAtTheDevicesTerminals) {
   derivon::Sun1st& st = openStand("13");
   const QColor loop(255, 0, 0), oscilloscopeWire(255, 0, 255), voltmeterLead(0, 170, 0);
   // The loop (width 3), the oscilloscope's inputs in the phase view and the voltmeter's lead.
-  EXPECT_TRUE(drewLine(st, 162, 3460, 404, 3460, loop));                // into the amplifier's upper input
-  EXPECT_TRUE(drewLine(st, 1232, 3460, 1812, 3460, loop));              // amplifier to element
-  EXPECT_TRUE(drewLine(st, 2622, 3460, 3202, 3460, loop));              // element to plant
-  EXPECT_TRUE(drewLine(st, 162, 3674, 412, 3674, loop));                // feedback into the lower input
-  EXPECT_TRUE(drewLine(st, 4708, 3107, 4628, 3107, oscilloscopeWire));  // Y to dx/dt
-  EXPECT_TRUE(drewLine(st, 4818, 3377, 4638, 3377, oscilloscopeWire));  // X to x
-  EXPECT_TRUE(drewLine(st, 2768, 3283, 2668, 3283, voltmeterLead));     // voltmeter to the element's output
+  EXPECT_TRUE(course_test::lineDrawn(st, 162, 3460, 404, 3460, loop));    // into the amplifier's upper input
+  EXPECT_TRUE(course_test::lineDrawn(st, 1232, 3460, 1812, 3460, loop));  // amplifier to element
+  EXPECT_TRUE(course_test::lineDrawn(st, 2622, 3460, 3202, 3460, loop));  // element to plant
+  EXPECT_TRUE(course_test::lineDrawn(st, 162, 3674, 412, 3674, loop));    // feedback into the lower input
+  EXPECT_TRUE(course_test::lineDrawn(st, 4708, 3107, 4628, 3107, oscilloscopeWire));  // Y to dx/dt
+  EXPECT_TRUE(course_test::lineDrawn(st, 4818, 3377, 4638, 3377, oscilloscopeWire));  // X to x
+  EXPECT_TRUE(course_test::lineDrawn(st, 2768, 3283, 2668, 3283, voltmeterLead));  // voltmeter to the element's output
   for (const DrawOp& op : linesOf(st, loop)) EXPECT_EQ(op.width, 3);
 }
 
@@ -255,7 +184,7 @@ TEST_F(DerivonStand, PhaseTrajectoryStartsAtTheOriginAndIsOneChain) {
   EXPECT_EQ(segments[0].x2, std::floor(3776 - 15 * double(f(0.024))));
   EXPECT_EQ(segments[0].y2, std::floor(250 * double(f(0.024)) + 905));
   EXPECT_EQ(segments[0].width, 2);
-  EXPECT_TRUE(drewLine(st, segments[0].x2, segments[0].y2, segments[0].x2, segments[0].y2, kTrace));
+  EXPECT_TRUE(course_test::lineDrawn(st, segments[0].x2, segments[0].y2, segments[0].x2, segments[0].y2, kTrace));
   for (int n = 0; n < 199; ++n) tick(st);
   const auto all = linesOf(st, kTrajectory);
   ASSERT_EQ(all.size(), 200u);
@@ -269,22 +198,7 @@ TEST_F(DerivonStand, PhaseTrajectoryStartsAtTheOriginAndIsOneChain) {
 
 TEST_F(DerivonStand, PhasePointsBeyondTheScreenLieOnItsEdge) {
   derivon::Sun1st& st = openStand("01");
-  struct Case {
-    float output, derivative;  // Vyh, Proizv
-    int x, y;
-  };
-  // Screen: 2740..4813 across, 181..1628 down; x runs left, dx/dt down from (3776, 905).
-  const Case cases[] = {
-      {0, 0, 3776, 905},  {100, 0, 2740, 905},        {-100, 0, 4813, 905},  {0, 5, 3776, 1628},
-      {0, -5, 3776, 181}, {1e30f, -1e30f, 2740, 181}, {-1, 0.1f, 3791, 930},
-  };
-  for (const Case& k : cases) {
-    st.loop.Vyh = k.output;
-    st.loop.Proizv = k.derivative;
-    st.Vivod();
-    EXPECT_EQ(st.TochX, k.x) << k.output << ", " << k.derivative;
-    EXPECT_EQ(st.TochY, k.y) << k.output << ", " << k.derivative;
-  }
+  course_test::expectPhasePoints(st, course_test::kPhasePointsAtFirstScale);
 }
 
 TEST_F(DerivonStand, TimeViewPlotsFromTheLeftWithZeroLineAndMarks) {
@@ -297,21 +211,7 @@ TEST_F(DerivonStand, TimeViewPlotsFromTheLeftWithZeroLineAndMarks) {
   EXPECT_EQ(st.VK_Raz->picture(), st.KN_pl->picture());
   EXPECT_EQ(st.XNach, 2740);
   EXPECT_EQ(st.YNul, 1086);
-  click(st, "VibReg");
-  EXPECT_EQ(st.XLuch, 2745);
-  bool zeroPoint = false;
-  for (const DrawOp& op : st.recording())
-    zeroPoint |= op.kind == DrawOp::Point && op.x1 == 2745 && op.y1 == 1086 && op.color == kScaleBar;
-  EXPECT_TRUE(zeroPoint);
-  EXPECT_TRUE(drewLine(st, 2745, 1086, 2745, 1086 - 36 * double(f(0.024)), kTrace));
-  for (int n = 2; n <= 30; ++n) tick(st);
-  // A time mark every 15 ticks, rising 20 units from the screen's lower edge.
-  const auto marks = linesOf(st, QColor(220, 220, 0));
-  ASSERT_EQ(marks.size(), 2u);
-  EXPECT_EQ(marks[0].x1, 2740 + 5 * 15);
-  EXPECT_EQ(marks[1].x1, 2740 + 5 * 30);
-  EXPECT_EQ(marks[0].y1, 1086 + 3 * 181.25);
-  EXPECT_EQ(marks[0].y2, 1086 + 3 * 181.25 - 20);
+  course_test::expectTimeViewStartsWithZeroLineTraceAndMarks(st, f(0.024));
 }
 
 TEST_F(DerivonStand, TimeViewClampsTheTraceAtItsScale) {
@@ -329,7 +229,7 @@ TEST_F(DerivonStand, TimeViewClampsTheTraceAtItsScale) {
     st.PredVyh = 0;
     st.loop.Vyh = k.output;
     st.Vivod();
-    EXPECT_TRUE(drewLine(st, st.XLuch, 1086, st.XLuch, 1086 - 72 * k.drawn, kTrace)) << k.output;
+    EXPECT_TRUE(course_test::lineDrawn(st, st.XLuch, 1086, st.XLuch, 1086 - 72 * k.drawn, kTrace)) << k.output;
     EXPECT_EQ(st.PredVyh, f(k.drawn)) << k.output;
   }
 }
@@ -343,9 +243,7 @@ TEST_F(DerivonStand, ContinuousSweepWrapsEvery415Ticks) {
   st.clearRecording();
   tick(st);  // 4815 >= 4813: the screen is cleared and this tick plots at the start
   EXPECT_EQ(st.XLuch, 2740);
-  bool cleared = false;
-  for (const DrawOp& op : st.recording()) cleared |= op.kind == DrawOp::FilledBox && op.color == QColor(0, 0, 255);
-  EXPECT_TRUE(cleared);
+  EXPECT_TRUE(course_test::screenCleared(st));
   EXPECT_TRUE(st.Timer1.enabled());
   tick(st);
   EXPECT_EQ(st.XLuch, 2745);
@@ -528,12 +426,12 @@ TEST_F(DerivonStand, SweepSwitchReturnsToSetupWithTheModelReset) {
   EXPECT_EQ(st.PredVyh, 0);
   // The inputs rewired: Y's own wire erased, Y joined to X's wire, X left with a stub.
   const double yx = 2758, xx = 2868, t = 1957;
-  EXPECT_TRUE(drewLine(st, yx + 1950, t + 1150, yx + 1870, t + 1150, kPaper));
-  EXPECT_TRUE(drewLine(st, xx, t, xx, t + 40, QColor(0, 255, 0)));
-  EXPECT_TRUE(drewLine(st, yx, t + 360, yx + 110, t + 360, QColor(255, 0, 255)));
+  EXPECT_TRUE(course_test::lineDrawn(st, yx + 1950, t + 1150, yx + 1870, t + 1150, kPaper));
+  EXPECT_TRUE(course_test::lineDrawn(st, xx, t, xx, t + 40, QColor(0, 255, 0)));
+  EXPECT_TRUE(course_test::lineDrawn(st, yx, t + 360, yx + 110, t + 360, QColor(255, 0, 255)));
   click(st, "VK_Raz");
-  EXPECT_TRUE(drewLine(st, yx, t + 360, yx + 110, t + 360, kPaper));
-  EXPECT_TRUE(drewLine(st, xx, t, xx, t + 360, QColor(255, 0, 255)));
+  EXPECT_TRUE(course_test::lineDrawn(st, yx, t + 360, yx + 110, t + 360, kPaper));
+  EXPECT_TRUE(course_test::lineDrawn(st, xx, t, xx, t + 360, QColor(255, 0, 255)));
 }
 
 TEST_F(DerivonStand, BackToSetupResetsThePlantAndEvaluatesTheKeptOutput) {
@@ -554,9 +452,7 @@ TEST_F(DerivonStand, BackToSetupResetsThePlantAndEvaluatesTheKeptOutput) {
   // From the kept -12 with y = 0: e = 5 >= b switches the relay up again.
   EXPECT_EQ(st.loop.Une, 12);
   EXPECT_EQ(voltmeter(st), "12.00");
-  bool cleared = false;
-  for (const DrawOp& op : st.recording()) cleared |= op.kind == DrawOp::FilledBox && op.color == QColor(0, 0, 255);
-  EXPECT_TRUE(cleared);
+  EXPECT_TRUE(course_test::screenCleared(st));
 }
 
 TEST_F(DerivonStand, ArrowsStopTheTimerAndTheNextArrivalResets) {

@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -23,16 +24,12 @@
 #include "labs/random/statvopr.h"
 #include "labs/random/tessamor.h"
 #include "tests/common/page_checks.h"
-#include "tests/common/student.h"
+#include "tests/common/program_test.h"
 
 namespace jostrel_test {
 
+using course_test::click;
 using course_test::showsPageNumber;
-
-// Clicks the named control of a screen; fails the test when the student could not.
-inline void click(forms::Screen& screen, const QString& name) {
-  EXPECT_TRUE(course_test::click(screen, name)) << qPrintable(screen.name() + "." + name) << " cannot be clicked";
-}
 
 // A control's place in its screen's units.
 inline QRectF placeOf(const forms::Control& c) { return QRectF(c.Left(), c.Top(), c.Width(), c.Height()); }
@@ -91,19 +88,12 @@ inline QStringList layoutProblems(const forms::Screen& screen, const std::vector
   return problems;
 }
 
-class Jostrel : public ::testing::Test {
+class Jostrel : public course_test::ProgramTest<jostrel::Program> {
  protected:
-  void SetUp() override {
-    forms::setDecimalSeparator(QLatin1Char('.'));
-    program.start();
-  }
   void TearDown() override {
-    forms::setDecimalSeparator(QChar());
+    ProgramTest::TearDown();
     forms::pinRandomSeed(std::nullopt);
   }
-
-  jostrel::StatMod& mod() { return program.mod(); }
-  forms::Screen* top() { return program.window().top(); }
 
   // From the title to the keypad (lab page 19) through the lab contents.
   jostrel::StatVibVar& openKeypad() {
@@ -122,9 +112,6 @@ class Jostrel : public ::testing::Test {
     EXPECT_EQ(top(), &program.statst());
     return program.statst();
   }
-
-  jostrel::Program program;
-  course_test::Student student{program};
 };
 
 }  // namespace jostrel_test

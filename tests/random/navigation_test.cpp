@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "jostrel_fixture.h"
+#include "tests/common/quiz_checks.h"
 
 namespace jostrel_test {
 
@@ -29,12 +30,7 @@ TEST_F(JostrelNavigation, LabContentsOpensEachChapter) {
     ASSERT_EQ(top(), &contents);
     EXPECT_EQ(contents.ogl->listIndex(), 0);
     EXPECT_TRUE(showsPageNumber(contents, 2));
-    contents.ogl->setListIndex(r.item);
-    click(contents, "Com1");
-    EXPECT_EQ(top(), r.screen);
-    EXPECT_EQ(mod().NStrL, r.page);
-    EXPECT_FALSE(contents.shown());
-    EXPECT_TRUE(showsPageNumber(*top(), r.page));
+    course_test::expectLabChapterOpens(student, contents, r.item, r.screen, r.page, "Com1");
   }
   // The keypad opens with no variant taken and the shortest realisation chosen.
   EXPECT_EQ(mod().NVar, 0);
@@ -199,28 +195,7 @@ TEST_F(JostrelNavigation, QuizFrameAndVerdictsStandAtTheirPlaces) {
   student.openLabPage(22);
   jostrel::Statvopr& quiz = program.statvopr();
   ASSERT_EQ(top(), &quiz);
-  const struct {
-    const char* text;
-    double x, y;
-    QColor color;
-    double points;
-    bool italic;
-  } frame[] = {
-      {"  Контрольный  вопрос", 10, 1, QColor(255, 0, 255), 16, true},
-      {"Результат ответа", 125, 30, QColor(255, 0, 0), 16, true},
-      {"Выбери ответ и нажми соответствующую клавишу.", 55, 185, Qt::black, 12, false},
-  };
-  for (const auto& f : frame) {
-    SCOPED_TRACE(f.text);
-    const auto op = course_test::printed(quiz, QString::fromUtf8(f.text));
-    ASSERT_TRUE(op);
-    EXPECT_EQ(op->x1, f.x);
-    EXPECT_EQ(op->y1, f.y);
-    EXPECT_EQ(op->color, f.color);
-    EXPECT_EQ(op->font.points, f.points);
-    EXPECT_TRUE(op->font.bold);
-    EXPECT_EQ(op->font.italic, f.italic);
-  }
+  course_test::expectQuizPageFrame(quiz);
   const double left = quiz.Rezult->Left(), panelTop = quiz.Rezult->Top();
   quiz.Neverno();
   const auto wrong = course_test::printed(quiz, QStringLiteral("Неверно."));

@@ -39,12 +39,6 @@ class JostrelStand : public Jostrel {
     (st.ListuprT->visible() ? st.ListuprT : st.ListuprK)->setListIndex(item);
     click(st, "vozrupr");
   }
-  static std::vector<DrawOp> linesIn(const Statst& st, const QColor& color) {
-    std::vector<DrawOp> found;
-    for (const DrawOp& op : course_test::recorded(st, DrawOp::Line))
-      if (op.color == color) found.push_back(op);
-    return found;
-  }
 };
 
 TEST_F(JostrelStand, FreshStandShowsItsInitialState) {
@@ -223,7 +217,7 @@ TEST_F(JostrelStand, TickDrawsTheZeroLineBeamsTimeMarksAndRestartsTheSweep) {
   EXPECT_EQ(points[0].y1, 1449);
   EXPECT_EQ(points[0].color, kZeroLine);
   for (const QColor& beam : {kVoltageBeam, kCurrentBeam}) {
-    const auto strokes = linesIn(st, beam);
+    const auto strokes = course_test::linesOf(st, beam);
     ASSERT_EQ(strokes.size(), 1u);
     EXPECT_EQ(strokes[0].x1, 2745);
     EXPECT_EQ(strokes[0].y1, 1449);
@@ -232,7 +226,7 @@ TEST_F(JostrelStand, TickDrawsTheZeroLineBeamsTimeMarksAndRestartsTheSweep) {
   }
   // Time marks every 16 ticks, a 20-unit stroke up from the screen's lower edge.
   for (int tick = 2; tick <= 48; ++tick) st.Timer1.fire();
-  const auto marks = linesIn(st, kTimeMark);
+  const auto marks = course_test::linesOf(st, kTimeMark);
   ASSERT_EQ(marks.size(), 3u);
   for (int k = 0; k < 3; ++k) {
     EXPECT_EQ(marks[k].x1, 2740 + 80 * (k + 1));
@@ -248,7 +242,7 @@ TEST_F(JostrelStand, TickDrawsTheZeroLineBeamsTimeMarksAndRestartsTheSweep) {
   const auto cleared = course_test::recorded(st, DrawOp::FilledBox);
   ASSERT_FALSE(cleared.empty());
   EXPECT_EQ(cleared[0].color, kScreen);
-  EXPECT_EQ(linesIn(st, kVoltageBeam).at(0).x1, 2740);
+  EXPECT_EQ(course_test::linesOf(st, kVoltageBeam).at(0).x1, 2740);
 }
 
 // Above 250 V or A a beam is drawn at the 250 mark; below the zero line it reaches down to the
@@ -269,7 +263,7 @@ TEST_F(JostrelStand, BeamsStayOnTheScreen) {
     st.clearRecording();
     st.Vivod(jostrel::TickOutcome{true, false, false});
     for (const QColor& beam : {kVoltageBeam, kCurrentBeam}) {
-      const auto strokes = linesIn(st, beam);
+      const auto strokes = course_test::linesOf(st, beam);
       ASSERT_EQ(strokes.size(), 1u);
       EXPECT_EQ(strokes[0].y2, st.YNul - r.drawnAt);
     }
@@ -308,7 +302,7 @@ TEST_F(JostrelStand, RunStopsCleanlyAtTheBoundAndAStopCanBeUndone) {
   }
   EXPECT_NE(mod().RealU[0][3], 0);
   for (const QColor& beam : {kVoltageBeam, kCurrentBeam}) {
-    for (const DrawOp& op : linesIn(st, beam)) {
+    for (const DrawOp& op : course_test::linesOf(st, beam)) {
       ASSERT_TRUE(std::isfinite(op.y1) && std::isfinite(op.y2));
       ASSERT_GE(std::min(op.y1, op.y2), st.YNul - 1250);
       ASSERT_LE(std::max(op.y1, op.y2), st.YNul + 180);

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "malvoret_fixture.h"
+#include "tests/common/quiz_checks.h"
 
 namespace malvoret_test {
 
@@ -89,12 +90,7 @@ TEST_F(MalvoretFrame, LabContentsOpensEachChapter) {
     malvoret::Sun1ogl& contents = program.sun1ogl();
     ASSERT_EQ(top(), &contents);
     EXPECT_EQ(contents.ogl->listIndex(), 0);
-    contents.ogl->setListIndex(r.item);
-    click(contents, "Pict1");
-    EXPECT_EQ(top(), r.screen);
-    EXPECT_EQ(mod().NStrL, r.page);
-    EXPECT_FALSE(contents.shown());
-    EXPECT_TRUE(showsPageNumber(*top(), r.page));
+    course_test::expectLabChapterOpens(student, contents, r.item, r.screen, r.page);
   }
 }
 
@@ -161,12 +157,7 @@ TEST_F(MalvoretFrame, TheorySideWalksBetweenContentsBookAndTitle) {
   for (const Row& r : {Row{0, 2}, Row{1, 8}}) {
     click(program.sunstab(), "Cmd2");
     ASSERT_EQ(top(), &contents);
-    contents.List1->setListIndex(r.item);
-    click(contents, "Pict1");
-    EXPECT_EQ(top(), &program.sunt1());
-    EXPECT_EQ(mod().NStrT, r.page);
-    EXPECT_TRUE(showsPageNumber(program.sunt1(), r.page));
-    EXPECT_FALSE(contents.shown());
+    course_test::expectTheoryChapterOpens(student, contents, r.item, r.page);
     click(program.sunt1(), "Pict3");
     EXPECT_EQ(top(), &program.sunstab());
     EXPECT_EQ(mod().NStrT, 1);
@@ -254,29 +245,7 @@ TEST_F(MalvoretFrame, QuizPageFrameAndKey) {
   student.openLabPage(22);
   malvoret::Sn1v& quiz = program.sn1v();
   ASSERT_EQ(top(), &quiz);
-  struct Text {
-    const char* text;
-    double x, y;
-    QColor color;
-    double points;
-    bool italic;
-  };
-  const Text frame[] = {
-      {"  Контрольный  вопрос", 10, 1, {255, 0, 255}, 16, true},
-      {"Результат ответа", 125, 30, {255, 0, 0}, 16, true},
-      {"Выбери ответ и нажми соответствующую клавишу.", 55, 185, {0, 0, 0}, 12, false},
-  };
-  for (const Text& t : frame) {
-    SCOPED_TRACE(t.text);
-    const auto op = printed(quiz, QString::fromUtf8(t.text));
-    ASSERT_TRUE(op);
-    EXPECT_EQ(op->x1, t.x);
-    EXPECT_EQ(op->y1, t.y);
-    EXPECT_EQ(op->color, t.color);
-    EXPECT_EQ(op->font.points, t.points);
-    EXPECT_TRUE(op->font.bold);
-    EXPECT_EQ(op->font.italic, t.italic);
-  }
+  course_test::expectQuizPageFrame(quiz);
   // Answer 2 on page 22, 1 on 23 and 4 on 24; answer 3 never.
   const int key[] = {2, 1, 4};
   for (int page = 22; page <= 24; ++page) {

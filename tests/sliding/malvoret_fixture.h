@@ -2,11 +2,6 @@
 // screens drew.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <QString>
-
-#include "forms/numbers.h"
 #include "labs/sliding/program.h"
 #include "labs/sliding/sn1v.h"
 #include "labs/sliding/sun1ogl.h"
@@ -17,29 +12,15 @@
 #include "labs/sliding/sunt1.h"
 #include "labs/sliding/suntogl.h"
 #include "tests/common/page_checks.h"
-#include "tests/common/student.h"
+#include "tests/common/program_test.h"
 
 namespace malvoret_test {
 
+using course_test::click;
 using course_test::showsPageNumber;
 
-// Clicks the named control of a screen; fails the test when the student could not.
-inline void click(forms::Screen& screen, const QString& name) {
-  EXPECT_TRUE(course_test::click(screen, name)) << qPrintable(screen.name() + "." + name) << " cannot be clicked";
-}
-
-class Malvoret : public ::testing::Test {
+class Malvoret : public course_test::ProgramTest<malvoret::Program> {
  protected:
-  // Numbers print with a point, whatever the machine's regional setting.
-  void SetUp() override {
-    forms::setDecimalSeparator(QLatin1Char('.'));
-    program.start();
-  }
-  void TearDown() override { forms::setDecimalSeparator(QChar()); }
-
-  malvoret::Modul1& mod() { return program.mod(); }
-  forms::Screen* top() { return program.window().top(); }
-
   // The stand at work (lab page 20) for a variant, in its initial state.
   malvoret::Sun1st& openStand(int variant) {
     student.standAtWork(variant);
@@ -53,9 +34,6 @@ class Malvoret : public ::testing::Test {
     EXPECT_EQ(top(), &program.sun1st());
     return program.sun1st();
   }
-
-  malvoret::Program program;
-  course_test::Student student{program};
 };
 
 }  // namespace malvoret_test

@@ -164,13 +164,7 @@ TEST_F(Manual, FixedLinesHaveTheirColourTypeAndPlace) {
       {21, " Отчет  должен  содержать :", {0, 0, 180}, 14, false, false, false, 2, {}},
       {21, "       системы  автоматического  регулирования.", text, 14, false, false, false, 0, {}},
   };
-  for (const course_test::FixedText& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.page << ": " << c.text.toStdString());
-    open(c.page);
-    const std::optional<DrawOp> op = printed(c.text);
-    ASSERT_TRUE(op.has_value());
-    course_test::expectPrintedAs(*op, c);
-  }
+  course_test::expectFixedTexts(cases, manual(), [this](int page) { open(page); });
 }
 
 // The stand's keys stand in the running text: the text before a key ends where it starts (or
@@ -194,20 +188,9 @@ TEST_F(Manual, KeysStandInTheRunningText) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.picture);
     open(c.page);
-    const std::optional<DrawOp> after = printed(c.textAfter);
-    ASSERT_TRUE(after.has_value());
-    double x = 0;
-    if (!c.textBefore.isEmpty()) {
-      const std::optional<DrawOp> before = printed(c.textBefore);
-      ASSERT_TRUE(before.has_value());
-      EXPECT_EQ(before->y1, after->y1);
-      x = before->x1 + kUnits.widthOf(*before);
-    }
     forms::Image* picture = pictures().at(c.picture);
     EXPECT_TRUE(picture->visible());
-    EXPECT_NEAR(picture->Left(), x + c.dx, 1e-9);
-    EXPECT_NEAR(picture->Top(), after->y1 + c.dy, 1e-9);
-    EXPECT_NEAR(after->x1, picture->Left() + picture->Width() + 1, 1e-9);
+    course_test::expectPictureInLine(manual(), kUnits, *picture, c.textBefore, c.textAfter, c.dx, c.dy);
   }
   // The keys are the stand's own: the layout's pictures of the bench's keys.
   namespace keys = layout2::manual_keys;

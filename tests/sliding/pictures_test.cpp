@@ -24,19 +24,10 @@ TEST(MalvoretPictures, SizesAreTheControlsDesignSizes) {
 
 TEST(MalvoretPictures, TerminalsWhereTheStandsWiresEnd) {
   // Wire ends in stand units and each device's place in twips.
-  struct Device {
-    const char* name;
-    QImage image;
-    double leftTwips, topTwips;
-  };
-  const Device amp{"US", us(), 720, 3720}, obj{"object", object(), 6000, 3720}, feedback{"obrsv", obrsv(), 3600, 5520},
-      sa{"Sa(0)", saOpen(), 5760, 5880};
-  struct End {
-    const Device* device;
-    const char* what;
-    double x, y;
-  };
-  const End ends[] = {
+  using course_test::PlacedPicture;
+  const PlacedPicture amp{"US", us(), 720, 3720}, obj{"object", object(), 6000, 3720},
+      feedback{"obrsv", obrsv(), 3600, 5520}, sa{"Sa(0)", saOpen(), 5760, 5880};
+  course_test::expectTerminalsAtWireEnds({
       {&amp, "setting input", 404, 3444},
       {&amp, "main feedback input", 372, 3634},
       {&amp, "derivative feedback input", 399, 3812},
@@ -51,12 +42,7 @@ TEST(MalvoretPictures, TerminalsWhereTheStandsWiresEnd) {
       {&feedback, "ground", 2465, 4647},
       {&sa, "from Кс", 3019, 4562},
       {&sa, "to the plant", 3362, 4562},
-  };
-  for (const End& e : ends) {
-    const QPointF at = course_test::onPicture(e.x, e.y, e.device->leftTwips, e.device->topTwips);
-    EXPECT_TRUE(course_test::terminalNear(e.device->image, at))
-        << e.device->name << " " << e.what << " at " << at.x() << ", " << at.y();
-  }
+  });
   // Кс is printed at (2059, 4182) into a white window of its element.
   const QPointF kc = course_test::onPicture(2059 + 40, 4182 + 60, 3600, 5520);
   EXPECT_EQ(feedback.image.pixelColor(kc.toPoint()), QColor(Qt::white));

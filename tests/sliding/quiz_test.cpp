@@ -8,10 +8,15 @@
 
 #include "forms/text.h"
 #include "malvoret_fixture.h"
+#include "tests/common/quiz_checks.h"
 
 namespace malvoret_test {
 
 namespace {
+
+using course_test::kRightVerdict;
+using course_test::kWrongVerdict;
+using course_test::VerdictLine;
 
 // The right answer of each page; answer 3 is right on none.
 const std::map<int, int> kKey{{22, 2}, {23, 1}, {24, 4}};
@@ -22,17 +27,6 @@ struct Explanation {
   double below;
 };
 const std::map<int, Explanation> kExplanations{{22, {8, 25}}, {23, {5, 30}}, {24, {9, 30}}};
-
-// A line of a verdict: its text, place from the result panel's top left, colour and type size.
-struct VerdictLine {
-  QString text;
-  double dx, dy;
-  QColor color;
-  double points;
-};
-const std::vector<VerdictLine> kRightVerdict{{QStringLiteral("Правильно !"), 25, 2, QColor(255, 0, 0), 18}};
-const std::vector<VerdictLine> kWrongVerdict{{QStringLiteral("Неверно."), 30, 1, QColor(0, 0, 0), 16},
-                                             {QStringLiteral("вот правильный ответ"), 15, 15, QColor(255, 0, 0), 12}};
 
 class Quiz : public Malvoret {
  protected:
@@ -47,26 +41,12 @@ class Quiz : public Malvoret {
 
   // The prints of one answer: the recording starts afresh before the click.
   std::vector<forms::DrawOp> answer(int k) {
-    quiz().clearRecording();
-    click(quiz(), QStringLiteral("otvet%1").arg(k));
-    return course_test::recorded(quiz(), forms::DrawOp::Print);
+    return course_test::printsOfClick(quiz(), QStringLiteral("otvet%1").arg(k));
   }
 
   // The width and line height of a print in the screen's units, in the type it was printed in.
-  double widthOf(const forms::DrawOp& op) {
-    const forms::FontSpec saved = quiz().Font;
-    quiz().Font = op.font;
-    const double width = quiz().textWidth(op.text);
-    quiz().Font = saved;
-    return width;
-  }
-  double heightOf(const forms::DrawOp& op) {
-    const forms::FontSpec saved = quiz().Font;
-    quiz().Font = op.font;
-    const double height = quiz().textHeight();
-    quiz().Font = saved;
-    return height;
-  }
+  double widthOf(const forms::DrawOp& op) { return course_test::widthOfPrint(quiz(), op); }
+  double heightOf(const forms::DrawOp& op) { return course_test::heightOfPrint(quiz(), op); }
 
   // Whether the quiz's explanation picture is shown: Malvoret explains in words only.
   bool explanationPictureShown() { return quiz().Imotv0->visible(); }
@@ -89,15 +69,7 @@ TEST_F(Quiz, EveryAnswerOfEveryPageGetsItsVerdictAndThePagesExplanation) {
       const std::vector<VerdictLine>& verdict = isRight ? kRightVerdict : kWrongVerdict;
       ASSERT_EQ(prints.size(), verdict.size() + e.lines);
 
-      for (std::size_t i = 0; i < verdict.size(); ++i) {
-        const VerdictLine& v = verdict[i];
-        EXPECT_EQ(prints[i].text, v.text);
-        EXPECT_DOUBLE_EQ(prints[i].x1, left + v.dx);
-        EXPECT_DOUBLE_EQ(prints[i].y1, panelTop + v.dy);
-        EXPECT_EQ(prints[i].color, v.color);
-        EXPECT_EQ(prints[i].font.points, v.points);
-        EXPECT_TRUE(prints[i].font.bold);
-      }
+      course_test::expectVerdict(prints, verdict, *quiz().Rezult);
       EXPECT_EQ(prints[0].font.underline, isRight);
 
       QStringList explanation;

@@ -31,7 +31,6 @@ const QColor kPaper(255, 255, 255);
 const QColor kTrajectory(220, 220, 220);
 const QColor kTrace(255, 255, 255);   // the time view's trace
 const QColor kScaleBar(255, 255, 0);  // the 10 V bar and the zero line
-const QColor kTimeMark(220, 220, 0);
 
 class MalvoretStand : public Malvoret {
  protected:
@@ -43,46 +42,15 @@ class MalvoretStand : public Malvoret {
 TEST_F(MalvoretStand, ArrivalGivesTheInitialStateAtTheDesignedPlaces) {
   malvoret::Sun1st& st = openStand(13);
   EXPECT_EQ(mod().NStrL, 20);
-  EXPECT_EQ(st.RabRezh, 0);
-  EXPECT_EQ(st.Razv, 0);
-  EXPECT_EQ(st.Nepr, 1);
-  EXPECT_EQ(st.MasX, 15);
-  EXPECT_EQ(st.MasY, 250);
+  course_test::expectLoopStandOnArrival(st);
   EXPECT_EQ(st.MasT, 36);
-  EXPECT_EQ(st.loop.Ku, 1);
   EXPECT_EQ(st.relay.TipNE, 1);
   EXPECT_EQ(st.relay.Kc, 1);
   EXPECT_EQ(st.relay.VklSA, 0);
   EXPECT_EQ(st.relay.Zamk, 0);
-  EXPECT_EQ(st.loop.Kob, 0.8f);
-  EXPECT_EQ(st.loop.Tob, 2);
-  EXPECT_FALSE(st.Timer1.enabled());
-  EXPECT_TRUE(st.Info->visible());
-  EXPECT_FALSE(st.Info2->visible());
-  for (const forms::Control* c : std::initializer_list<const forms::Control*>{st.FrUS, st.FrNE, st.FrKc})
-    EXPECT_FALSE(c->visible()) << qPrintable(c->name());
+  EXPECT_FALSE(st.FrKc->visible());
   EXPECT_EQ(st.Sa[0]->picture(), st.Sa[1]->picture());
-  EXPECT_EQ(st.KN->picture(), st.KN_pl->picture());
-  EXPECT_EQ(st.VK_Raz->picture(), st.KN_mi->picture());
-  EXPECT_EQ(voltmeter(st), "0.00");
-  EXPECT_EQ(settingDisplay(st), "0.00");
-  EXPECT_EQ(printedAt(st, st.XKu, st.YKu - 20), forms::plainNumber(1));
-  EXPECT_EQ(printedAt(st, st.XTip, st.YTip - 20), forms::plainNumber(1));
   EXPECT_EQ(printedAt(st, 2059, 4182), forms::plainNumber(1));  // Кс
-
-  struct Place {
-    const char* name;
-    int value, expected;
-  };
-  const Place places[] = {
-      {"XPr", st.XPr, 562},      {"YPr", st.YPr, 1874},     {"XKu", st.XKu, 735},      {"YKu", st.YKu, 3121},
-      {"XTip", st.XTip, 2222},   {"YTip", st.YTip, 3147},   {"XVolt", st.XVolt, 1326}, {"YVolt", st.YVolt, 2073},
-      {"XSvet", st.XSvet, 3789}, {"YSvet", st.YSvet, 1740}, {"XKon", st.XKon, 4813},   {"XNach", st.XNach, 3776},
-      {"YNul", st.YNul, 905},    {"PredX", st.PredX, 3776}, {"PredY", st.PredY, 905},
-  };
-  for (const Place& p : places) EXPECT_EQ(p.value, p.expected) << p.name;
-  EXPECT_NEAR(st.X0, 2738.23, 0.01);
-  EXPECT_EQ(st.Y0, 180);
 }
 
 TEST_F(MalvoretStand, WiresRunAsDesigned) {
@@ -347,23 +315,8 @@ TEST_F(MalvoretStand, TimeViewClampsTheTraceAtItsScale) {
 
 TEST_F(MalvoretStand, PhasePointsBeyondTheScreenLieOnItsEdge) {
   malvoret::Sun1st& st = openStand(1);
-  struct Case {
-    float output, derivative;  // Vyh, Proizv
-    int x, y;
-  };
-  // Screen: 2740..4813 across, 181..1628 down; x runs left, dx/dt down from (3776, 905).
-  const Case cases[] = {
-      {0, 0, 3776, 905},     {100, 0, 2740, 905},   {-100, 0, 4813, 905},
-      {0, 5, 3776, 1628},    {0, -5, 3776, 181},    {1e30f, -1e30f, 2740, 181},
-      {-1, 0.1f, 3791, 930}, {NAN, NAN, 2740, 181}, {INFINITY, INFINITY, 2740, 1628},
-  };
-  for (const Case& k : cases) {
-    st.loop.Vyh = k.output;
-    st.loop.Proizv = k.derivative;
-    st.Vivod();
-    EXPECT_EQ(st.TochX, k.x) << k.output << ", " << k.derivative;
-    EXPECT_EQ(st.TochY, k.y) << k.output << ", " << k.derivative;
-  }
+  course_test::expectPhasePoints(st, course_test::kPhasePointsAtFirstScale);
+  course_test::expectPhasePoints(st, {{NAN, NAN, 2740, 181}, {INFINITY, INFINITY, 2740, 1628}});
   for (const DrawOp& op : st.recording())
     EXPECT_TRUE(std::isfinite(op.x1) && std::isfinite(op.y1) && std::isfinite(op.x2) && std::isfinite(op.y2));
 }
@@ -404,20 +357,7 @@ TEST_F(MalvoretStand, TimeViewDrawsZeroLineTraceAndMarks) {
   click(st, "VK_Raz");
   EXPECT_EQ(st.Razv, -1);
   EXPECT_EQ(st.VK_Raz->picture(), st.KN_pl->picture());
-  click(st, "VibReg");
-  EXPECT_EQ(st.XLuch, 2745);
-  bool zeroPoint = false;
-  for (const DrawOp& op : st.recording())
-    zeroPoint |= op.kind == DrawOp::Point && op.x1 == 2745 && op.y1 == 1086 && op.color == kScaleBar;
-  EXPECT_TRUE(zeroPoint);
-  EXPECT_TRUE(lineDrawn(st, 2745, 1086, 2745, 1086 - 36 * double(f(0.024)), kTrace));
-  for (int n = 2; n <= 30; ++n) tick(st);
-  const auto marks = linesOf(st, kTimeMark);
-  ASSERT_EQ(marks.size(), 2u);
-  EXPECT_EQ(marks[0].x1, 2740 + 5 * 15);
-  EXPECT_EQ(marks[1].x1, 2740 + 5 * 30);
-  EXPECT_EQ(marks[0].y1, 1086 + 3 * 181.25);
-  EXPECT_EQ(marks[0].y2, 1086 + 3 * 181.25 - 20);
+  course_test::expectTimeViewStartsWithZeroLineTraceAndMarks(st, f(0.024));
 }
 
 TEST_F(MalvoretStand, SweepGeometryIsReadyOnArrival) {

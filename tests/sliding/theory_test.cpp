@@ -180,13 +180,7 @@ TEST_F(TheoryBook, FixedLinesHaveTheirColourTypeAndPlace) {
       {11, QString(24, ' ') + "qY + X = qdX/dt + X = 0.", black, 14, false, false, false, 0, {}},
       {12, " малой  амплитудой  и  большой  частотой.", black, 14, false, false, false, 50, {}},
   };
-  for (const FixedText& f : fixed) {
-    SCOPED_TRACE(testing::Message() << "page " << f.page << " \"" << f.text.toStdString() << "\"");
-    open(f.page);
-    const std::optional<DrawOp> op = course_test::printed(book(), f.text);
-    ASSERT_TRUE(op.has_value());
-    course_test::expectPrintedAs(*op, f);
-  }
+  course_test::expectFixedTexts(fixed, book(), [this](int page) { open(page); });
 }
 
 // Lines that the book repeats on purpose: the openings of pages 2 and 3, of pages 6 and 7, and
