@@ -468,6 +468,27 @@ void KontrVopr::printQuestion(const QStringList& lines) {
   for (const QString& line : lines) print(line);
 }
 
+void KontrVopr::askWithPictures(const QStringList& lines, const std::array<QImage, 4>& pictures) {
+  for (int k = 1; k <= 4; ++k) {
+    otvet[k]->setEnabled(true);
+    otvet[k]->setVisible(true);
+  }
+  printQuestion(lines);
+  for (int k = 1; k <= 4; ++k) otvet[k]->setPicture(pictures[k - 1]);
+}
+
+void KontrVopr::askWithTexts(const QStringList& lines, const std::array<QString, 4>& texts, double points) {
+  for (int k = 1; k <= 4; ++k) {
+    otvt[k]->setEnabled(true);
+    otvt[k]->setVisible(true);
+  }
+  printQuestion(lines);
+  for (int k = 1; k <= 4; ++k) {
+    otvt[k]->setFont(forms::FontSpec{forms::kSansSerif, points});
+    otvt[k]->setCaption(texts[k - 1]);
+  }
+}
+
 void KontrVopr::otvet_Click(int index) { otvt_Click(index); }
 
 void KontrVopr::otvt_Click(int index) {

@@ -310,6 +310,11 @@ class KontrVopr : public ShellScreen {
   // The question of a page: blue, bold 12-point lines from (2, 12), each a line print of its
   // own (a second line starts at the left edge).
   void printQuestion(const QStringList& lines);
+  // A question answered on the picture buttons otvet(1..4), or on the text buttons otvt(1..4) in
+  // regular MS Sans Serif of `points`: the four buttons of that kind shown and enabled, the
+  // question printed, and the pictures or texts put on the buttons.
+  void askWithPictures(const QStringList& lines, const std::array<QImage, 4>& pictures);
+  void askWithTexts(const QStringList& lines, const std::array<QString, 4>& texts, double points);
 
   QuizDesign design_;
 };

@@ -148,9 +148,28 @@ shell::QuizDesign quizDesign(const shell::ArrowsDesign& arrows, const QuizPlaces
   return q;
 }
 
+QuizScreen::QuizScreen(shell::Course& course, const forms::ScreenDesign& design, const shell::QuizDesign& quiz)
+    : shell::KontrVopr(course, design, quiz) {}
+
+void QuizScreen::printPageFrame(shell::Page page) {
+  shell::printPageNumber(*this, 177, page, true);
+  printHeadings(125, 30);
+  setItalic(false);
+  ForeColor = Qt::black;
+  setFontSize(12);
+  textAt(55, 185, QStringLiteral("Выбери ответ и нажми соответствующую клавишу."));
+}
+
+double QuizScreen::startExplanation(double below, double points) {
+  setBold(false);
+  setFontSize(points);
+  CurrentY = forms::roundHalfEven(Rezult->Top() + below);
+  return forms::roundHalfEven(Rezult->Left() + 1);
+}
+
 Quiz::Quiz(shell::Course& course, const forms::ScreenDesign& design, const shell::ArrowsDesign& arrows,
            const QuizPlaces& places)
-    : shell::KontrVopr(course, design, quizDesign(arrows, places)) {
+    : QuizScreen(course, design, quizDesign(arrows, places)) {
   // The text answers stand in the places of the shell's answer buttons.
   std::array<forms::Button*, 4> buttons{};
   for (int k = 1; k <= 4; ++k) {
@@ -183,27 +202,11 @@ forms::Button* Quiz::answer(int k) const {
   }
 }
 
-void Quiz::printPageFrame(shell::Page page) {
-  shell::printPageNumber(*this, 177, page, true);
-  printHeadings(125, 30);
-  setItalic(false);
-  ForeColor = Qt::black;
-  setFontSize(12);
-  textAt(55, 185, QStringLiteral("Выбери ответ и нажми соответствующую клавишу."));
-}
-
 void Quiz::showTextAnswers(const std::array<QString, 4>& texts, double points) {
   for (int k = 1; k <= 4; ++k) {
     answer(k)->setFont(forms::FontSpec{forms::kSansSerif, points});
     answer(k)->setCaption(texts[k - 1]);
   }
-}
-
-double Quiz::startExplanation(double below, double points) {
-  setBold(false);
-  setFontSize(points);
-  CurrentY = forms::roundHalfEven(Rezult->Top() + below);
-  return forms::roundHalfEven(Rezult->Left() + 1);
 }
 
 void Quiz::Oshist() {
