@@ -71,6 +71,15 @@ forms::Image* ShellScreen::hiddenPicture(const QString& name, const QImage& imag
   return picture;
 }
 
+forms::PictureBox* ShellScreen::hiddenPictureBox(const QString& name, const forms::Twips& place, const QImage& picture,
+                                                 forms::Frame* frame) {
+  auto* box = add<forms::PictureBox>(name, place, frame);
+  box->setBorder(false);
+  box->setVisible(false);
+  box->setPicture(picture);
+  return box;
+}
+
 void ShellScreen::place(forms::Image* picture, double left, double top) {
   picture->move(left, top);
   picture->setVisible(true);

@@ -60,6 +60,10 @@ class ShellScreen : public forms::Screen {
   void textAt(double x, double y, const QString& text);
   // A picture of the pages, hidden until a page places and shows it.
   forms::Image* hiddenPicture(const QString& name, const QImage& image, double leftTwips = 0, double topTwips = 0);
+  // A borderless picture box, hidden until the screen shows it, at `place` in `frame` (or on the
+  // screen itself).
+  forms::PictureBox* hiddenPictureBox(const QString& name, const forms::Twips& place, const QImage& picture,
+                                      forms::Frame* frame = nullptr);
   // Places a picture (page units) and shows it.
   static void place(forms::Image* picture, double left, double top);
   // A picture in the running line, `dx` and `dy` from the print position; the text goes on one

@@ -214,6 +214,39 @@ void Quiz::Oshist() {
   for (int k = 1; k <= 4; ++k) answer(k)->setCaption(QString());
 }
 
+PictureAnswerQuiz::PictureAnswerQuiz(shell::Course& course, const forms::ScreenDesign& design,
+                                     const shell::ArrowsDesign& arrows,
+                                     const std::array<forms::Twips, 4>& picturePlaces, const QuizPlaces& places)
+    : Quiz(course, design, arrows, places) {
+  for (int k = 1; k <= 4; ++k)
+    Pictur[k] = hiddenPictureBox(QStringLiteral("Pictur%1").arg(k), picturePlaces[k - 1], QImage(), Varotv);
+}
+
+PictureAnswerQuiz::PictureSources PictureAnswerQuiz::addPictureSources(const QString& name,
+                                                                       const std::array<forms::Twips, 4>& places,
+                                                                       const std::array<QImage, 4>& pictures) {
+  PictureSources sources{};
+  for (int k = 1; k <= 4; ++k)
+    sources[k] = hiddenPictureBox(QStringLiteral("%1(%2)").arg(name).arg(k), places[k - 1], pictures[k - 1], Varotv);
+  return sources;
+}
+
+void PictureAnswerQuiz::showPictureAnswers(const PictureSources& sources) {
+  for (int k = 1; k <= 4; ++k) {
+    Pictur[k]->setPicture(sources[k]->picture());
+    Pictur[k]->setVisible(true);
+  }
+}
+
+void PictureAnswerQuiz::hidePictureAnswers() {
+  for (int k = 1; k <= 4; ++k) Pictur[k]->setVisible(false);
+}
+
+void PictureAnswerQuiz::Oshist() {
+  Quiz::Oshist();
+  hidePictureAnswers();
+}
+
 // ---- Contents ----
 
 namespace {

@@ -159,6 +159,31 @@ class Quiz : public QuizScreen {
   void showTextAnswers(const std::array<QString, 4>& texts, double points);
 };
 
+// A quiz of the layout whose picture pages answer with four pictures lying on the text answers:
+// Pictur1..Pictur4, borderless picture boxes in the answer frame at the program's places, hidden
+// until a page shows in them one set of four hidden sources. Clearing hides them.
+class PictureAnswerQuiz : public Quiz {
+ public:
+  PictureAnswerQuiz(shell::Course& course, const forms::ScreenDesign& design, const shell::ArrowsDesign& arrows,
+                    const std::array<forms::Twips, 4>& picturePlaces, const QuizPlaces& places = {});
+
+  // Clears the page, empties the text answers and hides the picture answers.
+  void Oshist() override;
+
+  // The picture answers, 1..4 (index 0 unused).
+  std::array<forms::PictureBox*, 5> Pictur{};
+  // A set of four picture answers kept hidden in the frame, 1..4 (index 0 unused).
+  using PictureSources = std::array<forms::PictureBox*, 5>;
+
+ protected:
+  // The hidden sources name(1..4) at their places in the frame, holding the four pictures.
+  PictureSources addPictureSources(const QString& name, const std::array<forms::Twips, 4>& places,
+                                   const std::array<QImage, 4>& pictures);
+  // Pictur1..Pictur4 show the pictures of the sources 1..4.
+  void showPictureAnswers(const PictureSources& sources);
+  void hidePictureAnswers();
+};
+
 // ---- Contents ----
 
 // The lab contents: "О Г Л А В Л Е Н И Е" over the seven chapters of the manual, the keypad and
