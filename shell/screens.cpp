@@ -71,6 +71,15 @@ forms::Image* ShellScreen::hiddenPicture(const QString& name, const QImage& imag
   return picture;
 }
 
+forms::PictureBox* ShellScreen::hiddenPictureBox(const QString& name, const forms::Twips& place, const QImage& picture,
+                                                 forms::Frame* frame) {
+  auto* box = add<forms::PictureBox>(name, place, frame);
+  box->setBorder(false);
+  box->setVisible(false);
+  box->setPicture(picture);
+  return box;
+}
+
 void ShellScreen::place(forms::Image* picture, double left, double top) {
   picture->move(left, top);
   picture->setVisible(true);
@@ -466,6 +475,27 @@ void KontrVopr::printQuestion(const QStringList& lines) {
   CurrentX = 2;
   CurrentY = 12;
   for (const QString& line : lines) print(line);
+}
+
+void KontrVopr::askWithPictures(const QStringList& lines, const std::array<QImage, 4>& pictures) {
+  for (int k = 1; k <= 4; ++k) {
+    otvet[k]->setEnabled(true);
+    otvet[k]->setVisible(true);
+  }
+  printQuestion(lines);
+  for (int k = 1; k <= 4; ++k) otvet[k]->setPicture(pictures[k - 1]);
+}
+
+void KontrVopr::askWithTexts(const QStringList& lines, const std::array<QString, 4>& texts, double points) {
+  for (int k = 1; k <= 4; ++k) {
+    otvt[k]->setEnabled(true);
+    otvt[k]->setVisible(true);
+  }
+  printQuestion(lines);
+  for (int k = 1; k <= 4; ++k) {
+    otvt[k]->setFont(forms::FontSpec{forms::kSansSerif, points});
+    otvt[k]->setCaption(texts[k - 1]);
+  }
 }
 
 void KontrVopr::otvet_Click(int index) { otvt_Click(index); }

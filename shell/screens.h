@@ -60,6 +60,10 @@ class ShellScreen : public forms::Screen {
   void textAt(double x, double y, const QString& text);
   // A picture of the pages, hidden until a page places and shows it.
   forms::Image* hiddenPicture(const QString& name, const QImage& image, double leftTwips = 0, double topTwips = 0);
+  // A borderless picture box, hidden until the screen shows it, at `place` in `frame` (or on the
+  // screen itself).
+  forms::PictureBox* hiddenPictureBox(const QString& name, const forms::Twips& place, const QImage& picture,
+                                      forms::Frame* frame = nullptr);
   // Places a picture (page units) and shows it.
   static void place(forms::Image* picture, double left, double top);
   // A picture in the running line, `dx` and `dy` from the print position; the text goes on one
@@ -310,6 +314,11 @@ class KontrVopr : public ShellScreen {
   // The question of a page: blue, bold 12-point lines from (2, 12), each a line print of its
   // own (a second line starts at the left edge).
   void printQuestion(const QStringList& lines);
+  // A question answered on the picture buttons otvet(1..4), or on the text buttons otvt(1..4) in
+  // regular MS Sans Serif of `points`: the four buttons of that kind shown and enabled, the
+  // question printed, and the pictures or texts put on the buttons.
+  void askWithPictures(const QStringList& lines, const std::array<QImage, 4>& pictures);
+  void askWithTexts(const QStringList& lines, const std::array<QString, 4>& texts, double points);
 
   QuizDesign design_;
 };

@@ -21,35 +21,33 @@ layout2::QuizPlaces quizPlaces() {
   return places;
 }
 
+// The picture answers over the buttons' left part; their hidden sources lie there too.
+std::array<forms::Twips, 4> picturePlaces() {
+  const QSize answer = quiz_pictures::kAnswerSize;
+  std::array<forms::Twips, 4> places;
+  for (int k = 1; k <= 4; ++k)
+    places[k - 1] = {120, quizPlaces().answerTops[k - 1], answer.width() * 15.0, answer.height() * 15.0};
+  return places;
+}
+
 }  // namespace
 
 Suzv::Suzv(Program& program)
-    : layout2::Quiz(
+    : layout2::PictureAnswerQuiz(
           program,
           layout2::screenDesign(QStringLiteral("Suzv"), layout2::kPageScale, design::kPageBack, design::kQuizCaption),
-          layout2::pictArrows(6240, 1320, 735, 0, 615, 600, 735), quizPlaces()) {
-  const auto hiddenBox = [this](const QString& name, const forms::Twips& place, const QImage& picture,
-                                forms::Frame* frame) {
-    auto* box = add<forms::PictureBox>(name, place, frame);
-    box->setBorder(false);
-    box->setVisible(false);
-    box->setPicture(picture);
-    return box;
+          layout2::pictArrows(6240, 1320, 735, 0, 615, 600, 735), picturePlaces(), quizPlaces()) {
+  const auto sources = [this](const QString& name, QImage (*picture)(int)) {
+    return addPictureSources(name, picturePlaces(), {picture(1), picture(2), picture(3), picture(4)});
   };
-  // The picture answers over the buttons' left part, and their hidden sources in the frame.
-  const QSize answer = quiz_pictures::kAnswerSize;
-  for (int k = 1; k <= 4; ++k) {
-    const forms::Twips over{120, quizPlaces().answerTops[k - 1], answer.width() * 15.0, answer.height() * 15.0};
-    Pictur[k] = hiddenBox(QStringLiteral("Pictur%1").arg(k), over, QImage(), Varotv);
-    otv2_1[k] = hiddenBox(QStringLiteral("otv2_1(%1)").arg(k), over, quiz_pictures::otv2_1(k), Varotv);
-    otv3[k] = hiddenBox(QStringLiteral("otv3(%1)").arg(k), over, quiz_pictures::otv3(k), Varotv);
-  }
+  otv2_1 = sources(QStringLiteral("otv2_1"), quiz_pictures::otv2_1);
+  otv3 = sources(QStringLiteral("otv3"), quiz_pictures::otv3);
 
   // The explanation pictures in the result panel, each on its own ground.
-  vopr1 = hiddenBox("vopr1", {5520, 4680, 3495, 495}, quiz_pictures::vopr1(), nullptr);
-  vopr2 = hiddenBox("vopr2", {6000, 3120, 2655, 735}, quiz_pictures::vopr2(), nullptr);
-  vopr3 = hiddenBox("vopr3", {6120, 3840, 2415, 1935}, quiz_pictures::vopr3(), nullptr);
-  vopr4 = hiddenBox("vopr4", {6840, 4320, 2295, 1575}, quiz_pictures::vopr4(), nullptr);
+  vopr1 = hiddenPictureBox("vopr1", {5520, 4680, 3495, 495}, quiz_pictures::vopr1());
+  vopr2 = hiddenPictureBox("vopr2", {6000, 3120, 2655, 735}, quiz_pictures::vopr2());
+  vopr3 = hiddenPictureBox("vopr3", {6120, 3840, 2415, 1935}, quiz_pictures::vopr3());
+  vopr4 = hiddenPictureBox("vopr4", {6840, 4320, 2295, 1575}, quiz_pictures::vopr4());
   vopr1->setBackColor(QColor(255, 255, 192));
   vopr2->setBackColor(QColor(255, 255, 192));
   vopr3->setBackColor(QColor(255, 255, 128));
@@ -64,7 +62,8 @@ int Suzv::rightAnswer(shell::Page page) const {
 void Suzv::Strankv(shell::Page page) {
   // Every page starts without pictures, also where the quiz is entered from another screen:
   // pictures left shown when the quiz was last left would otherwise stand over its new page.
-  hidePictures();
+  hidePictureAnswers();
+  hideExplanationPictures();
   printPageFrame(page);
   question(page);
 }
@@ -72,12 +71,11 @@ void Suzv::Strankv(shell::Page page) {
 void Suzv::otveti() { explanation(m().NStrL); }
 
 void Suzv::Oshist() {
-  layout2::Quiz::Oshist();
-  hidePictures();
+  layout2::PictureAnswerQuiz::Oshist();
+  hideExplanationPictures();
 }
 
-void Suzv::hidePictures() {
-  for (int k = 1; k <= 4; ++k) Pictur[k]->setVisible(false);
+void Suzv::hideExplanationPictures() {
   for (forms::PictureBox* picture : {vopr1, vopr2, vopr3, vopr4}) picture->setVisible(false);
 }
 

@@ -1,9 +1,9 @@
 // The quiz of the delay-system laboratory: five questions on lab pages 22 to 26, on the pure delay
 // link and the stability criteria of delay systems. Questions 2 and 3 show their answers as
 // pictures in Pictur1..Pictur4, lying over the left part of the (empty) buttons; a click on a
-// picture answers nothing. The verdicts and the arrows are the layout's (layout2::Quiz). The
-// screen and the answer key are here and in suzv.cpp, the questions and explanations in
-// suzv_pages.cpp.
+// picture answers nothing. The verdicts, the arrows and the picture answers are the layout's
+// (layout2::PictureAnswerQuiz). The screen and the answer key are here and in suzv.cpp, the
+// questions and explanations in suzv_pages.cpp.
 #pragma once
 
 #include <array>
@@ -14,7 +14,7 @@ namespace wendolt {
 
 class Program;
 
-class Suzv : public layout2::Quiz {
+class Suzv : public layout2::PictureAnswerQuiz {
  public:
   explicit Suzv(Program& program);
   // Hides the answer and explanation pictures, then draws the page frame and the page's question
@@ -27,11 +27,9 @@ class Suzv : public layout2::Quiz {
   // The answer key: page 22 button 3, 23 button 1, 24 button 2, 25 button 4, 26 button 3.
   int rightAnswer(shell::Page page) const override;
 
-  // The picture answers, 1..4 (index 0 unused).
-  std::array<forms::PictureBox*, 5> Pictur{};
   // The hidden sources of the picture answers of questions 2 and 3, 1..4.
-  std::array<forms::PictureBox*, 5> otv2_1{};
-  std::array<forms::PictureBox*, 5> otv3{};
+  PictureSources otv2_1{};
+  PictureSources otv3{};
   forms::PictureBox* vopr1;
   forms::PictureBox* vopr2;
   forms::PictureBox* vopr3;
@@ -43,8 +41,8 @@ class Suzv : public layout2::Quiz {
   void question(shell::Page page);
   // The explanation of the right answer of a page 22..26; nothing on another page.
   void explanation(shell::Page page);
-  // Hides Pictur1..Pictur4 and vopr1..vopr4.
-  void hidePictures();
+  // Hides vopr1..vopr4.
+  void hideExplanationPictures();
 };
 
 }  // namespace wendolt

@@ -3,7 +3,6 @@
 // explanations of the right answers in the result panel.
 #include <QStringList>
 
-#include "forms/numeric.h"
 #include "labs/delay/module.h"
 #include "labs/delay/suzv.h"
 
@@ -155,26 +154,16 @@ void Suzv::question(shell::Page page) {
   if (!q) return;
   printQuestion(q->lines);
   if (q->pictureSource == 0) {
-    for (int k = 1; k <= 4; ++k) {
-      answer(k)->setFont(forms::FontSpec{forms::kSansSerif, q->buttonPoints});
-      answer(k)->setCaption(q->texts[k - 1]);
-    }
+    showTextAnswers(q->texts, q->buttonPoints);
     return;
   }
-  const std::array<forms::PictureBox*, 5>& source = q->pictureSource == 2 ? otv2_1 : otv3;
-  for (int k = 1; k <= 4; ++k) {
-    Pictur[k]->setPicture(source[k]->picture());
-    Pictur[k]->setVisible(true);
-  }
+  showPictureAnswers(q->pictureSource == 2 ? otv2_1 : otv3);
 }
 
 void Suzv::explanation(shell::Page page) {
   const Explanation* e = shell::entryOfPage(explanations(), kFirstPage, page);
   if (!e) return;
-  setBold(false);
-  setFontSize(e->points);
-  const double x = forms::roundHalfEven(Rezult->Left() + 1);
-  CurrentY = forms::roundHalfEven(Rezult->Top() + e->below);
+  const double x = startExplanation(e->below, e->points);
   for (const Run& run : e->runs) {
     ForeColor = run.color;
     linesAt(x, run.lines);

@@ -148,9 +148,28 @@ shell::QuizDesign quizDesign(const shell::ArrowsDesign& arrows, const QuizPlaces
   return q;
 }
 
+QuizScreen::QuizScreen(shell::Course& course, const forms::ScreenDesign& design, const shell::QuizDesign& quiz)
+    : shell::KontrVopr(course, design, quiz) {}
+
+void QuizScreen::printPageFrame(shell::Page page) {
+  shell::printPageNumber(*this, 177, page, true);
+  printHeadings(125, 30);
+  setItalic(false);
+  ForeColor = Qt::black;
+  setFontSize(12);
+  textAt(55, 185, QStringLiteral("Выбери ответ и нажми соответствующую клавишу."));
+}
+
+double QuizScreen::startExplanation(double below, double points) {
+  setBold(false);
+  setFontSize(points);
+  CurrentY = forms::roundHalfEven(Rezult->Top() + below);
+  return forms::roundHalfEven(Rezult->Left() + 1);
+}
+
 Quiz::Quiz(shell::Course& course, const forms::ScreenDesign& design, const shell::ArrowsDesign& arrows,
            const QuizPlaces& places)
-    : shell::KontrVopr(course, design, quizDesign(arrows, places)) {
+    : QuizScreen(course, design, quizDesign(arrows, places)) {
   // The text answers stand in the places of the shell's answer buttons.
   std::array<forms::Button*, 4> buttons{};
   for (int k = 1; k <= 4; ++k) {
@@ -183,15 +202,6 @@ forms::Button* Quiz::answer(int k) const {
   }
 }
 
-void Quiz::printPageFrame(shell::Page page) {
-  shell::printPageNumber(*this, 177, page, true);
-  printHeadings(125, 30);
-  setItalic(false);
-  ForeColor = Qt::black;
-  setFontSize(12);
-  textAt(55, 185, QStringLiteral("Выбери ответ и нажми соответствующую клавишу."));
-}
-
 void Quiz::showTextAnswers(const std::array<QString, 4>& texts, double points) {
   for (int k = 1; k <= 4; ++k) {
     answer(k)->setFont(forms::FontSpec{forms::kSansSerif, points});
@@ -199,16 +209,42 @@ void Quiz::showTextAnswers(const std::array<QString, 4>& texts, double points) {
   }
 }
 
-double Quiz::startExplanation(double below, double points) {
-  setBold(false);
-  setFontSize(points);
-  CurrentY = forms::roundHalfEven(Rezult->Top() + below);
-  return forms::roundHalfEven(Rezult->Left() + 1);
-}
-
 void Quiz::Oshist() {
   cls();
   for (int k = 1; k <= 4; ++k) answer(k)->setCaption(QString());
+}
+
+PictureAnswerQuiz::PictureAnswerQuiz(shell::Course& course, const forms::ScreenDesign& design,
+                                     const shell::ArrowsDesign& arrows,
+                                     const std::array<forms::Twips, 4>& picturePlaces, const QuizPlaces& places)
+    : Quiz(course, design, arrows, places) {
+  for (int k = 1; k <= 4; ++k)
+    Pictur[k] = hiddenPictureBox(QStringLiteral("Pictur%1").arg(k), picturePlaces[k - 1], QImage(), Varotv);
+}
+
+PictureAnswerQuiz::PictureSources PictureAnswerQuiz::addPictureSources(const QString& name,
+                                                                       const std::array<forms::Twips, 4>& places,
+                                                                       const std::array<QImage, 4>& pictures) {
+  PictureSources sources{};
+  for (int k = 1; k <= 4; ++k)
+    sources[k] = hiddenPictureBox(QStringLiteral("%1(%2)").arg(name).arg(k), places[k - 1], pictures[k - 1], Varotv);
+  return sources;
+}
+
+void PictureAnswerQuiz::showPictureAnswers(const PictureSources& sources) {
+  for (int k = 1; k <= 4; ++k) {
+    Pictur[k]->setPicture(sources[k]->picture());
+    Pictur[k]->setVisible(true);
+  }
+}
+
+void PictureAnswerQuiz::hidePictureAnswers() {
+  for (int k = 1; k <= 4; ++k) Pictur[k]->setVisible(false);
+}
+
+void PictureAnswerQuiz::Oshist() {
+  Quiz::Oshist();
+  hidePictureAnswers();
 }
 
 // ---- Contents ----

@@ -111,10 +111,29 @@ struct QuizPlaces {
 // where it gives them), the result panel with the verdicts' places in it, the explanation picture.
 shell::QuizDesign quizDesign(const shell::ArrowsDesign& arrows, const QuizPlaces& places = {});
 
+// A quiz screen of the layout: the shell's quiz (answer frame, picture and text buttons otvet(i)
+// and otvt(i), result panel, verdicts) in the layout's design or a program's variant of it, with
+// the page frame every quiz page of the layout prints and the start of an explanation in the
+// result panel. A program whose answers are the shell's buttons derives from it; Quiz adds the
+// layout's own four text answers.
+class QuizScreen : public shell::KontrVopr {
+ public:
+  QuizScreen(shell::Course& course, const forms::ScreenDesign& design, const shell::QuizDesign& quiz);
+
+  // The frame of every quiz page: "стр." and the page (bold, at x 177), the two headings and the
+  // instruction line at the bottom; the type is left bold, upright, black and 12-point.
+  void printPageFrame(shell::Page page);
+
+ protected:
+  // The explanation's type (regular, of `points`) and its first line: one unit right of the result
+  // panel's left edge and `below` units under its top, on whole units. Returns the lines' left edge.
+  double startExplanation(double below, double points);
+};
+
 // The quiz of the layout: the answer frame with four text-answer buttons otvet1..otvet4 that are
 // always shown and enabled (clearing only empties their captions), the result panel, and the
 // verdicts at their places in it. The program draws its pages, its explanations and its key.
-class Quiz : public shell::KontrVopr {
+class Quiz : public QuizScreen {
  public:
   Quiz(shell::Course& course, const forms::ScreenDesign& design, const shell::ArrowsDesign& arrows,
        const QuizPlaces& places = {});
@@ -122,9 +141,6 @@ class Quiz : public shell::KontrVopr {
   // Clears the page and empties the answers' captions; a program that shows pictures on its
   // pages hides them too.
   void Oshist() override;
-  // The frame of every quiz page: "стр." and the page (bold, at x 177), the two headings and the
-  // instruction line at the bottom; the type is left bold, upright, black and 12-point.
-  void printPageFrame(shell::Page page);
   // The four text answers: each checks the answer of its number.
   void otvet1_Click() { ProvOtv1(); }
   void otvet2_Click() { ProvOtv2(); }
@@ -141,9 +157,31 @@ class Quiz : public shell::KontrVopr {
  protected:
   // The four text answers as captions of otvet1..otvet4 in regular MS Sans Serif of `points`.
   void showTextAnswers(const std::array<QString, 4>& texts, double points);
-  // The explanation's type (regular, of `points`) and its first line: one unit right of the result
-  // panel's left edge and `below` units under its top, on whole units. Returns the lines' left edge.
-  double startExplanation(double below, double points);
+};
+
+// A quiz of the layout whose picture pages answer with four pictures lying on the text answers:
+// Pictur1..Pictur4, borderless picture boxes in the answer frame at the program's places, hidden
+// until a page shows in them one set of four hidden sources. Clearing hides them.
+class PictureAnswerQuiz : public Quiz {
+ public:
+  PictureAnswerQuiz(shell::Course& course, const forms::ScreenDesign& design, const shell::ArrowsDesign& arrows,
+                    const std::array<forms::Twips, 4>& picturePlaces, const QuizPlaces& places = {});
+
+  // Clears the page, empties the text answers and hides the picture answers.
+  void Oshist() override;
+
+  // The picture answers, 1..4 (index 0 unused).
+  std::array<forms::PictureBox*, 5> Pictur{};
+  // A set of four picture answers kept hidden in the frame, 1..4 (index 0 unused).
+  using PictureSources = std::array<forms::PictureBox*, 5>;
+
+ protected:
+  // The hidden sources name(1..4) at their places in the frame, holding the four pictures.
+  PictureSources addPictureSources(const QString& name, const std::array<forms::Twips, 4>& places,
+                                   const std::array<QImage, 4>& pictures);
+  // Pictur1..Pictur4 show the pictures of the sources 1..4.
+  void showPictureAnswers(const PictureSources& sources);
+  void hidePictureAnswers();
 };
 
 // ---- Contents ----

@@ -156,19 +156,11 @@ void ZvVopr::Strankv(shell::Page page) {
 
   const Question* v = questionOfPage(page);
   if (!v) return;
-  for (int k = 1; k <= 4; ++k) {
-    forms::Button* button = v->withPictures() ? otvet[k] : otvt[k];
-    button->setEnabled(true);
-    button->setVisible(true);
-  }
-  printQuestion(v->lines);
-  for (int k = 1; k <= 4; ++k) {
-    if (v->withPictures()) {
-      otvet[k]->setPicture(Im[v->pictures[k - 1]]->picture());
-    } else {
-      otvt[k]->setFont(forms::FontSpec{forms::kSansSerif, v->buttonPoints});
-      otvt[k]->setCaption(v->texts[k - 1]);
-    }
+  if (v->withPictures()) {
+    askWithPictures(v->lines, {Im[v->pictures[0]]->picture(), Im[v->pictures[1]]->picture(),
+                               Im[v->pictures[2]]->picture(), Im[v->pictures[3]]->picture()});
+  } else {
+    askWithTexts(v->lines, v->texts, v->buttonPoints);
   }
 }
 

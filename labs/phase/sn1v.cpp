@@ -131,41 +131,33 @@ const std::array<Explanation, 5>& explanations() {
   return all;
 }
 
+// The picture answers lie on the text buttons, in front of them.
+constexpr std::array<forms::Twips, 4> kPicturePlaces{
+    {{1560, 440, 1695, 975}, {1680, 1580, 1695, 975}, {1560, 2760, 1695, 975}, {1560, 3840, 1695, 975}}};
+
 }  // namespace
 
 Sn1v::Sn1v(Program& program)
-    : layout2::Quiz(
+    : layout2::PictureAnswerQuiz(
           program,
           layout2::screenDesign(QStringLiteral("Sn1v"), layout2::kPageScale, design::kQuizBack, design::kCaptionStop),
-          layout2::pictArrows(6240, 1320, 735, 0, 615, 600, 735)) {
-  // The picture answers lie on the text buttons, in front of them.
-  const std::array<forms::Twips, 4> places{
-      {{1560, 440, 1695, 975}, {1680, 1580, 1695, 975}, {1560, 2760, 1695, 975}, {1560, 3840, 1695, 975}}};
-  for (int k = 1; k <= 4; ++k) {
-    Pictur[k] = add<forms::PictureBox>(QStringLiteral("Pictur%1").arg(k), places[k - 1], Varotv);
-    Pictur[k]->setBorder(false);
-    Pictur[k]->setVisible(false);
-  }
+          layout2::pictArrows(6240, 1320, 735, 0, 615, 600, 735), kPicturePlaces) {
   Pictur[1]->onClick = [this] { Pictur1_Click(); };
   Pictur[2]->onClick = [this] { Pictur2_Click(); };
   Pictur[3]->onClick = [this] { Pictur3_Click(); };
   Pictur[4]->onClick = [this] { Pictur4_Click(); };
 
   // The source pictures, hidden in the frame.
-  auto sources = [this](std::array<forms::PictureBox*, 5>& boxes, const QString& name,
-                        const std::array<Portrait, 4>& portraits) {
-    for (int k = 1; k <= 4; ++k) {
-      const QSize size = pictures::kPortraitSize;
-      boxes[k] = add<forms::PictureBox>(QStringLiteral("%1(%2)").arg(name).arg(k),
-                                        forms::Twips{0, 0, size.width() * 15.0, size.height() * 15.0}, Varotv);
-      boxes[k]->setBorder(false);
-      boxes[k]->setVisible(false);
-      boxes[k]->setPicture(pictures::portrait(portraits[k - 1]));
-    }
+  const QSize size = pictures::kPortraitSize;
+  const forms::Twips corner{0, 0, size.width() * 15.0, size.height() * 15.0};
+  const auto sources = [&](const QString& name, const std::array<Portrait, 4>& portraits) {
+    return addPictureSources(name, {corner, corner, corner, corner},
+                             {pictures::portrait(portraits[0]), pictures::portrait(portraits[1]),
+                              pictures::portrait(portraits[2]), pictures::portrait(portraits[3])});
   };
-  sources(otv2_1, QStringLiteral("otv2_1"), kOtv2_1);
-  sources(otv3, QStringLiteral("otv3"), kOtv3);
-  sources(otv4, QStringLiteral("otv4"), kOtv4);
+  otv2_1 = sources(QStringLiteral("otv2_1"), kOtv2_1);
+  otv3 = sources(QStringLiteral("otv3"), kOtv3);
+  otv4 = sources(QStringLiteral("otv4"), kOtv4);
 
   // The explanation pictures, all at one place inside the result panel.
   for (int i = 1; i <= 4; ++i) {
@@ -191,11 +183,7 @@ void Sn1v::Strankv(shell::Page page) {
     showTextAnswers(v->texts, v->buttonPoints);
     return;
   }
-  const std::array<forms::PictureBox*, 5>& source = v->pictureArray == 2 ? otv2_1 : v->pictureArray == 3 ? otv3 : otv4;
-  for (int k = 1; k <= 4; ++k) {
-    Pictur[k]->setPicture(source[k]->picture());
-    Pictur[k]->setVisible(true);
-  }
+  showPictureAnswers(v->pictureArray == 2 ? otv2_1 : v->pictureArray == 3 ? otv3 : otv4);
 }
 
 void Sn1v::otveti() {
@@ -211,8 +199,7 @@ void Sn1v::otveti() {
 }
 
 void Sn1v::Oshist() {
-  layout2::Quiz::Oshist();
-  for (int k = 1; k <= 4; ++k) Pictur[k]->setVisible(false);
+  layout2::PictureAnswerQuiz::Oshist();
   for (int i = 1; i <= 4; ++i) Vopr[i]->setVisible(false);
 }
 

@@ -23,7 +23,7 @@ shell::QuizDesign quizDesign() {
 }  // namespace
 
 Statvopr::Statvopr(Program& program)
-    : shell::KontrVopr(
+    : layout2::QuizScreen(
           program,
           layout2::screenDesign(QStringLiteral("Statvopr"), layout2::kPageScale, design::kPageBack, design::kCaption),
           quizDesign()) {
@@ -37,12 +37,7 @@ Statvopr::Statvopr(Program& program)
 }
 
 void Statvopr::Strankv(shell::Page page) {
-  shell::printPageNumber(*this, 177, page, true);
-  printHeadings(125, 30);
-  setItalic(false);
-  ForeColor = Qt::black;
-  setFontSize(12);
-  textAt(55, 185, QStringLiteral("Выбери ответ и нажми соответствующую клавишу."));
+  printPageFrame(page);
   rememberImotv();
   question(page);
 }

@@ -7,14 +7,14 @@
 
 #include <array>
 
+#include "labs/layout2/screens.h"
 #include "labs/random/formulas.h"
-#include "shell/screens.h"
 
 namespace jostrel {
 
 class Program;
 
-class Statvopr : public shell::KontrVopr {
+class Statvopr : public layout2::QuizScreen {
  public:
   explicit Statvopr(Program& program);
 

@@ -2,7 +2,6 @@
 // the explanations of their right answers.
 #include <QStringList>
 
-#include "forms/numeric.h"
 #include "labs/random/module.h"
 #include "labs/random/statvopr.h"
 
@@ -186,20 +185,11 @@ int Statvopr::rightAnswer(shell::Page page) const {
 void Statvopr::question(shell::Page page) {
   const Question* q = shell::entryOfPage(questions(), kFirstPage, page);
   if (!q) return;
-  const bool pictures = q->pictures[0] >= 0;
-  for (int i = 1; i <= 4; ++i) {
-    forms::Button* button = pictures ? otvet[i] : otvt[i];
-    button->setEnabled(true);
-    button->setVisible(true);
-  }
-  printQuestion(q->lines);
-  for (int i = 1; i <= 4; ++i) {
-    if (pictures) {
-      otvet[i]->setPicture(Im[q->pictures[i - 1]]->picture());
-    } else {
-      otvt[i]->setFont(forms::FontSpec{forms::kSansSerif, q->buttonPoints});
-      otvt[i]->setCaption(q->texts[i - 1]);
-    }
+  if (q->pictures[0] >= 0) {
+    askWithPictures(q->lines, {Im[q->pictures[0]]->picture(), Im[q->pictures[1]]->picture(),
+                               Im[q->pictures[2]]->picture(), Im[q->pictures[3]]->picture()});
+  } else {
+    askWithTexts(q->lines, q->texts, q->buttonPoints);
   }
 }
 
@@ -207,11 +197,8 @@ void Statvopr::otveti() {
   const int page = m().NStrL;
   const Explanation* e = shell::entryOfPage(explanations(), kFirstPage, page);
   if (!e) return;
-  setBold(false);
-  setFontSize(10);
+  const double x0 = startExplanation(page == kFirstPage ? 25 : 30, 10);
   ForeColor = Qt::black;
-  const std::int16_t x0 = forms::toInt16(Rezult->Left() + 1);
-  CurrentY = forms::toInt16(Rezult->Top() + (page == kFirstPage ? 25 : 30));
 
   for (int i = 0; i < e->lead.size(); ++i) {
     setItalic(true);
