@@ -13,8 +13,8 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
-#include <initializer_list>
 #include <array>
+#include <initializer_list>
 
 #include "labs/layout2/loop_stand.h"
 

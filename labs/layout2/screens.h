@@ -68,7 +68,7 @@ struct KeypadPage {
   QString label3;  // how to type the variant
   QString label4;  // how to go on
   shell::ArrowsDesign arrows;
-  shell::KeypadWords words;  // what the keypad calls the number (a variant unless told)
+  shell::KeypadWords words;    // what the keypad calls the number (a variant unless told)
   double label4Height = 3495;  // twips
 };
 

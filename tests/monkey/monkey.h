@@ -27,13 +27,13 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QAbstractSlider>
 #include <QString>
 #include <QStringList>
 #include <algorithm>

@@ -299,10 +299,10 @@ inline Entry malvoretEntry() {
   Lab lab{"Malvoret", {"Sunstab", "Sunl1", "Sun1ogl", "Sunt1", "Suntogl", "Sun1st", "Sun1v", "Sn1v"}};
   // The stand at work: the fifth chapter of the lab contents opens the keypad; variant 7, "Выбор
   // режима"; then SA closed and "пуск".
-  lab.waysIn = {{"click Sunstab.Cmd1 20 10", "click Sunl1.Pict1 20 10", "key Sun1ogl.ogl Down",
-                 "key Sun1ogl.ogl Down", "key Sun1ogl.ogl Down", "key Sun1ogl.ogl Down", "click Sun1ogl.Pict1 20 10",
-                 "click Sun1v.Com7 10 10", "click Sun1v.vvodvar 10 10", "click Sun1v.Pict1 20 10",
-                 "click Sun1st.VibReg 10 10", "click Sun1st.Sa(0) 5 5", "click Sun1st.KH_P 5 5"}};
+  lab.waysIn = {{"click Sunstab.Cmd1 20 10", "click Sunl1.Pict1 20 10", "key Sun1ogl.ogl Down", "key Sun1ogl.ogl Down",
+                 "key Sun1ogl.ogl Down", "key Sun1ogl.ogl Down", "click Sun1ogl.Pict1 20 10", "click Sun1v.Com7 10 10",
+                 "click Sun1v.vvodvar 10 10", "click Sun1v.Pict1 20 10", "click Sun1st.VibReg 10 10",
+                 "click Sun1st.Sa(0) 5 5", "click Sun1st.KH_P 5 5"}};
   return labEntry<malvoret::Program>(lab, [](malvoret::Program& p, Running& run) {
     run.timers.push_back(timerOf(p.window(), "Sun1st", "Timer2", &layout2::SweepControls::Timer2, 1));
     // The relay parameters: 0 until a variant is accepted; b 1..5, c 12..18.5.
@@ -312,9 +312,12 @@ inline Entry malvoretEntry() {
     // entry), SA's factor 0 or 1.
     using S = malvoret::Sun1st;
     forms::Window& w = p.window();
-    run.variables.push_back(standValue<S>(w, "Sun1st", "TipNE", [](S& s) { return s.relay.TipNE; }, 0, 4));
-    run.variables.push_back(standValue<S>(w, "Sun1st", "Kc", [](S& s) { return s.relay.Kc; }, 0, 10));
-    run.variables.push_back(standValue<S>(w, "Sun1st", "Zamk", [](S& s) { return s.relay.Zamk; }, 0, 1));
+    run.variables.push_back(standValue<S>(
+        w, "Sun1st", "TipNE", [](S& s) { return s.relay.TipNE; }, 0, 4));
+    run.variables.push_back(standValue<S>(
+        w, "Sun1st", "Kc", [](S& s) { return s.relay.Kc; }, 0, 10));
+    run.variables.push_back(standValue<S>(
+        w, "Sun1st", "Zamk", [](S& s) { return s.relay.Zamk; }, 0, 1));
   });
 }
 
@@ -329,13 +332,19 @@ inline Entry jostrelEntry() {
                                 "key Statogl_l.ogl Down",    "key Statogl_l.ogl Down", "key Statogl_l.ogl Down",
                                 "click Statogl_l.Com1 20 10"};
   const QStringList atWork =
-      toKeypad + QStringList{"click StatVibVar.Com8 10 10", "click StatVibVar.vvodvar 10 10", "key StatVibVar.List1 End",
-                             "click StatVibVar.Comm1 10 10", "click Statst.Rab 10 10"};
-  const QStringList unstable =
-      toKeypad + QStringList{"click StatVibVar.Com4 10 10", "click StatVibVar.Com7 10 10", "click StatVibVar.vvodvar 10 10",
-                             "click StatVibVar.Comm1 10 10", "click Statst.upr 10 10", "key Statst.ListuprK End",
-                             "click Statst.vozrupr 10 10", "drag Statst.Slider1 4 17 112 17", "click Statst.Rab 10 10",
-                             "click Statst.zap 5 5", "wait 3000"};
+      toKeypad + QStringList{"click StatVibVar.Com8 10 10", "click StatVibVar.vvodvar 10 10",
+                             "key StatVibVar.List1 End", "click StatVibVar.Comm1 10 10", "click Statst.Rab 10 10"};
+  const QStringList unstable = toKeypad + QStringList{"click StatVibVar.Com4 10 10",
+                                                      "click StatVibVar.Com7 10 10",
+                                                      "click StatVibVar.vvodvar 10 10",
+                                                      "click StatVibVar.Comm1 10 10",
+                                                      "click Statst.upr 10 10",
+                                                      "key Statst.ListuprK End",
+                                                      "click Statst.vozrupr 10 10",
+                                                      "drag Statst.Slider1 4 17 112 17",
+                                                      "click Statst.Rab 10 10",
+                                                      "click Statst.zap 5 5",
+                                                      "wait 3000"};
   lab.waysIn = {atWork, atWork + QStringList{"click Statst.zap 5 5", "wait 3000", "click Statst.Obr 10 10"}, unstable};
   return labEntry<jostrel::Program>(lab, [](jostrel::Program& p, Running& run) {
     forms::Window& w = p.window();
@@ -347,7 +356,8 @@ inline Entry jostrelEntry() {
     jostrel::StatMod& m = p.mod();
     auto largest = [](float jostrel::VariantParameters::*column) {
       double most = 0;
-      for (int v = 1; v <= jostrel::kVariantCount; ++v) most = std::max(most, double((*jostrel::variantParameters(v)).*column));
+      for (int v = 1; v <= jostrel::kVariantCount; ++v)
+        most = std::max(most, double((*jostrel::variantParameters(v)).*column));
       return most;
     };
     using V = jostrel::VariantParameters;
@@ -373,14 +383,19 @@ inline Entry jostrelEntry() {
                              0, forms::kModelBound});
     // The stand's settings: Uз from the slider, K and T from their lists, SA.
     using S = jostrel::Statst;
-    run.variables.push_back(standValue<S>(w, "Statst", "Zad", [](S& s) { return s.model.Zad; }, 0, 10));
-    run.variables.push_back(standValue<S>(w, "Statst", "Kreg", [](S& s) { return s.model.Kreg; }, 1, 75));
-    run.variables.push_back(standValue<S>(w, "Statst", "Treg", [](S& s) { return s.model.Treg; }, 0.1f, 10));
-    run.variables.push_back(standValue<S>(w, "Statst", "Zamk", [](S& s) { return s.model.Zamk; }, 0, 1));
+    run.variables.push_back(standValue<S>(
+        w, "Statst", "Zad", [](S& s) { return s.model.Zad; }, 0, 10));
+    run.variables.push_back(standValue<S>(
+        w, "Statst", "Kreg", [](S& s) { return s.model.Kreg; }, 1, 75));
+    run.variables.push_back(standValue<S>(
+        w, "Statst", "Treg", [](S& s) { return s.model.Treg; }, 0.1f, 10));
+    run.variables.push_back(standValue<S>(
+        w, "Statst", "Zamk", [](S& s) { return s.model.Zamk; }, 0, 1));
     auto stand = [&w]() { return dynamic_cast<S*>(screenNamed(w, "Statst")); };
     run.otherWrong = modelHeldToBound(
         {[stand]() -> std::optional<std::vector<float>> {
-           if (S* s = stand()) return std::vector<float>{s->model.Uy, s->model.Integ, s->model.Ev, s->model.Un, s->model.In};
+           if (S* s = stand())
+             return std::vector<float>{s->model.Uy, s->model.Integ, s->model.Ev, s->model.Un, s->model.In};
            return std::nullopt;
          },
          [stand]() { return stand() && stand()->Timer1.enabled(); }});
@@ -396,19 +411,26 @@ inline Entry wendoltEntry() {
   // 1 taken, "Работа". The second way goes on to the report while the model runs on. The third
   // runs object 8 under P at K 4 with the delay 10 and the setpoint 10, a loop whose swings grow
   // until the bound stops the run (in about 50 s).
-  const QStringList toKeypad = {"click Suz1.Cmd1 20 10", "click Sul1.Pict1 20 10", "key Sauzogl.ogl Down",
-                                "key Sauzogl.ogl Down",  "key Sauzogl.ogl Down",   "key Sauzogl.ogl Down",
+  const QStringList toKeypad = {"click Suz1.Cmd1 20 10",    "click Sul1.Pict1 20 10", "key Sauzogl.ogl Down",
+                                "key Sauzogl.ogl Down",     "key Sauzogl.ogl Down",   "key Sauzogl.ogl Down",
                                 "click Sauzogl.Pict1 20 10"};
   const QStringList atWork =
-      toKeypad + QStringList{"click Sulv.Com7 10 10",  "click Sulv.vvodob 10 10", "click Sulv.Pict1 20 10",
+      toKeypad + QStringList{"click Sulv.Com7 10 10",   "click Sulv.vvodob 10 10", "click Sulv.Pict1 20 10",
                              "click Sulst.UstVr 10 10", "key Sulst.UstTz Down",    "key Sulst.UstTz Down",
                              "click Sulst.VozvTz 5 5",  "click Sulst.VibReg 10 10"};
-  const QStringList unstable =
-      toKeypad + QStringList{"click Sulv.Com8 10 10",    "click Sulv.vvodob 10 10", "click Sulv.Pict1 20 10",
-                             "click Sulst.UstPar 10 10", "key Sulst.KU End",        "click Sulst.VozvReg 5 5",
-                             "click Sulst.UstVr 10 10",  "key Sulst.UstTz End",     "click Sulst.VozvTz 5 5",
-                             "click Sulst.Slider1 105 10", "click Sulst.Slider1 105 10", "click Sulst.VibReg 10 10",
-                             "wait 60000"};
+  const QStringList unstable = toKeypad + QStringList{"click Sulv.Com8 10 10",
+                                                      "click Sulv.vvodob 10 10",
+                                                      "click Sulv.Pict1 20 10",
+                                                      "click Sulst.UstPar 10 10",
+                                                      "key Sulst.KU End",
+                                                      "click Sulst.VozvReg 5 5",
+                                                      "click Sulst.UstVr 10 10",
+                                                      "key Sulst.UstTz End",
+                                                      "click Sulst.VozvTz 5 5",
+                                                      "click Sulst.Slider1 105 10",
+                                                      "click Sulst.Slider1 105 10",
+                                                      "click Sulst.VibReg 10 10",
+                                                      "wait 60000"};
   lab.waysIn = {atWork, atWork + QStringList{"click Sulst.Pict1 20 10"}, unstable};
   return labEntry<wendolt::Program>(lab, [](wendolt::Program& p, Running& run) {
     forms::Window& w = p.window();
@@ -424,22 +446,32 @@ inline Entry wendoltEntry() {
     // The stand's settings: the regulator's type and the items of its lists, the delay, the
     // setpoint, the loop switch (0 closed, True open).
     using S = wendolt::Sulst;
-    run.variables.push_back(standValue<S>(w, "Sulst", "TipReg", [](S& s) { return s.model.TipReg; }, 1, 4));
-    run.variables.push_back(standValue<S>(w, "Sulst", "K", [](S& s) { return s.model.K; }, 1, 4));
-    run.variables.push_back(standValue<S>(w, "Sulst", "T1", [](S& s) { return s.model.T1; }, 0.5, 5));
-    run.variables.push_back(standValue<S>(w, "Sulst", "T2", [](S& s) { return s.model.T2; }, 1, 20));
-    run.variables.push_back(standValue<S>(w, "Sulst", "K2", [](S& s) { return s.model.K2; }, 1, 10));
-    run.variables.push_back(standValue<S>(w, "Sulst", "T", [](S& s) { return s.model.T; }, 1, 20));
-    run.variables.push_back(standValue<S>(w, "Sulst", "Tau", [](S& s) { return s.model.Tau; }, 0, 10));
-    run.variables.push_back(standValue<S>(w, "Sulst", "Zad", [](S& s) { return s.model.Zad; }, 0, 10));
-    run.variables.push_back(standValue<S>(w, "Sulst", "Razomk", [](S& s) { return s.model.Razomk; }, -1, 0));
+    run.variables.push_back(standValue<S>(
+        w, "Sulst", "TipReg", [](S& s) { return s.model.TipReg; }, 1, 4));
+    run.variables.push_back(standValue<S>(
+        w, "Sulst", "K", [](S& s) { return s.model.K; }, 1, 4));
+    run.variables.push_back(standValue<S>(
+        w, "Sulst", "T1", [](S& s) { return s.model.T1; }, 0.5, 5));
+    run.variables.push_back(standValue<S>(
+        w, "Sulst", "T2", [](S& s) { return s.model.T2; }, 1, 20));
+    run.variables.push_back(standValue<S>(
+        w, "Sulst", "K2", [](S& s) { return s.model.K2; }, 1, 10));
+    run.variables.push_back(standValue<S>(
+        w, "Sulst", "T", [](S& s) { return s.model.T; }, 1, 20));
+    run.variables.push_back(standValue<S>(
+        w, "Sulst", "Tau", [](S& s) { return s.model.Tau; }, 0, 10));
+    run.variables.push_back(standValue<S>(
+        w, "Sulst", "Zad", [](S& s) { return s.model.Zad; }, 0, 10));
+    run.variables.push_back(standValue<S>(
+        w, "Sulst", "Razomk", [](S& s) { return s.model.Razomk; }, -1, 0));
     auto stand = [&w]() { return dynamic_cast<S*>(screenNamed(w, "Sulst")); };
-    run.otherWrong = modelHeldToBound({[stand]() -> std::optional<std::vector<float>> {
-                                         if (S* s = stand())
-                                           return std::vector<float>{s->model.U, s->model.Integ, s->model.Xob, s->model.Y};
-                                         return std::nullopt;
-                                       },
-                                       [stand]() { return stand() && stand()->Timer1.enabled(); }});
+    run.otherWrong =
+        modelHeldToBound({[stand]() -> std::optional<std::vector<float>> {
+                            if (S* s = stand())
+                              return std::vector<float>{s->model.U, s->model.Integ, s->model.Xob, s->model.Y};
+                            return std::nullopt;
+                          },
+                          [stand]() { return stand() && stand()->Timer1.enabled(); }});
   });
 }
 

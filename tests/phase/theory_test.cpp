@@ -5,9 +5,9 @@
 #include <QFontMetricsF>
 #include <QSet>
 #include <algorithm>
-#include <utility>
 #include <cmath>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "derivon_fixture.h"
