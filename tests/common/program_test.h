@@ -8,6 +8,7 @@
 
 #include <QChar>
 #include <QString>
+#include <cstdint>
 
 #include "forms/numbers.h"
 #include "forms/screen.h"
@@ -57,6 +58,17 @@ class ProgramTest : public ::testing::Test {
 
   auto& mod() { return program.mod(); }
   forms::Screen* top() { return program.window().top(); }
+
+  // The manual at page N, as the lab contents open a chapter: hidden, cleared, shown, then drawn
+  // over whatever the page before left in the drawing state.
+  void openManualPage(int page) {
+    shell::LabStran& manual = program.manual();
+    manual.Skrit();
+    manual.cls();
+    mod().NStrL = static_cast<std::int16_t>(page);
+    manual.Show();
+    manual.Stranl(mod().NStrL);
+  }
 
   Program program;
   Student student{program};

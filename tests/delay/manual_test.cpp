@@ -27,14 +27,6 @@ class Manual : public Wendolt {
 
   wendolt::Sul1& manual() { return program.sul1(); }
 
-  // The manual at page N, as the lab contents open a chapter: shown, then drawn.
-  void open(int page) {
-    manual().Skrit();
-    manual().cls();
-    mod().NStrL = static_cast<std::int16_t>(page);
-    manual().Show();
-    manual().Stranl(mod().NStrL);
-  }
 
   std::vector<DrawOp> prints() { return course_test::recorded(manual(), DrawOp::Print); }
   DrawOp printed(const QString& text) {
@@ -47,7 +39,7 @@ class Manual : public Wendolt {
 TEST_F(Manual, PageNumberIsBoldFurtherLeftFromPageTenAndAloneOnOtherScreensPages) {
   for (int page : {0, 1, 2, 4, 9, 10, 13, 19, 20, 21, 22, 26}) {
     SCOPED_TRACE(page);
-    open(page);
+    openManualPage(page);
     const std::vector<DrawOp> all = prints();
     ASSERT_GE(all.size(), 2u);
     EXPECT_EQ(all[0].text, "стр.");
@@ -69,7 +61,7 @@ TEST_F(Manual, PageNumberIsBoldFurtherLeftFromPageTenAndAloneOnOtherScreensPages
 TEST_F(Manual, OnlyThePageNumberAndTheHeadingsAreBoldBeyondPageOne) {
   for (int page : kManualPages) {
     SCOPED_TRACE(page);
-    open(page);
+    openManualPage(page);
     const std::vector<DrawOp> all = prints();
     for (std::size_t i = 2; i < all.size(); ++i) {
       const DrawOp& op = all[i];
@@ -140,7 +132,7 @@ TEST_F(Manual, QuotedTextsHaveTheirColourSizeStyleAndPlace) {
   };
   for (const course_test::FixedText& c : cases) {
     SCOPED_TRACE(testing::Message() << c.page << ": " << c.text.toStdString());
-    open(c.page);
+    openManualPage(c.page);
     course_test::expectPrintedAs(printed(c.text), c);
   }
 }
@@ -157,7 +149,7 @@ QStringList paragraphAfter(const std::vector<DrawOp>& prints, const QString& tex
 // Page 17's three sub-items begin " а)", " б)" and " в)", their further lines seven blanks in;
 // the critical-delay paragraphs of the I and PI regulators differ in one word, the plural.
 TEST_F(Manual, SubItemsAndTheCriticalDelayParagraphs) {
-  open(17);
+  openManualPage(17);
   const QStringList items = paragraphAfter(prints(), " Включите   пропорциональный   регулятор.");
   ASSERT_EQ(items.size(), 9);
   for (int i = 0; i < 9; ++i) {
@@ -169,7 +161,7 @@ TEST_F(Manual, SubItemsAndTheCriticalDelayParagraphs) {
     }
   }
   const QStringList integral = paragraphAfter(prints(), " Включите   интегральный   регулятор.");
-  open(18);
+  openManualPage(18);
   const QStringList proportionalIntegral =
       paragraphAfter(prints(), " Включите   пропорционально-интегральный   регулятор.").mid(0, 3);
   ASSERT_EQ(integral.size(), 3);
@@ -197,7 +189,7 @@ TEST_F(Manual, ColouredRunsContinueTheirLine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.page << ": " << c.before.toStdString());
-    open(c.page);
+    openManualPage(c.page);
     const std::vector<DrawOp> all = prints();
     const auto before = std::find_if(all.begin(), all.end(), [&](const DrawOp& op) { return op.text == c.before; });
     ASSERT_NE(before, all.end());
@@ -213,7 +205,7 @@ TEST_F(Manual, ColouredRunsContinueTheirLine) {
 // Page 12: virag1 starts where item 3 ends, one unit below the top of that line; item 4 starts on
 // the next line.
 TEST_F(Manual, TaskFormulaLineStandsAtTheEndOfItemThree) {
-  open(12);
+  openManualPage(12);
   const DrawOp itemEnd = printed("       величины  времени  запаздывания   ");
   forms::Image* formula = manual().virag1;
   EXPECT_TRUE(formula->visible());
@@ -230,7 +222,7 @@ TEST_F(Manual, TaskFormulaLineStandsAtTheEndOfItemThree) {
 // wide; the second row's regulator name on two lines with both parameters beside them and its
 // number between.
 TEST_F(Manual, TableOneGeometry) {
-  open(13);
+  openManualPage(13);
   using Segment = std::tuple<double, double, double, double>;
   std::vector<Segment> boxes, lines;
   for (const DrawOp& op : manual().recording()) {
@@ -295,14 +287,14 @@ TEST_F(Manual, TableOneGeometry) {
   EXPECT_EQ(QStringLiteral("К  =  1.25").front(), QChar(0x041A));
   EXPECT_EQ(QStringLiteral("T   =  3 с.").front(), QChar('T'));
   // The line width stays 2 for the pages after it.
-  open(14);
+  openManualPage(14);
   EXPECT_EQ(manual().DrawWidth, 2);
 }
 
 TEST_F(Manual, EveryPageFitsAboveItsArrowsClearOfItsPicture) {
   QStringList besideArrows;
   for (int page : kManualPages) {
-    open(page);
+    openManualPage(page);
     std::vector<const forms::Control*> shown;
     if (manual().virag1->visible()) shown.push_back(manual().virag1);
     const PageLayout layout = layoutOf(manual(), manual().arrows, shown);

@@ -48,14 +48,6 @@ class Manual : public Derivon {
 
   derivon::Sunl1& manual() { return program.sunl1(); }
 
-  // The manual at page N, as the lab contents open a chapter: shown, then drawn.
-  void open(int page) {
-    manual().Skrit();
-    manual().cls();
-    mod().NStrL = static_cast<std::int16_t>(page);
-    manual().Show();
-    manual().Stranl(mod().NStrL);
-  }
 
   std::map<std::string, forms::Image*> pictures() {
     derivon::Sunl1& m = manual();
@@ -72,7 +64,7 @@ class Manual : public Derivon {
 // Which pictures each page shows, and that the arrows hide them: tests/phase/contracts_test.cpp.
 
 TEST_F(Manual, HidingThePicturesTwiceChangesNothing) {
-  open(7);
+  openManualPage(7);
   manual().Skrit();
   EXPECT_TRUE(visiblePictures().empty());
   manual().Skrit();
@@ -98,13 +90,13 @@ TEST_F(Manual, TextGoesOnBesideThePicturesInTheLine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.picture);
-    open(c.page);
+    openManualPage(c.page);
     course_test::expectPictureInLine(manual(), kUnits, *pictures().at(c.picture), c.textBefore, c.textAfter, c.dx, c.dy,
                                      c.gapAfter);
   }
 
   // Page 8: the four buttons stand one under the other at x 2, a line of the captions' font apart.
-  open(8);
+  openManualPage(8);
   const double line = kUnits.lineHeightOf(printed("    кнопка управления разверткой ;")->font);
   derivon::Sunl1& m = manual();
   EXPECT_DOUBLE_EQ(m.r_Kraz->Left(), 2);
@@ -118,7 +110,7 @@ TEST_F(Manual, TextGoesOnBesideThePicturesInTheLine) {
 
 TEST_F(Manual, DeltaStandsInTheTablesRowAndInTheReportsFourthItem) {
   // Page 13: in table 2's label column, with " ,%" right at its edge.
-  open(13);
+  openManualPage(13);
   forms::Image* delta = manual().zn1;
   EXPECT_DOUBLE_EQ(delta->Left(), 15);
   EXPECT_DOUBLE_EQ(delta->Top(), 103);
@@ -128,7 +120,7 @@ TEST_F(Manual, DeltaStandsInTheTablesRowAndInTheReportsFourthItem) {
   EXPECT_EQ(percent->y1, 101);
 
   // Page 21: after the run-on text, 3 units lower; the text goes on 4 units right of its left edge.
-  open(21);
+  openManualPage(21);
   const std::optional<DrawOp> before = printed(" 4. Зависимости  перерегулирования  ");
   const std::optional<DrawOp> after = printed(",  времени  регулирования  tp");
   ASSERT_TRUE(before.has_value());
@@ -140,7 +132,7 @@ TEST_F(Manual, DeltaStandsInTheTablesRowAndInTheReportsFourthItem) {
 }
 
 TEST_F(Manual, TaskFormulaHasALineOfItsOwnAfterTheFifthItem) {
-  open(12);
+  openManualPage(12);
   const std::vector<DrawOp> all = prints();
   const auto third =
       std::find_if(all.begin(), all.end(), [](const DrawOp& op) { return op.text.startsWith(QStringLiteral(" 5. ")); });
@@ -165,7 +157,7 @@ TEST_F(Manual, PageNumberStandsFurtherLeftFromPageTenAndIsAlwaysBold) {
                                                      {22, 177}, {26, 177}, {18, 177}, {5, 180}};
   for (const auto& [page, x] : cases) {
     SCOPED_TRACE(page);
-    open(page);  // drawn after the page before it, whatever that left bold, italic or coloured
+    openManualPage(page);  // drawn after the page before it, whatever that left bold, italic or coloured
     const std::vector<DrawOp> all = prints();
     ASSERT_GE(all.size(), 2u);
     EXPECT_EQ(all[0].text, "стр.");
@@ -189,14 +181,14 @@ TEST_F(Manual, PageNumberStandsFurtherLeftFromPageTenAndIsAlwaysBold) {
 TEST_F(Manual, PagesWithoutAPlaceOfTheirOwnStartBelowThePageNumber) {
   for (const int page : {10, 11, 17, 18}) {
     SCOPED_TRACE(page);
-    open(page);
+    openManualPage(page);
     const std::vector<DrawOp> all = prints();
     ASSERT_GE(all.size(), 3u);
     EXPECT_EQ(all[2].x1, 0);
     EXPECT_NEAR(all[2].y1, 1 + kUnits.lineHeightOf(all[1].font), 1e-9);
   }
   // Page 9 moves down to y 9 first.
-  open(9);
+  openManualPage(9);
   EXPECT_EQ(prints().at(2).x1, 0);
   EXPECT_EQ(prints().at(2).y1, 9);
 }
@@ -252,7 +244,7 @@ TEST_F(Manual, FixedTextsHaveTheirColourSizeStyleAndPlace) {
       {21, " Отчет  должен  содержать :", {0, 0, 180}, 14, false, false, false, 2, {}},
       {21, " 4. Зависимости  перерегулирования  ", text, 14, false, false, false, 0, {}},
   };
-  course_test::expectFixedTexts(cases, manual(), [this](int page) { open(page); });
+  course_test::expectFixedTexts(cases, manual(), [this](int page) { openManualPage(page); });
 }
 
 // A run that goes on along its line starts where the text before it ends.
@@ -273,7 +265,7 @@ TEST_F(Manual, ColouredRunsContinueTheirLine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.page << ": " << c.before.toStdString());
-    open(c.page);
+    openManualPage(c.page);
     const std::vector<DrawOp> all = prints();
     const auto before = std::find_if(all.begin(), all.end(), [&](const DrawOp& op) { return op.text == c.before; });
     ASSERT_NE(before, all.end());
@@ -288,7 +280,7 @@ TEST_F(Manual, ColouredRunsContinueTheirLine) {
 }
 
 TEST_F(Manual, TablesOfResultsAreRuledInBlackTwoPixelsWide) {
-  open(13);
+  openManualPage(13);
   using Segment = std::tuple<double, double, double, double>;
   std::set<Segment> boxes, lines;
   for (const DrawOp& op : manual().recording()) {
@@ -338,7 +330,7 @@ TEST_F(Manual, TablesOfResultsAreRuledInBlackTwoPixelsWide) {
   EXPECT_EQ(drawn, wanted);
 
   // The line width stays at 2 for every later page.
-  open(14);
+  openManualPage(14);
   EXPECT_EQ(manual().DrawWidth, 2);
 }
 
@@ -351,7 +343,7 @@ TEST_F(Manual, EveryPageFitsItsScreenBesideItsPicturesAndClearOfTheArrows) {
   int besideArrows = 0;
   for (const int page : kManualPages) {
     SCOPED_TRACE(page);
-    open(page);
+    openManualPage(page);
     const std::vector<QRectF> shown = course_test::shownPictureBoxes(pictures(), right, arrowsTop);
     std::vector<QRectF> texts;
     for (const DrawOp& op : prints()) {
@@ -386,7 +378,7 @@ TEST_F(Manual, EveryPageFitsItsScreenBesideItsPicturesAndClearOfTheArrows) {
 TEST_F(Manual, PrintedTextStaysVisibleAroundThePictures) {
   for (const int page : kManualPages) {
     SCOPED_TRACE(page);
-    open(page);
+    openManualPage(page);
     course_test::expectPrintsVisible(manual(), kUnits);
   }
 }

@@ -30,10 +30,7 @@ class Manual : public Malvoret {
   void open(int page) {
     if (top() != &manual()) click(program.sunstab(), "Cmd1");
     ASSERT_EQ(top(), &manual());
-    manual().Skrit();
-    manual().cls();
-    mod().NStrL = static_cast<std::int16_t>(page);
-    manual().Stranl(mod().NStrL);
+    openManualPage(page);
   }
 
   std::map<std::string, forms::Image*> pictures() {
