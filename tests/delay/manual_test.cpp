@@ -27,7 +27,6 @@ class Manual : public Wendolt {
 
   wendolt::Sul1& manual() { return program.sul1(); }
 
-
   std::vector<DrawOp> prints() { return course_test::recorded(manual(), DrawOp::Print); }
   DrawOp printed(const QString& text) {
     const std::optional<DrawOp> op = course_test::printed(manual(), text);

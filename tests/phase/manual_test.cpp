@@ -48,7 +48,6 @@ class Manual : public Derivon {
 
   derivon::Sunl1& manual() { return program.sunl1(); }
 
-
   std::map<std::string, forms::Image*> pictures() {
     derivon::Sunl1& m = manual();
     return {{"r_KL", m.r_KL},   {"r_KN", m.r_KN},   {"r_Kraz", m.r_Kraz}, {"regos", m.regos},
