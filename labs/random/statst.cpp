@@ -43,6 +43,20 @@ const std::initializer_list<Run> kOpenPath{
     {{0, 0}, {0, 340}, {1100, 340}, {1100, 1600}},
     {{1100, 2240}, {1100, 2400}, {1050, 2400}, {1150, 2400}},
 };
+// The leads into the rectifier's two inputs, which both paths share: the stand draws them with
+// the closed path, and the switch leaves them in place.
+const std::initializer_list<Run> kRectifierLeads{
+    {{1100, 1600}, {1200, 1600}},
+    {{1100, 2240}, {1100, 2040}, {1200, 2040}},
+};
+
+void drawPath(Statst& st, QPointF setting, const std::initializer_list<Run>& path, const QColor& color) {
+  for (const Run& run : path) {
+    QPolygonF points;
+    for (const QPointF& p : run) points << setting + p;
+    st.polyline(points, color);
+  }
+}
 
 }  // namespace
 
@@ -125,11 +139,8 @@ void Statst::Stend() {
   XPr = toInt16(widthOf(*Zadustr) / 2 + leftOf(*Zadustr));
   YPr = toInt16(heightOf(*Zadustr) + topOf(*Zadustr) + 20);
   const QPointF setting(XPr, YPr);
-  for (const Run& run : kClosedPath) {
-    QPolygonF points;
-    for (const QPointF& p : run) points << setting + p;
-    polyline(points, design::kLoopWire);
-  }
+  drawPath(*this, setting, kClosedPath, design::kLoopWire);
+  drawPath(*this, setting, kRectifierLeads, design::kLoopWire);
   XPr = toInt16(leftOf(*Sa[0]));
   YPr = toInt16(topOf(*Sa[0]) + 230);
   polyline({{double(XPr), double(YPr)},
@@ -352,15 +363,8 @@ void Statst::Sxema() {
   if (mod_.TipReg == 1) {
     // The path SA left is taken away first, then the path it made is drawn.
     const QPointF setting(XPr, YPr);
-    const auto draw = [&](const std::initializer_list<Run>& path, const QColor& color) {
-      for (const Run& run : path) {
-        QPolygonF points;
-        for (const QPointF& p : run) points << setting + p;
-        polyline(points, color);
-      }
-    };
-    draw(SaVkl ? kOpenPath : kClosedPath, design::kPaper);
-    draw(SaVkl ? kClosedPath : kOpenPath, design::kLoopWire);
+    drawPath(*this, setting, SaVkl ? kOpenPath : kClosedPath, design::kPaper);
+    drawPath(*this, setting, SaVkl ? kClosedPath : kOpenPath, design::kLoopWire);
   }
   DrawWidth = 1;
 }

@@ -170,6 +170,28 @@ TEST_F(JostrelStand, SwitchRedrawsTheWiringOnlyForThePiRegulator) {
   EXPECT_EQ(pi.model.Zamk, 1);
 }
 
+// The regulator's output and its lower lead reach the rectifier's two inputs on arrival, and stay
+// joined to them whichever way SA switches the PI regulator's wiring.
+TEST_F(JostrelStand, WiringReachesTheRectifiersInputs) {
+  const double x = 562, y = 1874;  // the setting's output
+  const QPointF leads[] = {{x + 1150, y + 1600}, {x + 1100, y + 2140}, {x + 1150, y + 2040}};
+  const auto wireAt = [](Statst& st, QPointF at) {
+    const QImage shown = st.render();
+    const QPointF pixel(at.x() * st.scale().twipsPerUnitX / 15, at.y() * st.scale().twipsPerUnitY / 15);
+    return course_test::colourNear(shown, pixel, [](const QColor& c) { return c == kWire; });
+  };
+  for (int variant : {1, 2}) {
+    SCOPED_TRACE(variant);
+    Statst& st = openStand(variant);
+    for (int switching = 0; switching < 3; ++switching) {
+      SCOPED_TRACE(switching);
+      for (const QPointF& at : leads) EXPECT_TRUE(wireAt(st, at)) << at.x() << ", " << at.y();
+      click(st, "Sa(0)");
+    }
+    click(st, "Com3");
+  }
+}
+
 // The worked first ticks through the stand: the variant from the keypad, K or T from the list,
 // the setting from the slider and the first tick at "Работа".
 TEST_F(JostrelStand, FirstTicksOfBothRegulators) {
