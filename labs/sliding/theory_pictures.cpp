@@ -81,7 +81,9 @@ void arrowOn(QPainter& p, const Plane& g, const std::vector<QPointF>& points, st
 }
 
 // Axes through the plane's origin, `left`, `right`, `down` and `up` pixels long, named by two
-// marks at their arrowheads (the horizontal one's below it, or above it when `nameAbove`).
+// marks at their arrowheads (the horizontal one's below it, or above it when `nameAbove`). A
+// name below its arrowhead keeps two pixels clear of it, which the top of an italic capital
+// leaning right would otherwise touch.
 void axes(QPainter& p, const Plane& g, double left, double right, double down, double up, const char* across,
           const char* upward, double em, bool nameAbove = false) {
   const QPointF o = g.origin;
@@ -89,7 +91,7 @@ void axes(QPainter& p, const Plane& g, double left, double right, double down, d
   if (nameAbove)
     mark(p, across, o + QPointF(right - 1, -3), Qt::AlignRight | Qt::AlignBottom, em);
   else
-    mark(p, across, o + QPointF(right - 1, 3), Qt::AlignRight | Qt::AlignTop, em);
+    mark(p, across, o + QPointF(right - 1, kHeadHalfWidth + 2), Qt::AlignRight | Qt::AlignTop, em);
   mark(p, upward, o + QPointF(4, -up - 1), Qt::AlignLeft | Qt::AlignTop, em);
 }
 
@@ -222,8 +224,9 @@ void characteristic(QPainter& p, int figure, int part) {
   // beside the jumps where a jump runs through the point.
   const Qt::Alignment below = Qt::AlignHCenter | Qt::AlignTop, above = Qt::AlignHCenter | Qt::AlignBottom;
   if (figure == 1) {
-    mark(p, kMarkPlusS, g.at(0, s) + QPointF(-3, -1), Qt::AlignRight | Qt::AlignBottom);
-    mark(p, kMarkMinusS, g.at(0, -s) + QPointF(3, 1), Qt::AlignLeft | Qt::AlignTop);
+    // Clear of the levels, which in б) run across the U axis under and over these marks.
+    mark(p, kMarkPlusS, g.at(0, s) + QPointF(-3, -3), Qt::AlignRight | Qt::AlignBottom);
+    mark(p, kMarkMinusS, g.at(0, -s) + QPointF(3, 3), Qt::AlignLeft | Qt::AlignTop);
     mark(p, kMark0, g.origin + QPointF(-2, 2), Qt::AlignRight | Qt::AlignTop);
     if (law.kind == RelayLaw::Hysteresis) {
       mark(p, kMarkPlusA, g.at(a, 0) + QPointF(2, 2), Qt::AlignLeft | Qt::AlignTop);
@@ -371,12 +374,13 @@ QImage loopDiagram(bool derivativeFeedback) {
 
 Plane planeOf(int k) {
   switch (k) {
+    // Across, the widest swing keeps clear of the X that names the axis at its right end.
     case 4:
-      return {QPointF(107.5, 64.5), 40, 24};
+      return {QPointF(107.5, 64.5), 36, 24};
     case 5:
-      return {QPointF(107.5, 62.5), 40, 25};
+      return {QPointF(107.5, 62.5), 36, 25};
     case 6:
-      return {QPointF(107.5, 62.5), 36, 24};
+      return {QPointF(107.5, 62.5), 33, 24};
     default:
       return {QPointF(138.5, 99.5), 38, 38};
   }
