@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -138,6 +139,33 @@ inline void expectFixedTexts(const std::vector<FixedText>& texts, const forms::C
     const std::optional<forms::DrawOp> op = printed(screen, want.text);
     ASSERT_TRUE(op.has_value());
     expectPrintedAs(*op, want);
+  }
+}
+
+// A run of a page that goes on along its line: the print after `before` on `page` (`after`, or
+// any print when `after` is null).
+struct RunOnLine {
+  int page;
+  QString before, after;
+};
+
+// Every such run starts where the print before it ends, on the same line (`open` shows and draws
+// a page of `screen`).
+inline void expectRunsContinueTheirLine(const std::vector<RunOnLine>& runs, const forms::Canvas& screen,
+                                        const PageUnits& units, const std::function<void(int)>& open) {
+  for (const RunOnLine& run : runs) {
+    SCOPED_TRACE(testing::Message() << run.page << ": " << run.before.toStdString());
+    open(run.page);
+    const std::vector<forms::DrawOp> all = recorded(screen, forms::DrawOp::Print);
+    const auto before =
+        std::find_if(all.begin(), all.end(), [&](const forms::DrawOp& op) { return op.text == run.before; });
+    ASSERT_NE(before, all.end());
+    ASSERT_NE(before + 1, all.end());
+    if (!run.after.isNull()) {
+      EXPECT_EQ((before + 1)->text, run.after);
+    }
+    EXPECT_NEAR((before + 1)->x1, before->x1 + units.widthOf(*before), 1e-9);
+    EXPECT_EQ((before + 1)->y1, before->y1);
   }
 }
 

@@ -173,32 +173,14 @@ TEST_F(Manual, SubItemsAndTheCriticalDelayParagraphs) {
 
 // Runs that go on along their line start where the text before them ends.
 TEST_F(Manual, ColouredRunsContinueTheirLine) {
-  struct Case {
-    int page;
-    QString before, after;
-  };
-  const Case cases[] = {
-      {10, " режимах :    ", " Исходное  положение "},
-      {10, " Исходное  положение ", "  и  "},
-      {10, "  и  ", "  Работа "},
-      {10, "  Работа ", "."},
-      {10, " Режим  ", " Исходное  положение."},
-      {11, " Режим  ", " Работа. "},
-      {14, " автоматического  управления >>:   ", {}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.page << ": " << c.before.toStdString());
-    openManualPage(c.page);
-    const std::vector<DrawOp> all = prints();
-    const auto before = std::find_if(all.begin(), all.end(), [&](const DrawOp& op) { return op.text == c.before; });
-    ASSERT_NE(before, all.end());
-    ASSERT_NE(before + 1, all.end());
-    if (!c.after.isNull()) {
-      EXPECT_EQ((before + 1)->text, c.after);
-    }
-    EXPECT_NEAR((before + 1)->x1, endOf(*before), 1e-9);
-    EXPECT_EQ((before + 1)->y1, before->y1);
-  }
+  course_test::expectRunsContinueTheirLine({{10, " режимах :    ", " Исходное  положение "},
+                                            {10, " Исходное  положение ", "  и  "},
+                                            {10, "  и  ", "  Работа "},
+                                            {10, "  Работа ", "."},
+                                            {10, " Режим  ", " Исходное  положение."},
+                                            {11, " Режим  ", " Работа. "},
+                                            {14, " автоматического  управления >>:   ", {}}},
+                                           manual(), kPageUnits, [this](int page) { openManualPage(page); });
 }
 
 // Page 12: virag1 starts where item 3 ends, one unit below the top of that line; item 4 starts on

@@ -248,34 +248,15 @@ TEST_F(Manual, FixedTextsHaveTheirColourSizeStyleAndPlace) {
 
 // A run that goes on along its line starts where the text before it ends.
 TEST_F(Manual, ColouredRunsContinueTheirLine) {
-  struct Case {
-    int page;
-    QString before, after;
-  };
-  const std::vector<Case> cases = {
-      {5, " Выходными  сигналами  объекта  являются  выходная  величина  ", "x"},
-      {5, " и  производная  от  выходной  величины   ", "dx/dt."},
-      {10, " режимах :    ", " Исходное  положение "},
-      {10, " Исходное  положение ", "  и  "},
-      {10, "  и  ", "  Работа "},
-      {10, "  Работа ", "."},
-      {11, " Режим  ", " Работа. "},
-      {14, " автоматического  управления >>:   ", {}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.page << ": " << c.before.toStdString());
-    openManualPage(c.page);
-    const std::vector<DrawOp> all = prints();
-    const auto before = std::find_if(all.begin(), all.end(), [&](const DrawOp& op) { return op.text == c.before; });
-    ASSERT_NE(before, all.end());
-    ASSERT_NE(before + 1, all.end());
-    const DrawOp& next = *(before + 1);
-    if (!c.after.isNull()) {
-      EXPECT_EQ(next.text, c.after);
-    }
-    EXPECT_NEAR(next.x1, before->x1 + kUnits.widthOf(*before), 1e-9);
-    EXPECT_EQ(next.y1, before->y1);
-  }
+  course_test::expectRunsContinueTheirLine({{5, " Выходными  сигналами  объекта  являются  выходная  величина  ", "x"},
+                                            {5, " и  производная  от  выходной  величины   ", "dx/dt."},
+                                            {10, " режимах :    ", " Исходное  положение "},
+                                            {10, " Исходное  положение ", "  и  "},
+                                            {10, "  и  ", "  Работа "},
+                                            {10, "  Работа ", "."},
+                                            {11, " Режим  ", " Работа. "},
+                                            {14, " автоматического  управления >>:   ", {}}},
+                                           manual(), kUnits, [this](int page) { openManualPage(page); });
 }
 
 TEST_F(Manual, TablesOfResultsAreRuledInBlackTwoPixelsWide) {
