@@ -43,6 +43,8 @@ class Sul1 : public layout2::Manual {
 
   // The body of a page: black, regular, 14 points, from x on the line the cursor is on.
   void body(double x);
+  // What to record when the oscillations do not grow up to the largest delay (pages 17, 18).
+  void noGrowthUpToTheLargestDelay();
 };
 
 }  // namespace wendolt

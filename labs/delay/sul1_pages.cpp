@@ -20,6 +20,14 @@ void Sul1::body(double x) {
   CurrentX = x;
 }
 
+// With the larger time constants the critical delay lies beyond the largest delay the stand sets.
+void Sul1::noGrowthUpToTheLargestDelay() {
+  ForeColor = QColor(0, 0, 200);
+  lines({QStringLiteral(" Если и при наибольшем времени запаздывания 10 с колебания не"),
+         QStringLiteral(" нарастают, запишите: критическое время запаздывания больше 10 с.")});
+  ForeColor = QColor(0, 0, 0);
+}
+
 // ---- Pages ----
 
 // The title of the work and its goal; everything bold.
@@ -314,6 +322,12 @@ void Sul1::page16() {
          QStringLiteral(" запаздывания, при котором система становится неустойчивой:"),
          QStringLiteral(" колебания в ней не затухают, а нарастают (если этого не"),
          QStringLiteral(" произойдет, - до наибольшего времени запаздывания 10 с).")});
+  // Growing oscillations run out of range and the stand stops the run by itself.
+  ForeColor = QColor(0, 0, 200);
+  lines({QStringLiteral(" Когда нарастающие колебания становятся очень большими, стенд"),
+         QStringLiteral(" останавливается сам; следующий опыт начинайте, как обычно,"),
+         QStringLiteral(" из режима < Исходное  положение > (кнопка < выбор  режима >).")});
+  ForeColor = QColor(0, 0, 0);
 }
 
 // The procedure for item 5: the proportional and the integral regulator.
@@ -339,6 +353,7 @@ void Sul1::page17() {
   ForeColor = QColor(0, 0, 0);
   lines({QStringLiteral("     Найдите критическое время запаздывания при наименьшем,"),
          QStringLiteral(" среднем и наибольшем значениях постоянной времени"), QStringLiteral(" регулятора.")});
+  noGrowthUpToTheLargestDelay();
 }
 
 // The procedure for item 5 continued: the PI and the PD regulator; on to the object keypad.
@@ -347,8 +362,9 @@ void Sul1::page18() {
   textAt(2, 7, QStringLiteral(" Включите   пропорционально-интегральный   регулятор."));
   ForeColor = QColor(0, 0, 0);
   lines({QStringLiteral("     Найдите критическое время запаздывания при наименьшем,"),
-         QStringLiteral(" среднем и наибольшем значениях постоянных времени"), QStringLiteral(" регулятора."),
-         QString()});
+         QStringLiteral(" среднем и наибольшем значениях постоянных времени"), QStringLiteral(" регулятора.")});
+  noGrowthUpToTheLargestDelay();
+  print(QString());
   ForeColor = QColor(0, 160, 0);
   lines({QStringLiteral(" Включите   регулятор  пропорциональный  с  введением"), QStringLiteral(" производной.")});
   ForeColor = QColor(0, 0, 0);
