@@ -92,11 +92,11 @@ struct Explanation {
 };
 
 const std::array<Explanation, 5>& explanations() {
-  static const QColor black(0, 0, 0);
+  static const QColor kText(0, 0, 0);  // the explanations' plain text
   static const std::array<Explanation, 5> all{{
       {10,
        25,
-       {{black,
+       {{kText,
          {QStringLiteral("Звеном  чистого  запаздывания  назы-"), QStringLiteral("вается  звено,  выходная  величина"),
           QStringLiteral("которого  повторяет  все  изменения"), QStringLiteral("входной  величины  без  искажения,"),
           QStringLiteral("но  с  постоянным  сдвигом  по  време-"), QStringLiteral("ни  на  время  запаздывания."),
@@ -104,17 +104,17 @@ const std::array<Explanation, 5>& explanations() {
        1},
       {10,
        30,
-       {{black, {QStringLiteral("Передаточная  функция  звена  чистого"), QStringLiteral("запаздывания  имеет  вид")}}},
+       {{kText, {QStringLiteral("Передаточная  функция  звена  чистого"), QStringLiteral("запаздывания  имеет  вид")}}},
        2},
       {10,
        30,
-       {{black,
+       {{kText,
          {QStringLiteral("Амплитудно-фазовая  характеристика"), QStringLiteral("звена  чистого  запаздывания"),
           QStringLiteral("имеет  вид")}}},
        3},
       {8,
        25,
-       {{black,
+       {{kText,
          {QStringLiteral("Для  устойчивости  системы  с  запаздыванием"),
           QStringLiteral("необходимо  и  достаточно,  чтобы  вектор  кривой"),
           QStringLiteral("Михайлова  при  изменении  частоты  от  0  до"),
@@ -132,7 +132,7 @@ const std::array<Explanation, 5>& explanations() {
        4},
       {10,
        25,
-       {{black,
+       {{kText,
          {QStringLiteral("Критерий  Найквиста  формулируется"), QStringLiteral("одинаково  для  обычной  линейной"),
           QStringLiteral("системы  с  сосредоточенными  пара-"),
           QStringLiteral("метрами  и  для  системы  с  запаздыванием.")}},
