@@ -68,8 +68,7 @@ class Manual : public layout2::Manual {
     r_lup = hiddenPicture("r_lup", keys::rLup());
   }
 
-  void Stranl(shell::Page page) override {
-    printPageFrame(page);
+  void printPage(shell::Page page) override {
     if (!plan().isManualPage(page)) return;
     textAt(10, 20, QStringLiteral("страница %1").arg(page));
     if (page == 7) {
