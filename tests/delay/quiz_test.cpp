@@ -12,6 +12,7 @@
 #include "labs/delay/hodographs.h"
 #include "labs/delay/quiz_pictures.h"
 #include "page_layout.h"
+#include "tests/common/figure_labels.h"
 #include "wendolt_fixture.h"
 
 namespace wendolt_test {
@@ -290,6 +291,65 @@ TEST(WendoltQuizPictures, SketchesOfQuestionThreeDrawTheirCurves) {
     // The small circle's middle lies off the unit circle.
     EXPECT_EQ(onSmall > int(small.size()) / 2, r.small);
   }
+}
+
+// The sketches of question 3 and the plots of the explanations: every mark (-1, 0, 1, the axes'
+// names, ω = 0, ω = ∞) clear of the axes, their arrowheads, the curves and the other marks; in
+// the sketches the circle passes under the arrowhead of the imaginary axis, clear of it too.
+TEST(WendoltQuizPictures, MarksStandClearOfAxesAndCurves) {
+  using namespace wendolt::quiz_pictures;
+  std::vector<course_test::LabelledFigure> figures;
+  for (int k = 1; k <= 4; ++k)
+    figures.push_back({"otv3(" + std::to_string(k) + ")", [k] { return otv3(k); }, Qt::white});
+  figures.push_back({"vopr3", vopr3, QColor(255, 255, 128)});
+  figures.push_back({"vopr4", vopr4, QColor(255, 255, 128)});
+  course_test::expectLabelsClear(figures);
+
+  const QImage circle = otv3(2);
+  const shell::plane::Plane g = otv3Plane();
+  const QRect head(int(g.origin.x()) - 3, 3, 7, 7);  // the arrowhead 7 pixels long from the tip at 3
+  for (int y = head.bottom() + 1; y <= head.bottom() + 2; ++y)
+    for (int x = head.left(); x <= head.right(); ++x) {
+      if (x == int(g.origin.x())) continue;  // the axis under the head
+      EXPECT_EQ(circle.pixelColor(x, y), QColor(Qt::white)) << x << "," << y;
+    }
+}
+
+// The answers of question 2 set W(p) = over its right side, so that the exponent of e^(-τp) is
+// large and dark enough to read: its ink, right of the e in the lower line, at least 7 pixels
+// high and as dark as the rest of the type.
+TEST(WendoltQuizPictures, TheExponentOfTheDelayLinkCanBeRead) {
+  using namespace wendolt::quiz_pictures;
+  const QImage image = otv2_1(1);
+  const auto isInk = [&](int x, int y) { return qGray(image.pixel(x, y)) < 200; };
+  QRect all;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (isInk(x, y)) all |= QRect(x, y, 1, 1);
+  ASSERT_GT(all.height(), 30) << "two lines";
+  // The lower line: its leftmost glyph is the e; the exponent stands right of it, higher.
+  const int middle = all.top() + all.height() / 2;
+  QRect lower;
+  for (int y = middle; y <= all.bottom(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (isInk(x, y)) lower |= QRect(x, y, 1, 1);
+  int eRight = lower.left();
+  while (eRight < image.width()) {  // the first blank column after the e
+    bool inked = false;
+    for (int y = middle; y <= all.bottom(); ++y) inked = inked || isInk(eRight, y);
+    if (!inked) break;
+    ++eRight;
+  }
+  QRect exponent;
+  int darkest = 255;
+  for (int y = middle; y <= all.bottom(); ++y)
+    for (int x = eRight; x < image.width(); ++x)
+      if (isInk(x, y)) {
+        exponent |= QRect(x, y, 1, 1);
+        darkest = std::min(darkest, qGray(image.pixel(x, y)));
+      }
+  EXPECT_GE(exponent.height(), 7);
+  EXPECT_LT(darkest, 80);
 }
 
 // vopr3: the unit circle whole, with ω = 0 at the point 1.

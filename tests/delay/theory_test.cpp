@@ -10,6 +10,7 @@
 #include "labs/delay/hodographs.h"
 #include "labs/delay/theory_pictures.h"
 #include "page_layout.h"
+#include "tests/common/figure_labels.h"
 #include "wendolt_fixture.h"
 
 namespace wendolt_test {
@@ -294,6 +295,13 @@ std::vector<QPointF> pixels(const shell::plane::Plane& g, const std::vector<Comp
   std::vector<QPointF> at;
   for (const Complex& v : points) at.push_back(g.at(v.real(), v.imag()));
   return at;
+}
+
+// The names of the axes, the curves' names, ωτ, φ, ωкр and -1 stand clear of the axes, the
+// curves, the vectors and one another.
+TEST(WendoltFigures, MarksStandClearOfAxesAndCurves) {
+  using namespace wendolt::theory_pictures;
+  course_test::expectLabelsClear({{"Imf7", imf7, Qt::white}, {"Imf8", imf8, Qt::white}});
 }
 
 TEST(WendoltFigures, FigureOneDrawsBothCharacteristicsOfTheLoop) {
