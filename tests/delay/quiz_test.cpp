@@ -3,6 +3,7 @@
 // answer sketches and explanation plots against the curves they show.
 #include <QFontMetricsF>
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <map>
@@ -54,6 +55,11 @@ const std::map<int, Explanation> kPages{
       4}},
     {26, {3, 10, 67, {{QColor(0, 0, 0), 4}, {QColor(0, 0, 220), 5}}, {}, 0}},
 };
+
+// A caption as the button shows it: the blanks that do not break a line read as blanks.
+QString shownText(const forms::Button& button) {
+  return QString(button.caption()).replace(QChar::Nbsp, QLatin1Char(' '));
+}
 
 class Quiz : public Wendolt {
  protected:
@@ -151,7 +157,7 @@ TEST_F(Quiz, EveryAnswerOfEveryPageGetsItsVerdictTheExplanationAndItsPicture) {
 // nothing; a click on a button's visible part answers.
 TEST_F(Quiz, PicturePagesShowTheirAnswersOverEmptyButtons) {
   openQuiz();
-  const std::map<int, double> textPoints{{22, 8}, {25, 6}, {26, 8}};
+  const std::map<int, double> textPoints{{22, 8}, {25, 8}, {26, 8}};
   for (int page = 22; page <= 26; ++page) {
     SCOPED_TRACE(page);
     ASSERT_EQ(mod().NStrL, page);
@@ -174,10 +180,11 @@ TEST_F(Quiz, PicturePagesShowTheirAnswersOverEmptyButtons) {
         EXPECT_FALSE(picture->visible());
         EXPECT_FALSE(button->caption().isEmpty());
         EXPECT_EQ(button->widget()->font(), forms::font(forms::FontSpec{forms::kSansSerif, textPoints.at(page)}));
-        // The whole answer shows on its button.
+        // The whole answer shows on its button, its lines between the top edge's line and the
+        // bottom edge's two.
         const QFontMetricsF metrics(button->widget()->font());
         const QStringList lines = forms::wrapText(button->caption(), metrics, button->pixelRect().width() - 8);
-        EXPECT_LE(lines.size() * metrics.height(), button->pixelRect().height() - 4) << k;
+        EXPECT_LE(lines.size() * metrics.height(), button->pixelRect().height() - 3) << k;
       }
     }
     click(quiz(), "Pict1");
@@ -202,9 +209,62 @@ TEST_F(Quiz, TheQuotedQuestionsAndAnswers) {
   EXPECT_EQ(first->font.points, 12);
   EXPECT_EQ(second->x1, 0);
   EXPECT_NEAR(second->y1, lineBelow(*first), 1e-9);
-  EXPECT_EQ(quiz().answer(3)->caption(),
+  EXPECT_EQ(shownText(*quiz().answer(3)),
             "Если разомкнутая система устойчива, то для устойчивости замкнутой системы необходимо и достаточно, "
             "чтобы точка  ( -1, j0 )  находилась вне контура амплитудно-фазовой характеристики.");
+}
+
+// The text answers as the student reads them, drawn on their buttons: every answer of pages 22,
+// 25 and 26 in the same 8-point type, each caption's ink inside its button's raised edge (a
+// caption too long for the button would be cut at the edge or written over it), and the point
+// (-1, j0) and the angles n * 90 град. that tell the answers apart never parted between lines.
+TEST_F(Quiz, TextAnswersStandWholeOnTheirButtons) {
+  openQuiz();
+  const QFont answerType = forms::font(forms::FontSpec{forms::kSansSerif, 8});
+  const QStringList signs{"( -1, j0 )", "(-1,j0)", "2 * n * 90 град.", "n * 90 град."};
+  int signsShown = 0;
+  for (int page = 22; page <= 26; ++page) {
+    ASSERT_EQ(mod().NStrL, page);
+    if (page == 23 || page == 24) {
+      click(quiz(), "Pict1");
+      continue;
+    }
+    for (int k = 1; k <= 4; ++k) {
+      SCOPED_TRACE(testing::Message() << "page " << page << ", answer " << k);
+      forms::Button& button = *quiz().answer(k);
+      EXPECT_EQ(button.widget()->font(), answerType);
+
+      // The caption's ink: what the button shows with it and not without it.
+      const QRect place(button.widget()->mapTo(&quiz(), QPoint(0, 0)), button.widget()->size());
+      const QString caption = button.caption();
+      const QImage with = quiz().render().copy(place);
+      button.setCaption(QString());
+      const QImage without = quiz().render().copy(place);
+      button.setCaption(caption);
+      QRect ink;
+      for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+          if (with.pixel(x, y) != without.pixel(x, y)) ink |= QRect(x, y, 1, 1);
+      ASSERT_FALSE(ink.isEmpty());
+      // Inside the raised edge: a light line at the top and left, a grey and a dark one at the
+      // bottom and right.
+      const QRect inside(1, 1, place.width() - 3, place.height() - 3);
+      EXPECT_TRUE(inside.contains(ink)) << "ink " << ink.top() << ".." << ink.bottom() << " of " << place.height()
+                                        << " rows, " << ink.left() << ".." << ink.right() << " of " << place.width();
+
+      // The signs the answers tell apart by stand whole on one of the lines the button draws.
+      QStringList lines = forms::wrapText(caption, QFontMetricsF(button.widget()->font()), place.width() - 8);
+      lines.replaceInStrings(QString(QChar::Nbsp), QStringLiteral(" "));
+      for (const QString& sign : signs) {
+        if (!shownText(button).contains(sign)) continue;
+        ++signsShown;
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& line) { return line.contains(sign); }))
+            << sign.toStdString() << " parted: " << lines.join(" | ").toStdString();
+      }
+    }
+    click(quiz(), "Pict1");
+  }
+  EXPECT_EQ(signsShown, 6 + 2);  // page 25: the point and the angles (the longer holds the shorter); 26: the point
 }
 
 // Whichever road leads into the quiz, its first page shows no picture of an earlier visit: home

@@ -5,7 +5,9 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QRectF>
+#include <QRegularExpression>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -200,6 +202,42 @@ TEST_F(TheoryBook, RepeatedOpeningsAreTheSameText) {
   EXPECT_EQ(seven[3], six.front()) << "after page 7's three blue lines";
   const QStringList twelve = bodyLines(12);
   EXPECT_EQ(twelve[4], twelve[9]) << "the two cases of page 12";
+}
+
+// Paragraphs stand apart: each opens with an indent of five blanks, and the lines it goes on in
+// begin with a single blank, so that no line is indented that does not open a paragraph. (The
+// displayed formulas of pages 9 to 11 are set with runs of 14 blanks and more.)
+TEST_F(TheoryBook, EveryParagraphOpensWithAnIndent) {
+  const std::map<int, QStringList> openings = {
+      {2, {"В нелинейных системах"}},
+      {3, {"В нелинейных системах", "Фазовые траектории легко"}},
+      {4, {}},
+      {5, {"Рассмотрим идеальное", "Фазовые траектории -", "В такой системе"}},
+      {6, {"Заменим теперь", "Зона нечувствительности"}},
+      {7, {"Как и в предыдущем", "Заменим теперь", "Если характеристика"}},
+      {8, {"Процессы в релейной", "Структурная схема"}},
+      {9, {"Если нелинейный элемент"}},
+      {10, {"Линия переключения", "На этой линии", "Вне участка"}},
+      {11, {"Попав на участок", "Уравнение движения", "Как видно", "Точное движение"}},
+      {12, {"В скользящем режиме", "Если нелинейный элемент", "Если нелинейный элемент"}},
+  };
+  for (const auto& [page, expected] : openings) {
+    SCOPED_TRACE(page);
+    open(page);
+    QStringList opened;
+    for (const DrawOp& op : prints()) {
+      if (op.font.points != 14 || op.font.bold || op.x1 > 1) continue;  // the running text at the left edge
+      const qsizetype blanks = op.text.indexOf(QRegularExpression(QStringLiteral("\\S")));
+      if (blanks == 5) {
+        opened << op.text.mid(5);
+      } else {
+        EXPECT_TRUE(blanks <= 1 || blanks >= 14) << "indented, but opens no paragraph: " << op.text.toStdString();
+      }
+    }
+    ASSERT_EQ(opened.size(), expected.size()) << opened.join(" | ").toStdString();
+    for (qsizetype i = 0; i < opened.size(); ++i)
+      EXPECT_TRUE(opened[i].startsWith(expected[i])) << opened[i].toStdString();
+  }
 }
 
 // Page 12 ends with a red rule three pixels wide from x 50 to 190, five units below the top of
