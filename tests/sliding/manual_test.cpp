@@ -11,6 +11,7 @@
 
 #include "labs/layout2/manual_keys.h"
 #include "malvoret_fixture.h"
+#include "tests/common/line_checks.h"
 
 namespace malvoret_test {
 
@@ -165,20 +166,9 @@ TEST_F(Manual, FixedLinesHaveTheirColourTypeAndPlace) {
   course_test::expectFixedTexts(cases, manual(), [this](int page) { open(page); });
 }
 
-// No line of running text holds one word alone: where a paragraph runs on into a line, the line
-// carries more than its last word (the lines the design sets at x 50 lie to the right).
+// No line of running text holds one word alone while its sentence runs on to the next line.
 TEST_F(Manual, NoWordStandsAloneOnALine) {
-  for (const int page : kManualPages) {
-    SCOPED_TRACE(page);
-    open(page);
-    const std::vector<DrawOp> all = prints();
-    for (std::size_t i = 2; i < all.size(); ++i) {
-      const DrawOp& op = all[i];
-      const bool wholeLine = op.x1 <= 7 && (i + 1 == all.size() || all[i + 1].y1 != op.y1);
-      if (!wholeLine || op.font.points > 14 || op.text.trimmed().isEmpty()) continue;  // runs, headings
-      EXPECT_GT(op.text.split(' ', Qt::SkipEmptyParts).size(), 1) << op.text.toStdString();
-    }
-  }
+  course_test::expectNoWordLeftAlone(kManualPages, manual(), [this](int page) { open(page); });
 }
 
 // The stand's keys stand in the running text: the text before a key ends where it starts (or
