@@ -29,6 +29,23 @@ inline std::optional<forms::DrawOp> lineDrawn(const forms::Canvas& screen, doubl
   return std::nullopt;
 }
 
+// A line of a bench that must be drawn: what it joins, where it runs, its colour and its width.
+struct Wire {
+  const char* what;
+  double x1, y1, x2, y2;
+  QColor color;
+  int width;
+};
+inline void expectWiresDrawn(const forms::Canvas& stand, const std::vector<Wire>& wires) {
+  for (const Wire& w : wires) {
+    const std::optional<forms::DrawOp> op = lineDrawn(stand, w.x1, w.y1, w.x2, w.y2, w.color);
+    EXPECT_TRUE(op) << w.what;
+    if (op) {
+      EXPECT_EQ(op->width, w.width) << w.what;
+    }
+  }
+}
+
 // Whether the oscilloscope's screen was cleared (filled blue).
 inline bool screenCleared(const forms::Canvas& stand) {
   for (const forms::DrawOp& op : stand.recording())
@@ -139,6 +156,20 @@ inline void expectTimeViewStartsWithZeroLineTraceAndMarks(layout2::LoopStand& st
   EXPECT_EQ(marks[1].x1, 2740 + 5 * 30);
   EXPECT_EQ(marks[0].y1, 1086 + 3 * 181.25);
   EXPECT_EQ(marks[0].y2, 1086 + 3 * 181.25 - 20);
+}
+
+// A loop stand of the layout back in setup mode with its model reset: "Исходное положение" shown,
+// the model's timer off, the plant and the output last drawn at 0, and the oscilloscope's screen
+// cleared since the recording was last cleared.
+inline void expectSetupWithThePlantReset(const layout2::LoopStand& st) {
+  EXPECT_EQ(st.RabRezh, 0);
+  EXPECT_FALSE(st.Timer1.enabled());
+  EXPECT_TRUE(st.Info->visible());
+  EXPECT_FALSE(st.Info2->visible());
+  EXPECT_EQ(st.loop.Vyh, 0);
+  EXPECT_EQ(st.loop.Proizv, 0);
+  EXPECT_EQ(st.PredVyh, 0);
+  EXPECT_TRUE(screenCleared(st));
 }
 
 }  // namespace course_test
