@@ -1,6 +1,6 @@
-// Malvoret's frame: its screens' designs, the contents' chapter maps, the keypad's variants, the
-// theory book's and the manual's page frames and pictures, and the quiz's page frame and key.
-// Where every arrow of every lab page leads: tests/sliding/contracts_test.cpp.
+// Malvoret's frame: its screens' designs, the contents' chapter maps, the theory book's and the
+// manual's page frames and pictures, and the quiz's page frame and key. Where every arrow of every
+// lab page leads: tests/sliding/contracts_test.cpp; the layout's keypad: tests/layout2.
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <functional>
@@ -93,57 +93,6 @@ TEST_F(MalvoretFrame, LabContentsOpensEachChapter) {
     EXPECT_EQ(contents.ogl->listIndex(), 0);
     course_test::expectLabChapterOpens(student, contents, r.item, r.screen, r.page);
   }
-}
-
-TEST_F(MalvoretFrame, KeypadChapterStartsTheEntryAnewAndKeepsTheAcceptedVariant) {
-  malvoret::Sun1v& keypad = program.sun1v();
-  student.openLabPage(19);
-  student.typeVariant(23);
-  ASSERT_EQ(keypad.Text1->text(), "23");
-  click(keypad, "Pict2");  // back to the manual, then the keypad again from the contents
-  student.openLabPage(2);
-  program.sun1ogl().ogl->setListIndex(4);
-  click(program.sun1ogl(), "Pict1");
-  EXPECT_EQ(top(), &keypad);
-  EXPECT_EQ(mod().NStrL, 19);
-  EXPECT_EQ(mod().NVar, 0);
-  EXPECT_EQ(keypad.klush->text(), "00");
-  EXPECT_EQ(keypad.Text1->text(), "23");
-  const auto heading = printed(keypad, "Выбор   варианта");
-  ASSERT_TRUE(heading);
-  EXPECT_EQ(heading->x1, 70);
-  EXPECT_EQ(heading->y1, 10);
-}
-
-TEST_F(MalvoretFrame, KeypadSetsTheRelaysThresholdAndLevel) {
-  EXPECT_EQ(mod().Zona, 0);  // nothing accepted yet
-  EXPECT_EQ(mod().Uroven, 0);
-  struct Row {
-    const char* digits;
-    float zona, uroven;
-  };
-  const Row rows[] = {{"01", 1, 12}, {"10", 5, 16.5f}, {"11", 1, 12.5f}, {"37", 2, 16.5f}, {"50", 5, 18.5f}};
-  student.openLabPage(19);
-  for (const Row& r : rows) {
-    student.typeDigits(r.digits);
-    EXPECT_EQ(program.sun1v().Text1->text(), r.digits);
-    EXPECT_EQ(mod().Zona, r.zona) << r.digits;
-    EXPECT_EQ(mod().Uroven, r.uroven) << r.digits;
-  }
-  student.typeDigits("51");  // refused: the parameters stay
-  EXPECT_EQ(program.sun1v().Text1->text(), "  ");
-  EXPECT_EQ(mod().Zona, 5);
-  EXPECT_EQ(mod().Uroven, 18.5f);
-
-  // Nothing typed on the keyboard into the result window takes a variant: forward stays.
-  QWidget* result = program.sun1v().Text1->widget();
-  result->setFocus();
-  QKeyEvent typed(QEvent::KeyPress, Qt::Key_4, Qt::NoModifier, QStringLiteral("42"));
-  QCoreApplication::sendEvent(result, &typed);
-  EXPECT_EQ(program.sun1v().Text1->text(), "  ");
-  click(program.sun1v(), "Pict1");
-  EXPECT_EQ(top(), &program.sun1v());
-  EXPECT_EQ(mod().NStrL, 19);
 }
 
 TEST_F(MalvoretFrame, TheorySideWalksBetweenContentsBookAndTitle) {

@@ -58,14 +58,7 @@ TEST_F(Manual, PageFrameAndTheStateEachPageLeaves) {
     open(page);
     const std::vector<DrawOp> all = prints();
     ASSERT_GE(all.size(), 3u);
-    EXPECT_EQ(all[0].text, "стр.");
-    EXPECT_EQ(all[0].x1, page < 10 ? 180 : 177);
-    EXPECT_EQ(all[0].y1, 1);
-    EXPECT_EQ(all[0].color, QColor(0, 0, 0));
-    EXPECT_EQ(all[0].font.points, 14);
-    EXPECT_TRUE(all[0].font.bold);
-    EXPECT_FALSE(all[0].font.italic || all[0].font.underline);
-    EXPECT_EQ(all[1].text, forms::plainNumber(page));
+    course_test::expectPageFrame(all, kUnits, page < 10 ? 180 : 177, page, true);
     EXPECT_FALSE(manual().Font.italic || manual().Font.underline);
   }
   // A page of another screen gets the frame only.
