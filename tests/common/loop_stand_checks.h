@@ -119,25 +119,31 @@ inline void expectPhasePoints(layout2::LoopStand& st, const std::vector<PhasePoi
   }
 }
 
+// The first places inside the oscilloscope screen's frame (pixel columns 346 and 609, rows 16 and
+// 147) where the ends of its 2-pixel strokes are held: pixel column 348 and pixel row 146.
+constexpr double kFirstColumnInside = 348, kLastRowInside = 146;
+
 // The time view set to work (VibReg) with 5 V set, the output's first tick `firstOutput`: the
 // zero line's first point at the sweep's start and the trace's first stroke at the first scale
-// (36 units a volt); after 30 ticks a time mark at every 15th, rising 20 units from the screen's
-// lower edge.
+// (36 units a volt), both at 2745, on the frame's pixel column, so held inside it; after 30 ticks
+// a time mark at every 15th, rising from the screen's lower edge (held inside the frame) to 20
+// units above it.
 inline void expectTimeViewStartsWithZeroLineTraceAndMarks(layout2::LoopStand& st, float firstOutput) {
   const QColor scaleBar(255, 255, 0), trace(255, 255, 255), timeMark(220, 220, 0);
   EXPECT_TRUE(tryClick(st, "VibReg"));
   EXPECT_EQ(st.XLuch, 2745);
+  const double x = st.fromPixelX(kFirstColumnInside);
   bool zeroPoint = false;
   for (const forms::DrawOp& op : st.recording())
-    zeroPoint |= op.kind == forms::DrawOp::Point && op.x1 == 2745 && op.y1 == 1086 && op.color == scaleBar;
+    zeroPoint |= op.kind == forms::DrawOp::Point && op.x1 == x && op.y1 == 1086 && op.color == scaleBar;
   EXPECT_TRUE(zeroPoint);
-  EXPECT_TRUE(lineDrawn(st, 2745, 1086, 2745, 1086 - 36 * double(firstOutput), trace));
+  EXPECT_TRUE(lineDrawn(st, x, 1086, x, 1086 - 36 * double(firstOutput), trace));
   for (int n = 2; n <= 30; ++n) st.Timer1.fire();
   const auto marks = linesOf(st, timeMark);
   ASSERT_EQ(marks.size(), 2u);
   EXPECT_EQ(marks[0].x1, 2740 + 5 * 15);
   EXPECT_EQ(marks[1].x1, 2740 + 5 * 30);
-  EXPECT_EQ(marks[0].y1, 1086 + 3 * 181.25);
+  EXPECT_NEAR(st.toPixelY(marks[0].y1), kLastRowInside, 1e-9);
   EXPECT_EQ(marks[0].y2, 1086 + 3 * 181.25 - 20);
 }
 

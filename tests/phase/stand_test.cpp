@@ -223,13 +223,20 @@ TEST_F(DerivonStand, TimeViewClampsTheTraceAtItsScale) {
     float output;  // Vyh
     double drawn;  // volts
   };
-  // 900 / 72 = 12.5 and -540 / 72 = -7.5 round to the even 12 and -8.
+  // 900 / 72 = 12.5 and -540 / 72 = -7.5 round to the even 12 and -8. The strokes to 12.5 V and
+  // -7.5 V, 900 units above and 540 below the zero line, end within the frame's top and bottom
+  // pixel rows, and the one to -8 V, 576 units below it, 32 units under the screen: they are held
+  // on the first and the last pixel rows inside the frame, 18 and 146.
   const Case cases[] = {{5, 5}, {12.5f, 12.5f}, {13, 12}, {-7.5f, -7.5f}, {-10, -8}, {30, 12}};
+  st.XLuch = 3500;  // mid-screen
   for (const Case& k : cases) {
     st.PredVyh = 0;
     st.loop.Vyh = k.output;
     st.Vivod();
-    EXPECT_TRUE(course_test::lineDrawn(st, st.XLuch, 1086, st.XLuch, 1086 - 72 * k.drawn, kTrace)) << k.output;
+    const double end = k.drawn == 12.5   ? st.fromPixelY(18)
+                       : k.drawn <= -7.5 ? st.fromPixelY(course_test::kLastRowInside)
+                                         : 1086 - 72 * k.drawn;
+    EXPECT_TRUE(course_test::lineDrawn(st, 3500, 1086, 3500, end, kTrace)) << k.output;
     EXPECT_EQ(st.PredVyh, f(k.drawn)) << k.output;
   }
 }
