@@ -165,14 +165,14 @@ QImage us(std::initializer_list<AmplifierInput> inputs) {
   return image;
 }
 
-QImage ne() {
+QImage ne(const char* characteristic) {
   QImage image = block(kBlockSize, QColor(255, 240, 120), QStringLiteral("нелинейный элемент"), 24);
   QPainter p(&image);
   crisp(p);
 
-  // F(u) beside the window of the element type.
+  // The characteristic's name beside the window of the element type.
   window(p, kNeWindow, QColor(96, 96, 96));
-  forms::paintFormula(p, kNeFu, QRectF(8, kNeWindow.top() + 1, kNeWindow.left() - 12, kNeWindow.height() - 2),
+  forms::paintFormula(p, characteristic, QRectF(8, kNeWindow.top() + 1, kNeWindow.left() - 12, kNeWindow.height() - 2),
                       Qt::AlignRight | Qt::AlignVCenter);
 
   // Input on the left; on the right one clamp holds the wire to the plant and the voltmeter's lead.

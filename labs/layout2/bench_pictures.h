@@ -107,7 +107,9 @@ QImage zadustr(const QString& quantity = QStringLiteral("x ="), bool signSwitch 
 QImage volt();
 QImage us();  // inputs: the setting (+) at kUsInputSetting, the feedback (−) at kUsInputFeedback
 QImage us(std::initializer_list<AmplifierInput> inputs);
-QImage ne();
+// The element names its characteristic beside the window of its type: F(u) on the bench, or
+// the formula picture a program gives (a resource path).
+QImage ne(const char* characteristic = kNeFu);
 QImage object();
 QImage osc();
 

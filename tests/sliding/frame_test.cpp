@@ -3,6 +3,7 @@
 // Where every arrow of every lab page leads: tests/sliding/contracts_test.cpp.
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <functional>
 #include <optional>
 
 #include "malvoret_fixture.h"
@@ -210,6 +211,38 @@ TEST_F(MalvoretFrame, PageNumbersStandWhereEachBookPutsThem) {
       EXPECT_EQ(ops[i].color, QColor(0, 0, 0));
     }
     EXPECT_TRUE(found);
+  }
+}
+
+// Both contents screens print "стр." and the number at (180, 1) where no control of theirs
+// covers them: the theory contents' title label stands below that line.
+TEST_F(MalvoretFrame, ContentsPageNumbersStandClearOfTheirControls) {
+  constexpr course_test::PageUnits units{47.4, 33.975};
+  struct Row {
+    forms::Screen* screen;
+    std::function<void()> open;
+    QStringList controls;
+  };
+  const Row rows[] = {
+      {&program.suntogl(), [this] { click(program.sunstab(), "Cmd2"); }, {"Label1", "List1"}},
+      {&program.sun1ogl(), [this] { student.openLabPage(2); }, {"Label1", "ogl"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.screen->name().toStdString());
+    r.open();
+    ASSERT_EQ(top(), r.screen);
+    const std::optional<forms::DrawOp> label = printed(*r.screen, "стр.");
+    ASSERT_TRUE(label.has_value());
+    const std::vector<forms::DrawOp> prints = course_test::recorded(*r.screen, forms::DrawOp::Print);
+    QRectF number = units.boxOf(*label);
+    for (const forms::DrawOp& op : prints)
+      if (op.text == forms::plainNumber(1) || op.text == forms::plainNumber(2)) number |= units.boxOf(op);
+    EXPECT_GT(number.width(), units.boxOf(*label).width()) << "the number follows \"стр.\"";
+    for (const QString& name : r.controls) {
+      const forms::Control* c = r.screen->control(name);
+      ASSERT_NE(c, nullptr) << name.toStdString();
+      EXPECT_FALSE(number.intersects(QRectF(c->Left(), c->Top(), c->Width(), c->Height()))) << name.toStdString();
+    }
   }
 }
 

@@ -137,6 +137,7 @@ TEST_F(Manual, FixedLinesHaveTheirColourTypeAndPlace) {
        false,
        0,
        {}},
+      {10, " секунде.", {0, 0, 220}, 12, true, false, false, 0, {}},
       {10, "  В левом  верхнем  углу экрана изображается", {255, 0, 255}, 12, true, false, false, -1, {}},
       {10, " линия, длина которой равна 10 В.", {255, 0, 255}, 12, true, false, false, 0, {}},
       {10, " Развертка  осциллографа  включается  в  режиме  <РАБОТА>.", {240, 0, 0}, 14, true, false, false, 0, {}},
@@ -162,6 +163,22 @@ TEST_F(Manual, FixedLinesHaveTheirColourTypeAndPlace) {
       {21, "       системы  автоматического  регулирования.", text, 14, false, false, false, 0, {}},
   };
   course_test::expectFixedTexts(cases, manual(), [this](int page) { open(page); });
+}
+
+// No line of running text holds one word alone: where a paragraph runs on into a line, the line
+// carries more than its last word (the lines the design sets at x 50 lie to the right).
+TEST_F(Manual, NoWordStandsAloneOnALine) {
+  for (const int page : kManualPages) {
+    SCOPED_TRACE(page);
+    open(page);
+    const std::vector<DrawOp> all = prints();
+    for (std::size_t i = 2; i < all.size(); ++i) {
+      const DrawOp& op = all[i];
+      const bool wholeLine = op.x1 <= 7 && (i + 1 == all.size() || all[i + 1].y1 != op.y1);
+      if (!wholeLine || op.font.points > 14 || op.text.trimmed().isEmpty()) continue;  // runs, headings
+      EXPECT_GT(op.text.split(' ', Qt::SkipEmptyParts).size(), 1) << op.text.toStdString();
+    }
+  }
 }
 
 // The stand's keys stand in the running text: the text before a key ends where it starts (or
@@ -248,8 +265,17 @@ TEST_F(Manual, TheOscilloscopeIsDescribedAsTheStandDrawsIt) {
   EXPECT_TRUE(nine.contains("положительные") && nine.contains("x откладываются влево, dx/dt - вниз"));
   EXPECT_TRUE(ten.contains("лучом красного цвета (на экране стенда этот|") && ten.contains("луч белый)"));
   EXPECT_TRUE(ten.contains("лучом  желтого  цвета"));
-  EXPECT_TRUE(ten.contains("через каждые 15 тактов"));
-  EXPECT_TRUE(ten.contains("Интервал  между  метками  равен  1| секунде"));
+  EXPECT_TRUE(ten.contains("Интервал  между  метками  равен  1| секунде.|"));
+  // The stand's marks, every 15 ticks of the model, in a sentence of their own that gives the
+  // ticks no unit of time.
+  const std::vector<DrawOp> tenPrints = prints();
+  const auto ticks = std::find_if(tenPrints.begin(), tenPrints.end(),
+                                  [](const DrawOp& op) { return op.text.contains("через каждые 15 тактов"); });
+  ASSERT_NE(ticks, tenPrints.end());
+  const QString sentence = ticks->text.trimmed();
+  EXPECT_TRUE(sentence.front().isUpper() && sentence.endsWith('.') && sentence.count('.') == 1)
+      << sentence.toStdString();
+  EXPECT_FALSE(sentence.contains("секунд"));
 
   // The stand at work, variant 1, the relay switching at ±1 with the level 12: the phase view.
   malvoret::Sun1st& st = openStand(1);
