@@ -14,6 +14,7 @@
 #include "forms/canvas.h"
 #include "forms/numeric.h"
 #include "labs/layout2/loop_stand.h"
+#include "tests/common/ink.h"
 #include "tests/common/loop_stand_student.h"
 #include "tests/common/page_checks.h"
 #include "tests/common/student.h"

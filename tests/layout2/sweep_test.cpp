@@ -94,7 +94,9 @@ TEST_F(Sweep, PhasePointsBeyondTheScreenLieOnItsEdge) {
 
 // The sweep switch turns the time view on: the sweep from 2740 to 4813 on the zero line 1086.
 // Work's first tick puts the zero line's point and the trace's first stroke at 2745 (36 units a
-// volt); after 30 ticks a time mark stands at every 15th, rising 20 units from the lower edge.
+// volt), on the frame's pixel column, so held on the first column inside it; after 30 ticks a time
+// mark stands at every 15th, rising from the screen's lower edge (held on the last row inside) to
+// 20 units above it.
 TEST_F(Sweep, TimeViewStartsAtTheLeftWithZeroLineTraceAndMarks) {
   layout2_skeleton::Stand& st = relayAtFiveVolts();
   click(st, "VK_Raz");
@@ -105,23 +107,26 @@ TEST_F(Sweep, TimeViewStartsAtTheLeftWithZeroLineTraceAndMarks) {
   EXPECT_EQ(st.YNul, 1086);
   click(st, "VibReg");
   EXPECT_EQ(st.XLuch, 2745);
+  const double x = st.fromPixelX(course_test::kFirstColumnInside);
   bool zeroPoint = false;
   for (const DrawOp& op : st.recording())
-    zeroPoint |= op.kind == DrawOp::Point && op.x1 == 2745 && op.y1 == 1086 && op.color == kScaleBar;
+    zeroPoint |= op.kind == DrawOp::Point && op.x1 == x && op.y1 == 1086 && op.color == kScaleBar;
   EXPECT_TRUE(zeroPoint);
-  EXPECT_TRUE(lineDrawn(st, 2745, 1086, 2745, 1086 - 36 * double(f(0.024)), kTrace));
+  EXPECT_TRUE(lineDrawn(st, x, 1086, x, 1086 - 36 * double(f(0.024)), kTrace));
   for (int n = 2; n <= 30; ++n) tick(st);
   const auto marks = linesOf(st, kTimeMark);
   ASSERT_EQ(marks.size(), 2u);
   EXPECT_EQ(marks[0].x1, 2740 + 5 * 15);
   EXPECT_EQ(marks[1].x1, 2740 + 5 * 30);
-  EXPECT_EQ(marks[0].y1, 1086 + 3 * 181.25);
+  EXPECT_NEAR(st.toPixelY(marks[0].y1), course_test::kLastRowInside, 1e-9);
   EXPECT_EQ(marks[0].y2, 1086 + 3 * 181.25 - 20);
 }
 
 // The trace stays within 900 units above and 540 below the zero line: beyond them it is drawn at
 // 900 / scale and -540 / scale volts rounded, halves to even; a value that is not a number is not
-// drawn.
+// drawn. A stroke that would reach the frame's top or bottom pixel row (16 or 147), or pass it (-8 V
+// at 72 is 576 units down, 32 under the screen), is held on the first row inside (18 at the top, 146
+// at the bottom).
 TEST_F(Sweep, TimeViewClampsTheTraceAtItsScale) {
   layout2_skeleton::Stand& st = openStand(1);
   click(st, "VK_Raz");
@@ -130,18 +135,23 @@ TEST_F(Sweep, TimeViewClampsTheTraceAtItsScale) {
     std::int16_t scale;  // units a volt
     float output;        // Vyh
     double drawn;        // volts
+    int heldOnRow;       // the pixel row the stroke's end is held on; 0 where it is not held
   };
+  const int top = 18, bottom = int(course_test::kLastRowInside);
   const Case cases[] = {
-      {36, 5, 5},   {36, 25, 25},  {36, 30, 25},       {36, -20, -15}, {72, 12.5f, 12.5f}, {72, 13, 12},
-      {72, 30, 12}, {72, -10, -8}, {72, -7.5f, -7.5f}, {108, 9, 8},    {108, -6, -5},      {108, INFINITY, 8},
+      {36, 5, 5, 0},          {36, 25, 25, top},      {36, 30, 25, top},          {36, -20, -15, bottom},
+      {72, 12.5f, 12.5f, top}, {72, 13, 12, 0},        {72, 30, 12, 0},            {72, -10, -8, bottom},
+      {72, -7.5f, -7.5f, bottom}, {108, 9, 8, 0},     {108, -6, -5, bottom},      {108, INFINITY, 8, 0},
   };
+  st.XLuch = 3500;  // mid-screen
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << k.output << " V at " << k.scale);
     st.MasY = k.scale;
     st.PredVyh = 0;
     st.loop.Vyh = k.output;
     st.Vivod();
-    EXPECT_TRUE(lineDrawn(st, st.XLuch, 1086, st.XLuch, 1086 - k.scale * k.drawn, kTrace));
+    const double end = k.heldOnRow ? st.fromPixelY(k.heldOnRow) : 1086 - k.scale * k.drawn;
+    EXPECT_TRUE(lineDrawn(st, 3500, 1086, 3500, end, kTrace));
     EXPECT_EQ(st.PredVyh, f(k.drawn));
   }
   st.clearRecording();

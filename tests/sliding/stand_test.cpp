@@ -277,22 +277,30 @@ TEST_F(MalvoretStand, TimeViewClampsTheTraceAtItsScale) {
   click(st, "VK_Raz");
   ASSERT_EQ(st.YNul, 1086);
   struct Case {
-    int scale;     // MasT
-    float output;  // Vyh
-    double drawn;  // volts
+    int scale;      // MasT
+    float output;   // Vyh
+    double drawn;   // volts
+    int heldOnRow;  // the pixel row inside the frame the stroke is held on, where it would reach
+                    // the frame (row 16 or 147) or beyond it; 0 where it is not
   };
   // 900 / MasT and -540 / MasT rounded, halves to even: 25, -15 at 36; 12, -8 at 72; 8, -5 at 108.
+  // 900 units up (25 V at 36, 12.5 V at 72) and 540 down end within the frame's top and bottom
+  // pixel rows, -8 V at 72 (576 units down) 32 units under the screen.
+  const int top = 18, bottom = int(course_test::kLastRowInside);
   const Case cases[] = {
-      {36, 30, 25},  {36, 25, 25},       {36, -20, -15}, {36, 5, 5},    {72, 12.5f, 12.5f}, {72, 13, 12},
-      {72, -10, -8}, {72, -7.5f, -7.5f}, {108, 9, 8},    {108, -6, -5}, {108, INFINITY, 8},
+      {36, 30, 25, top},       {36, 25, 25, top},     {36, -20, -15, bottom}, {36, 5, 5, 0},
+      {72, 12.5f, 12.5f, top}, {72, 13, 12, 0},       {72, -10, -8, bottom},  {72, -7.5f, -7.5f, bottom},
+      {108, 9, 8, 0},          {108, -6, -5, bottom}, {108, INFINITY, 8, 0},
   };
+  st.XLuch = 3500;  // mid-screen
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << k.output << " V at " << k.scale);
     while (st.MasT != k.scale) click(st, "lupa");
     st.PredVyh = 0;
     st.loop.Vyh = k.output;
     st.Vivod();
-    EXPECT_TRUE(lineDrawn(st, st.XLuch, 1086, st.XLuch, 1086 - k.scale * k.drawn, kTrace));
+    const double end = k.heldOnRow ? st.fromPixelY(k.heldOnRow) : 1086 - k.scale * k.drawn;
+    EXPECT_TRUE(lineDrawn(st, 3500, 1086, 3500, end, kTrace));
     EXPECT_EQ(st.PredVyh, f(k.drawn));
   }
 }
