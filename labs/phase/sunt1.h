@@ -87,8 +87,9 @@ class Sunt1 : public shell::TeorStran {
   void rule(double y);
   // The heading of pages 12 to 17: " Особая  точка  " and the point's name.
   void pointHeading(const char* name);
-  // The axes of the static portrait.
+  // The axes of the static portrait, and their names printed over the portrait.
   void Osi();
+  void portraitNames();
   // An arrowhead: from the tip to barb 1, back to the tip, on to barb 2 (offsets from XOs, YOs).
   void arrowhead(const QColor& color, double tx, double ty, double b1x, double b1y, double b2x, double b2y);
   void portraitCaption(double dy, const char* text);

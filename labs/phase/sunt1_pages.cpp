@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "forms/numeric.h"
+#include "shell/plane.h"
 #include "labs/phase/module.h"
 #include "labs/phase/sunt1.h"
 
@@ -264,6 +265,7 @@ void Sunt1::singularPointPage(shell::Page page) {
   Vybor();
   OsiDem();
   (this->*point.portrait)();
+  portraitNames();
 }
 
 void Sunt1::page17() {
@@ -382,10 +384,25 @@ void Sunt1::Osi() {
   XOs = 50;
   YOs = 90;
   axes(XOs, YOs, -35, 35);
-  label(XOs + 32, YOs - 10, 12, QStringLiteral("x"));
-  label(XOs - 6, YOs - 32, 12, QStringLiteral("y"));
-  label(XOs - 3, YOs + 1, 8, QStringLiteral("0"));
   label(XOs - 23, YOs + 36, 14, text("Фазовый  портрет"));
+}
+
+// The names of the axes and of the origin go on last, each on a patch of the page's ground a
+// unit wider than its text, so that the trajectories drawn round the origin pass under them.
+void Sunt1::portraitNames() {
+  const QColor fore = ForeColor;  // the demonstration's axes take the colour of the moment
+  const auto name = [this](double x, double y, double points, const char* s) {
+    shell::plane::label([=, this] {
+      setFontSize(points);
+      const QString t = QString::fromLatin1(s);
+      fillBox(x - 1, y - 1, x + textWidth(t) + 1, y + textHeight() + 1, backColor());
+      label(x, y, points, t);
+    });
+  };
+  name(XOs + 32, YOs - 10, 12, "x");
+  name(XOs - 6, YOs - 32, 12, "y");
+  name(XOs - 3, YOs + 1, 8, "0");
+  ForeColor = fore;
 }
 
 void Sunt1::arrowhead(const QColor& color, double tx, double ty, double b1x, double b1y, double b2x, double b2y) {

@@ -209,6 +209,26 @@ TEST_F(TheoryBook, PortraitsAndTheirCaptions) {
   EXPECT_EQ(radii, (std::vector<double>{10, 20, 30}));
 }
 
+// The names x, y and 0 of the portraits of pages 12 to 16 stand clear of the trajectories that
+// run round the origin, of the axes and of their arrowheads.
+TEST_F(TheoryBook, PortraitNamesStandClearOfTheTrajectories) {
+  std::vector<course_test::LabelledFigure> figures;
+  for (int page = 12; page <= 16; ++page) {
+    open(page);
+    figures.push_back({"page " + std::to_string(page),
+                       [this, page] {
+                         book().cls();
+                         book().Stran(page);
+                         return book().render();
+                       },
+                       book().backColor(), QRect(0, 100, 300, 200)});
+  }
+  for (const course_test::LabelledFigure& figure : figures) {
+    open(std::stoi(figure.name.substr(5)));
+    course_test::expectLabelsClear({figure});
+  }
+}
+
 // The spirals of the foci, computed here from their equations: spiral 1 scaled, spiral 2 with
 // its coordinates exchanged, each segment from the previous point.
 TEST_F(TheoryBook, FocusSpiralsFollowTheirEquations) {
