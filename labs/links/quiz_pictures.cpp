@@ -33,10 +33,19 @@ constexpr double kExplanationEm = 14;
 
 using shell::drawing::arrowHead;
 
-// A typeset label of the pictures, `em` pixels to the em, its box with margins at `anchor`.
+// A typeset label of the pictures, `em` pixels to the em, its box with margins at `anchor`. On a
+// grid a label stands on a patch of `ground` a pixel wider than that box, so that no grid line
+// runs through it.
 void label(QPainter& p, const char* resource, QPointF anchor, Qt::Alignment align, double em,
-           const QColor& ink = Qt::black) {
-  shell::plane::label([&] { shell::drawing::label(p, QString::fromLatin1(resource), anchor, align, em, ink); });
+           const QColor& ink = Qt::black, const QColor& ground = Qt::transparent) {
+  shell::plane::label([&] {
+    if (ground.alpha() > 0) {
+      const double m = forms::kFormulaMargin;
+      const QSizeF size = forms::formulaSize(QString::fromLatin1(resource), em) + QSizeF(2 * m, 2 * m);
+      p.fillRect(shell::drawing::aligned(anchor, size, align).adjusted(-1, -1, 1, 1), ground);
+    }
+    shell::drawing::label(p, QString::fromLatin1(resource), anchor, align, em, ink);
+  });
 }
 
 // A pair of axes crossing at `origin`: the time axis from `left` to its arrow at `right`, the
@@ -172,10 +181,18 @@ void axisName(QPainter& p, const char* name, QPoint origin, double right, double
 }
 
 // "t" under the end of the time axis at `right` (in `tInk`) and "0" under the origin, in the
-// explanations' type.
-void timeAxisMarks(QPainter& p, QPoint origin, double right, const QColor& tInk = Qt::black) {
-  axisName(p, ql::kT, origin, right, 0, shell::plane::NameSide::Below, kExplanationEm, tInk);
-  label(p, ql::kZero, QPointF(origin) + QPointF(-3, 3), Qt::AlignRight | Qt::AlignTop, kExplanationEm);
+// explanations' type; on a grid each on a patch of `ground`.
+void timeAxisMarks(QPainter& p, QPoint origin, double right, const QColor& tInk = Qt::black,
+                   const QColor& ground = Qt::transparent) {
+  using shell::plane::NameSide;
+  if (ground.alpha() > 0) {
+    const shell::plane::AxisEnd end{QPointF(right, origin.y() + 0.5), true, 2.5};
+    const QSizeF size = shell::plane::markSize(ql::kT, kExplanationEm);
+    p.fillRect(shell::plane::axisNameBox(size, end, NameSide::Below).adjusted(-2, -2, 2, 2), ground);
+  }
+  axisName(p, ql::kT, origin, right, 0, NameSide::Below, kExplanationEm, tInk);
+  label(p, ql::kZero, QPointF(origin) + QPointF(-3, 3), Qt::AlignRight | Qt::AlignTop, kExplanationEm, Qt::black,
+        ground);
 }
 
 // The unit step and a step response with overshoot and damped oscillation.
@@ -190,9 +207,9 @@ QImage stepResponseOnGrid() {
   curve(p, QPolygonF{{of.x() + 1.5, of.y()}, {of.x() + 1.5, of.y() - step}, {238, of.y() - step}}, kInput);
   curve(p, sampled(of, 0, 208, [&](double t) { return oscillatory(t, level, 0.25, 80); }), kResponse);
   const double em = kExplanationEm;
-  label(p, ql::kStep, {240, of.y() - step + 3}, Qt::AlignRight | Qt::AlignTop, em, kInput);
-  label(p, ql::kH, {240, of.y() - level - 6}, Qt::AlignRight | Qt::AlignBottom, em, kResponse);
-  timeAxisMarks(p, o, 246);
+  label(p, ql::kStep, {240, of.y() - step + 3}, Qt::AlignRight | Qt::AlignTop, em, kInput, Qt::white);
+  label(p, ql::kH, {240, of.y() - level - 6}, Qt::AlignRight | Qt::AlignBottom, em, kResponse, Qt::white);
+  timeAxisMarks(p, o, 246, Qt::black, Qt::white);
   return image;
 }
 
@@ -214,9 +231,9 @@ QImage impulseResponseOnGrid() {
   arrowHead(p, {x0, 8}, {0, 8 - of.y()}, kInput, 9, 3.5);
   curve(p, sampled(QPointF(x0, of.y()), 0, 194, [](double t) { return 70 * std::exp(-t / 36); }), kResponse);
   const double em = kExplanationEm;
-  label(p, ql::kDelta, {x0 + 6, 6}, Qt::AlignLeft | Qt::AlignTop, em, kInput);
-  label(p, ql::kW, {x0 + 22, of.y() - 72}, Qt::AlignLeft | Qt::AlignBottom, em, kResponse);
-  timeAxisMarks(p, o, 232);
+  label(p, ql::kDelta, {x0 + 6, 6}, Qt::AlignLeft | Qt::AlignTop, em, kInput, Qt::white);
+  label(p, ql::kW, {x0 + 22, of.y() - 72}, Qt::AlignLeft | Qt::AlignBottom, em, kResponse, Qt::white);
+  timeAxisMarks(p, o, 232, Qt::black, Qt::white);
   return image;
 }
 

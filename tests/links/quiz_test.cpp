@@ -590,7 +590,7 @@ TEST(QuizPictures, MarksStandClearOfAxesAndCurves) {
   std::vector<course_test::LabelledFigure> figures;
   for (int i = 0; i < kAnswerPictures; ++i)
     figures.push_back({"Im(" + std::to_string(i) + ")", [i] { return answerPicture(i); }, grounds[i / 4]});
-  for (int i = 3; i <= 4; ++i)
+  for (int i = 1; i <= 4; ++i)
     figures.push_back({"Imotv(" + std::to_string(i) + ")", [i] { return explanationPicture(i); }, Qt::white});
   course_test::expectLabelsClear(figures);
 }
