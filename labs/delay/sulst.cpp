@@ -8,6 +8,7 @@
 #include "labs/delay/pictures.h"
 #include "labs/delay/program.h"
 #include "labs/layout2/bench_pictures.h"
+#include "labs/layout2/loop_stand.h"
 #include "labs/layout2/screens.h"
 
 namespace wendolt {

@@ -16,7 +16,7 @@
 #include <array>
 #include <initializer_list>
 
-#include "labs/layout2/loop_stand.h"
+#include "labs/layout2/stand_pictures.h"
 
 namespace layout2::pictures {
 
