@@ -82,7 +82,7 @@ void groundPost(QPainter& p, QPoint terminal, int postY) {
 
 // ---- The bench ----
 
-QImage zadustr(const QString& quantity, bool signSwitch) {
+QImage zadustr(const ZadustrFront& front) {
   const QColor face(255, 225, 90);
   QImage image = block(kZadustrSize, face);
   QPainter p(&image);
@@ -92,9 +92,9 @@ QImage zadustr(const QString& quantity, bool signSwitch) {
   sunken(p, kZadustrWindow, Qt::white);
   text(p, QRect(kZadustrWindow.right() + 4, kZadustrWindow.top(), 30, kZadustrWindow.height()),
        Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("В"), sans(12, true), Qt::black);
-  if (!quantity.isEmpty())
-    text(p, QRect(6, kZadustrWindow.top(), 30, kZadustrWindow.height()), Qt::AlignLeft | Qt::AlignVCenter, quantity,
-         serif(12, false, true), Qt::black);
+  if (!front.quantity.isEmpty())
+    text(p, QRect(6, kZadustrWindow.top(), 30, kZadustrWindow.height()), Qt::AlignLeft | Qt::AlignVCenter,
+         front.quantity, serif(12, false, true), Qt::black);
 
   // The slider's bed.
   p.fillRect(kZadustrSlider.adjusted(-1, -1, 1, 1), face.darker(115));
@@ -102,7 +102,7 @@ QImage zadustr(const QString& quantity, bool signSwitch) {
   // The name, and the sign switch's symbol around KN.
   text(p, QRect(4, 3, 134, 12), Qt::AlignCenter, QStringLiteral("задающее устройство"), sans(7.5, true),
        QColor(0, 0, 96));
-  if (signSwitch) {
+  if (front.signSwitch) {
     const QRect sw(kZadustrSign, kToggleSize);
     sunken(p, sw.adjusted(1, 1, -1, -1), QColor(160, 160, 160));
     text(p, QRect(sw.left() - 4, sw.top() - 14, 10, 13), Qt::AlignCenter, QStringLiteral("+"), sans(11, true),
@@ -114,10 +114,15 @@ QImage zadustr(const QString& quantity, bool signSwitch) {
   }
 
   // Output and ground at the bottom edge.
-  leadDown(p, kZadustrOutput.x(), 104, kZadustrOutput.y());
-  post(p, QPoint(kZadustrOutput.x(), 104), kSignalRing);
-  groundPost(p, kZadustrGround, 104);
-  text(p, QRect(kZadustrOutput.x() + 6, 98, 24, 12), Qt::AlignLeft, QStringLiteral("вых"), sans(7.5), Qt::black);
+  const int bottom = kZadustrSize.height() - 1;
+  leadDown(p, front.outputX, 104, bottom);
+  post(p, QPoint(front.outputX, 104), kSignalRing);
+  if (front.groundLead)
+    groundPost(p, QPoint(front.groundPost.x(), bottom), front.groundPost.y());
+  else
+    post(p, front.groundPost, kGroundRing);
+  text(p, QRect(front.outputX + 6, front.outputNameTop, 24, 12), Qt::AlignLeft, QStringLiteral("вых"), sans(7.5),
+       Qt::black);
   return image;
 }
 

@@ -100,10 +100,23 @@ void groundPost(QPainter& p, QPoint terminal, int postY);
 
 // ---- The bench ----
 
-// The setting device: its reading's window with the quantity's name before it ("x =" for the
-// loop's setting; none when empty) and the unit after it, the slider's bed, and the sign switch's
-// place unless the device has none.
-QImage zadustr(const QString& quantity = QStringLiteral("x ="), bool signSwitch = true);
+// The front of a setting device like this bench's, for another stand: the quantity's name before
+// the reading's window ("x =" for the loop's setting; none when empty), the sign switch's place,
+// the output's column (its post 7 pixels above the bottom edge, its lead down to the edge) and
+// the top of its name "вых", and the ground's post, with a lead down to the edge where the
+// stand's wire ends there. The bench's own is the default.
+struct ZadustrFront {
+  QString quantity = QStringLiteral("x =");
+  bool signSwitch = true;
+  int outputX = kZadustrOutput.x();
+  int outputNameTop = 98;
+  QPoint groundPost = QPoint(kZadustrGround.x(), 104);
+  bool groundLead = true;
+};
+
+// The setting device: its reading's window with the quantity's name before it and the unit after
+// it, the slider's bed, the sign switch's place, the output and the ground.
+QImage zadustr(const ZadustrFront& front = {});
 QImage volt();
 QImage us();  // inputs: the setting (+) at kUsInputSetting, the feedback (−) at kUsInputFeedback
 QImage us(std::initializer_list<AmplifierInput> inputs);

@@ -119,7 +119,7 @@ QImage title() {
 // ---- The stand ----
 
 QImage zadustr() {
-  QImage image = layout2::pictures::zadustr(QString(), false);
+  QImage image = layout2::pictures::zadustr({.quantity = QString(), .signSwitch = false});
   QPainter p(&image);
   const QRect window = layout2::pictures::kZadustrWindow;
   mark(p, formulas::kUz, QPointF(window.left() - 14, window.center().y() + 1), Qt::AlignRight | Qt::AlignVCenter);
