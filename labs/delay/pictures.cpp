@@ -161,7 +161,6 @@ QImage sa2() { return loopSwitch(false); }
 
 QImage osc() {
   layout2::pictures::OscFront front;
-  front.size = kOscSize;
   front.screen = QColor(0, 255, 255);
   front.grid = QColor(0, 0, 255);
   front.inputs = {"1", "2", "0"};

@@ -28,7 +28,6 @@ QImage title();
 inline constexpr QSize kRegSize{214, 144};      // 3210 x 2160
 inline constexpr QSize kObjectSize{214, 145};   // 3210 x 2175
 inline constexpr QSize kSaSize{61, 48};         // 915 x 720
-inline constexpr QSize kOscSize{296, 180};      // 4440 x 2700: to the window's right edge
 inline constexpr QSize kFrSize{147, 44};        // 2205 x 660, in the regulator's window
 inline constexpr QSize kT1T2Size{18, 59};       // 270 x 885
 inline constexpr QSize kKTSize{15, 55};         // 225 x 825

@@ -24,9 +24,9 @@
 //   Volt:    ground (1412, 2493): 18.5, 49.9; lead (1768, 2493): 63.5, 49.9;
 //            reading box (1326, 2073) to (1836, 2313): 7.6..72.1, 11.8..33.6.
 //   Osc:     inputs Y 2758, X 2868 and 0 2982 on y 1957: x 12.6, 26.5, 40.9 at y 177.3;
-//            ground 4876: x 280.3 at the bottom; screen (2738.2, 180) to (4823.2, 1630):
+//            ground 4860: x 278.3 at the bottom; screen (2738.2, 180) to (4823.2, 1630):
 //            10.1..273.7, 16.3..147.7, framed on the pixels 10 and 273, 16 and 147; lamps (3789, 1740): 142.9, 157.6
-//            and 169.5.
+//            and 169.5; the case's right edge at 5000, the window's.
 // Controls over the pictures (twips / 15 less the picture's place): Slider1 at (8, 48) in
 // Zadustr, KN at (109, 91); UstKU and UstNE at (24, 64) in US and NE, 65 x 33; the printed gain
 // at (45, 33) in US (38.9 after "возврат"), the printed type at (56.9, 35.3) in NE; lupa (62, 159),

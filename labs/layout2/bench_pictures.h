@@ -24,7 +24,7 @@ inline constexpr QSize kZadustrSize{142, 112};  // 2130 x 1680 twips
 inline constexpr QSize kVoltSize{85, 53};       // 1274 x 802
 inline constexpr QSize kBlockSize{119, 105};    // US and NE: 1785 x 1575
 inline constexpr QSize kObjectSize{186, 104};   // 2790 x 1560
-inline constexpr QSize kOscSize{298, 180};      // 4470 x 2700
+inline constexpr QSize kOscSize{296, 180};      // 4440 x 2700: to the window's right edge
 inline constexpr QSize kToggleSize{13, 12};     // KN_pl, KN_mi: 195 x 180
 inline constexpr QSize kRoundKeySize{9, 9};     // KH_PU, KH_PV: 135 x 135
 inline constexpr QSize kModeKeySize{43, 16};    // Regosu, Regosv: 645 x 240
@@ -66,7 +66,7 @@ inline constexpr QRect kOscScreen{10, 16, 263, 131};
 inline constexpr QPoint kOscInputY{13, 177};
 inline constexpr QPoint kOscInputX{26, 177};
 inline constexpr QPoint kOscInputZero{41, 177};
-inline constexpr QPoint kOscGround{280, 179};
+inline constexpr QPoint kOscGround{278, 179};
 inline constexpr QPoint kOscLupa{62, 159};
 inline constexpr QPoint kOscRegim{90, 158};
 inline constexpr QPoint kOscLamp{143, 158};  // upper lamp; the lower lies 12 pixels below

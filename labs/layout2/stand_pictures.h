@@ -22,7 +22,7 @@ struct StandPictures {
   QImage us;       // amplifier, 119 x 105
   QImage ne;       // nonlinear element, 119 x 105
   QImage object;   // plant, 186 x 104
-  QImage osc;      // oscilloscope, 298 x 180
+  QImage osc;      // oscilloscope, 296 x 180
   QImage knPl;     // raised square toggle: plus sign, sweep on
   QImage knMi;     // sunken square toggle: minus sign, sweep off
   QImage lupa;     // magnifier: the scale button

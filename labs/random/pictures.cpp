@@ -26,7 +26,7 @@
 //   Sa(0):  the feedback lead (1519, 4733): left edge, 20.8; SA's other side meets vipr's bottom
 //           left corner, vipr's row 180.8.
 //   Osc:    voltage lead 2758 and current lead 2938 at the bottom: x 12.6 and 35.4; the common
-//           terminal's mark at 3098: x 55.6; ground 4876: x 280.3; zap at (249.2, 161.3).
+//           terminal's mark at 3098: x 55.6; ground 4860: x 278.3; zap at (249.2, 161.3).
 
 namespace jostrel::pictures {
 
