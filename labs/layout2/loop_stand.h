@@ -37,6 +37,12 @@ double topOf(const forms::Control& c);
 double widthOf(const forms::Control& c);
 double heightOf(const forms::Control& c);
 
+// The number a list's chosen item starts with, as the layout's stands read it (".5" is 0.5).
+float listValue(const forms::ListBox& list);
+
+// A group of controls shown or hidden together: a frame with its list and its "возврат".
+void setShown(std::initializer_list<forms::Control*> controls, bool shown);
+
 // The ground symbol of the layout's stands at (x, y): a stem `stem` units down and a bar
 // 100 units wide across its foot, at the current line width.
 void drawGroundSymbol(forms::Canvas& stand, double x, double y, double stem, const QColor& colour);
@@ -197,6 +203,8 @@ class LoopStand : public shell::VirtStend, public SetpointSlider, public SweepCo
   // The element frame's choice: the frame hidden, the element's picture repainted and the chosen
   // type printed on it. Returns the type.
   std::int16_t takeElementChoice();
+  // Back to setup: the mode shown, the model timer off, the screen cleared and the model reset.
+  void backToSetup();
 
   // A stroke of the oscilloscope from (x1, y1) to (x2, y2), 2 pixels wide, its ends held inside the
   // screen's frame.
