@@ -238,11 +238,6 @@ QImage object() {
   return image;
 }
 
-namespace {
-const QColor kOscCase(0, 110, 70);
-const QColor kOscLabel(255, 255, 170);
-}  // namespace
-
 QImage oscilloscopeCase(const OscFront& front) {
   QImage image = shell::drawing::panel(front.size, kOscCase);
   QPainter p(&image);
@@ -268,6 +263,12 @@ QImage oscilloscopeCase(const OscFront& front) {
   return image;
 }
 
+void oscilloscopeInput(QPainter& p, int x, const QString& name, const QColor& ring) {
+  leadDown(p, x, 171, p.device()->height() - 1);
+  post(p, QPoint(x, 171), ring);
+  text(p, QRect(x - 6, 152, 12, 12), Qt::AlignCenter, name, sans(7, true), kOscLabel);
+}
+
 QImage osc() { return osc(OscFront{}); }
 
 QImage osc(const OscFront& front) {
@@ -280,12 +281,8 @@ QImage osc(const OscFront& front) {
   // The three inputs under the screen, the last one the ground's.
   const QFont small = sans(7, true);
   const std::array<QPoint, 3> inputs{kOscInputY, kOscInputX, kOscInputZero};
-  for (int k = 0; k < 3; ++k) {
-    const QPoint at = inputs[k];
-    leadDown(p, at.x(), 171, front.size.height() - 1);
-    post(p, QPoint(at.x(), 171), k == 2 ? kGroundRing : kSignalRing);
-    text(p, QRect(at.x() - 6, 152, 12, 12), Qt::AlignCenter, QString::fromLatin1(front.inputs[k]), small, kLabel);
-  }
+  for (int k = 0; k < 3; ++k)
+    oscilloscopeInput(p, inputs[k].x(), QString::fromLatin1(front.inputs[k]), k == 2 ? kGroundRing : kSignalRing);
 
   // The panel: the places of the scale button, the mode button with its lamps, the start button
   // and the sweep switch (the stand puts its buttons on them).
@@ -358,7 +355,7 @@ QImage toggle(bool sunkenLook) {
 // A round grey key on the oscilloscope's green: pressed (dark upper left) or released.
 QImage roundKey(bool pressed) {
   QImage image(kRoundKeySize, QImage::Format_RGB32);
-  image.fill(QColor(0, 110, 70));
+  image.fill(kOscCase);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing, true);
   const QRectF r(0.5, 0.5, 8, 8);

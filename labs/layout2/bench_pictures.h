@@ -157,4 +157,12 @@ StandPictures stand();
 // over the screen with its grid, and the ground terminal.
 QImage oscilloscopeCase(const OscFront& front = {});
 
+// The oscilloscope case's colour and the colour of its captions, for what a stand adds to it.
+inline const QColor kOscCase(0, 110, 70);
+inline const QColor kOscLabel(255, 255, 170);
+
+// An input of the oscilloscope at column x under the screen: its post, the lead down to the
+// case's bottom edge, and its name above the post.
+void oscilloscopeInput(QPainter& p, int x, const QString& name, const QColor& ring);
+
 }  // namespace layout2::pictures
