@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QString>
 #include <functional>
+#include <vector>
 
 #include "forms/screen.h"
 #include "shell/screens.h"
@@ -40,6 +41,12 @@ struct PageTour {
 // stand left still), then the theory contents ("theory-contents", unless the book has none) and
 // every theory page ("theory-NN").
 void everyPage(Album& album, shell::Course& course, const PageTour& tour = {});
+
+// Each chapter of `items` as a student opens it from the lab contents (the title's ЛАБОРАТОРИЯ,
+// then forward to the contents), or from the theory contents (the title's ТЕОРИЯ): the chapter's
+// item chosen and the forward arrow taken; `arrived(item)` then sees the screen it opened.
+void eachLabChapter(shell::Course& course, const std::vector<int>& items, const std::function<void(int)>& arrived);
+void eachTheoryChapter(shell::Course& course, const std::vector<int>& items, const std::function<void(int)>& arrived);
 
 // A set of pages or scenes of one program; each source file of the gallery registers its own.
 struct Scenes {

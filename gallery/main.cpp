@@ -82,6 +82,26 @@ void everyPage(Album& album, shell::Course& course, const PageTour& tour) {
   }
 }
 
+void eachLabChapter(shell::Course& course, const std::vector<int>& items, const std::function<void(int)>& arrived) {
+  course_test::Student student(course);
+  for (int item : items) {
+    student.openLabPage(course.plan().contents);
+    course.labContents().ogl->setListIndex(item);
+    course.labContents().arrows.forward->click();
+    arrived(item);
+  }
+}
+
+void eachTheoryChapter(shell::Course& course, const std::vector<int>& items, const std::function<void(int)>& arrived) {
+  for (int item : items) {
+    course.start();
+    course.title().Cmd2->click();
+    course.theoryContents()->List1->setListIndex(item);
+    course.theoryContents()->arrows.forward->click();
+    arrived(item);
+  }
+}
+
 }  // namespace gallery
 
 int main(int argc, char** argv) {

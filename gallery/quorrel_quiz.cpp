@@ -1,7 +1,7 @@
 // Quorrel's quiz: every question with a right and a wrong answer judged, clicked as a student
 // clicks them.
 #include "gallery/gallery.h"
-#include "labs/links/oglavlenie.h"
+#include "labs/links/contents.h"
 #include "labs/links/program.h"
 #include "labs/links/zvl1.h"
 #include "labs/links/zvstend.h"

@@ -1,7 +1,7 @@
 // Quorrel's theory book: the step and impulse demonstrations of pages 7 and 10, mid-run and
 // finished, reached and run through the program's own controls.
 #include "gallery/gallery.h"
-#include "labs/links/oglavlenie.h"
+#include "labs/links/contents.h"
 #include "labs/links/program.h"
 #include "labs/links/zvstend.h"
 #include "labs/links/zvtt.h"

@@ -2,7 +2,6 @@
 // (its formula line stays), and page 18 reached back from the object keypad.
 #include "gallery/gallery.h"
 #include "labs/delay/program.h"
-#include "labs/delay/sauzogl.h"
 #include "labs/delay/sul1.h"
 #include "labs/delay/sulv.h"
 
@@ -13,13 +12,10 @@ namespace {
 void chapters(Album& album) {
   wendolt::Program program;
   forms::Window& window = program.window();
-  course_test::Student student(program);
-  for (int item : {0, 1, 2, 3, 5}) {
-    student.openLabPage(program.plan().contents);
-    program.sauzogl().ogl->setListIndex(item);
-    program.sauzogl().arrows.forward->click();
+  eachLabChapter(program, {0, 1, 2, 3, 5}, [&](int item) {
     album.snap(window, QStringLiteral("manual-chapter-%1-page-%2").arg(item).arg(program.mod().NStrL));
-  }
+  });
+  course_test::Student student(program);
   student.openLabPage(13);
   program.sul1().arrows.back->click();
   album.snap(window, "manual-12-back-from-13");

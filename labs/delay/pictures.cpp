@@ -39,7 +39,6 @@ using shell::drawing::text;
 
 namespace {
 
-const QColor kName(0, 0, 96);              // the devices' names
 const QColor kInk(0, 0, 128);              // the object's inner diagram
 const QColor kFrameGround(192, 192, 192);  // the parameter frames, under their labels
 
@@ -91,22 +90,13 @@ QImage title() {
 // ---- The bench ----
 
 QImage zadustr() {
-  const QColor face(255, 225, 90);
-  QImage image = layout2::pictures::block(kZadustrSize, face);
-  QPainter p(&image);
-  crisp(p);
-  text(p, QRect(4, 3, 134, 12), Qt::AlignCenter, QStringLiteral("задающее устройство"), sans(7.5, true), kName);
-  // The reading: a white window followed by the unit.
-  shell::drawing::sunken(p, kZadustrWindow, Qt::white);
-  text(p, QRect(kZadustrWindow.right() + 4, kZadustrWindow.top(), 30, kZadustrWindow.height()),
-       Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("В"), sans(12, true), Qt::black);
-  // The slider's bed, then the output and the ground at the bottom.
-  p.fillRect(kZadustrSlider.adjusted(-1, -1, 1, 1), face.darker(115));
-  leadDown(p, kZadustrOutput.x(), kZadustrOutput.y(), kZadustrSize.height() - 1);
-  post(p, kZadustrOutput, kSignalRing);
-  text(p, QRect(kZadustrOutput.x() + 6, 94, 24, 12), Qt::AlignLeft, QStringLiteral("вых"), sans(7.5), Qt::black);
-  post(p, kZadustrGround, kGroundRing);
-  return image;
+  // The bench's, its output a quarter across and the stand's ground wire ending on its post.
+  return layout2::pictures::zadustr({.quantity = QString(),
+                                     .signSwitch = false,
+                                     .outputX = kZadustrOutput.x(),
+                                     .outputNameTop = 94,
+                                     .groundPost = kZadustrGround,
+                                     .groundLead = false});
 }
 
 QImage reg() {
@@ -171,7 +161,6 @@ QImage sa2() { return loopSwitch(false); }
 
 QImage osc() {
   layout2::pictures::OscFront front;
-  front.size = kOscSize;
   front.screen = QColor(0, 255, 255);
   front.grid = QColor(0, 0, 255);
   front.inputs = {"1", "2", "0"};

@@ -1,7 +1,8 @@
 // Wendolt's own pictures, each at the pixel size of its control (twips / 15): the title art and
 // the bench of the stand (setpoint device, regulator with its four transfer functions, object,
-// loop switch, oscilloscope, and the labels of the parameter frames). The mode labels and the
-// oscilloscope's keys are the second layout's (labs/layout2/bench_pictures.h).
+// loop switch, oscilloscope, and the labels of the parameter frames). The fronts of the setpoint
+// device and the oscilloscope, the mode labels and the oscilloscope's keys are the second layout's
+// (labs/layout2/bench_pictures.h), the fronts with this stand's terminals.
 //
 // The stand draws its wires itself; each picture carries its terminals where those wires end.
 // Positions below are pixels from the picture's top left: the stand's unit is 1.896 twips across
@@ -24,22 +25,19 @@ QImage title();
 
 // ---- The bench ----
 
-inline constexpr QSize kZadustrSize{142, 112};  // 2130 x 1680 twips
 inline constexpr QSize kRegSize{214, 144};      // 3210 x 2160
 inline constexpr QSize kObjectSize{214, 145};   // 3210 x 2175
 inline constexpr QSize kSaSize{61, 48};         // 915 x 720
-inline constexpr QSize kOscSize{296, 180};      // 4440 x 2700: to the window's right edge
 inline constexpr QSize kFrSize{147, 44};        // 2205 x 660, in the regulator's window
 inline constexpr QSize kT1T2Size{18, 59};       // 270 x 885
 inline constexpr QSize kKTSize{15, 55};         // 225 x 825
 inline constexpr QSize kTauSize{15, 14};        // b1, 225 x 210
 inline constexpr QSize kSecondsSize{22, 10};    // b2, 330 x 150
 
-// Setpoint device: the output at the bottom a quarter across, the ground post near the right.
+// Setpoint device (the bench's front, 142 x 112): the output's post at the bottom a quarter
+// across, the ground post near the right.
 inline constexpr QPoint kZadustrOutput{43, 104};
 inline constexpr QPoint kZadustrGround{136, 103};
-inline constexpr QRect kZadustrWindow{38, 16, 64, 24};  // the setpoint, 500 x 260 units
-inline constexpr QRect kZadustrSlider{8, 48, 113, 34};  // under Slider1
 // Regulator: the setpoint's (+) and the feedback's (−) inputs on the left edge, the output and
 // the ground near the right edge, the window of the transfer function (Fr1..fr4 lie on it).
 inline constexpr QPoint kRegSetpoint{6, 57};

@@ -8,12 +8,15 @@
 #include "labs/delay/pictures.h"
 #include "labs/delay/program.h"
 #include "labs/layout2/bench_pictures.h"
+#include "labs/layout2/loop_stand.h"
 #include "labs/layout2/screens.h"
 
 namespace wendolt {
 
 using forms::single;
 using forms::toInt16;
+using layout2::listValue;
+using layout2::setShown;
 
 namespace {
 
@@ -35,16 +38,9 @@ Place placeOf(const forms::Control& c) {
   return {layout2::leftOf(c), layout2::topOf(c), layout2::widthOf(c), layout2::heightOf(c)};
 }
 
-// The value a list's selected item reads as (".5" is 0.5).
-float valueOf(const forms::ListBox& list) { return single(forms::leadingNumber(list.item(list.listIndex()))); }
-
 template <std::size_t N>
 void fill(forms::ListBox& list, const std::array<std::string_view, N>& items) {
   for (std::string_view item : items) list.addItem(QString::fromLatin1(item.data(), qsizetype(item.size())));
-}
-
-void setShown(std::initializer_list<forms::Control*> controls, bool on) {
-  for (forms::Control* c : controls) c->setVisible(on);
 }
 
 // An output beyond the screen is drawn at its edge.
@@ -306,24 +302,24 @@ void Sulst::UstPar_Click() {
     case kP:
       VvodPar->setCaption(QStringLiteral("Установите   К"));
       KU->setVisible(true);
-      model.K = valueOf(*KU);
+      model.K = listValue(*KU);
       break;
     case kPI:
       VvodPar->setCaption(QStringLiteral("Установите Т1 и Т2"));
       setShown({T1U, T2U, T1_T2}, true);
-      model.T1 = valueOf(*T1U);
-      model.T2 = valueOf(*T2U);
+      model.T1 = listValue(*T1U);
+      model.T2 = listValue(*T2U);
       break;
     case kPD:
       VvodPar->setCaption(QStringLiteral("Установите   K  и   T"));
       setShown({KU2, TU2, K_T}, true);
-      model.K2 = valueOf(*KU2);
-      model.T = valueOf(*TU2);
+      model.K2 = listValue(*KU2);
+      model.T = listValue(*TU2);
       break;
     case kI:
       VvodPar->setCaption(QStringLiteral("Установите      T"));
       TU2->setVisible(true);
-      model.T = valueOf(*TU2);
+      model.T = listValue(*TU2);
       break;
     default:
       break;
@@ -334,11 +330,11 @@ void Sulst::VozvReg_Click() {
   // At work the frame stays open until the stand is back in its initial mode.
   if (RabRezh) return;
   setShown({VvodPar, VozvReg}, false);
-  model.K = valueOf(*KU);
-  model.T = valueOf(*TU2);
-  model.T1 = valueOf(*T1U);
-  model.T2 = valueOf(*T2U);
-  model.K2 = valueOf(*KU2);
+  model.K = listValue(*KU);
+  model.T = listValue(*TU2);
+  model.T1 = listValue(*T1U);
+  model.T2 = listValue(*T2U);
+  model.K2 = listValue(*KU2);
   setShown({KU, TU2, T1U, T2U, KU2, T1_T2, K_T}, false);
   pset(layout2::screenInside(*this, X0, Y0).x(XNach), YNul, design::kSweepStartMark);
 }
@@ -350,7 +346,7 @@ void Sulst::UstVr_Click() {
 
 void Sulst::VozvTz_Click() {
   setShown({Zap, VozvTz, UstTz, b1, b2}, false);
-  model.Tau = valueOf(*UstTz);
+  model.Tau = listValue(*UstTz);
 }
 
 // ---- The tick ----

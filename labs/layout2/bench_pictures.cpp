@@ -24,9 +24,9 @@
 //   Volt:    ground (1412, 2493): 18.5, 49.9; lead (1768, 2493): 63.5, 49.9;
 //            reading box (1326, 2073) to (1836, 2313): 7.6..72.1, 11.8..33.6.
 //   Osc:     inputs Y 2758, X 2868 and 0 2982 on y 1957: x 12.6, 26.5, 40.9 at y 177.3;
-//            ground 4876: x 280.3 at the bottom; screen (2738.2, 180) to (4823.2, 1630):
+//            ground 4860: x 278.3 at the bottom; screen (2738.2, 180) to (4823.2, 1630):
 //            10.1..273.7, 16.3..147.7, framed on the pixels 10 and 273, 16 and 147; lamps (3789, 1740): 142.9, 157.6
-//            and 169.5.
+//            and 169.5; the case's right edge at 5000, the window's.
 // Controls over the pictures (twips / 15 less the picture's place): Slider1 at (8, 48) in
 // Zadustr, KN at (109, 91); UstKU and UstNE at (24, 64) in US and NE, 65 x 33; the printed gain
 // at (45, 33) in US (38.9 after "возврат"), the printed type at (56.9, 35.3) in NE; lupa (62, 159),
@@ -82,7 +82,7 @@ void groundPost(QPainter& p, QPoint terminal, int postY) {
 
 // ---- The bench ----
 
-QImage zadustr(const QString& quantity, bool signSwitch) {
+QImage zadustr(const ZadustrFront& front) {
   const QColor face(255, 225, 90);
   QImage image = block(kZadustrSize, face);
   QPainter p(&image);
@@ -92,9 +92,9 @@ QImage zadustr(const QString& quantity, bool signSwitch) {
   sunken(p, kZadustrWindow, Qt::white);
   text(p, QRect(kZadustrWindow.right() + 4, kZadustrWindow.top(), 30, kZadustrWindow.height()),
        Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("В"), sans(12, true), Qt::black);
-  if (!quantity.isEmpty())
-    text(p, QRect(6, kZadustrWindow.top(), 30, kZadustrWindow.height()), Qt::AlignLeft | Qt::AlignVCenter, quantity,
-         serif(12, false, true), Qt::black);
+  if (!front.quantity.isEmpty())
+    text(p, QRect(6, kZadustrWindow.top(), 30, kZadustrWindow.height()), Qt::AlignLeft | Qt::AlignVCenter,
+         front.quantity, serif(12, false, true), Qt::black);
 
   // The slider's bed.
   p.fillRect(kZadustrSlider.adjusted(-1, -1, 1, 1), face.darker(115));
@@ -102,7 +102,7 @@ QImage zadustr(const QString& quantity, bool signSwitch) {
   // The name, and the sign switch's symbol around KN.
   text(p, QRect(4, 3, 134, 12), Qt::AlignCenter, QStringLiteral("задающее устройство"), sans(7.5, true),
        QColor(0, 0, 96));
-  if (signSwitch) {
+  if (front.signSwitch) {
     const QRect sw(kZadustrSign, kToggleSize);
     sunken(p, sw.adjusted(1, 1, -1, -1), QColor(160, 160, 160));
     text(p, QRect(sw.left() - 4, sw.top() - 14, 10, 13), Qt::AlignCenter, QStringLiteral("+"), sans(11, true),
@@ -114,10 +114,15 @@ QImage zadustr(const QString& quantity, bool signSwitch) {
   }
 
   // Output and ground at the bottom edge.
-  leadDown(p, kZadustrOutput.x(), 104, kZadustrOutput.y());
-  post(p, QPoint(kZadustrOutput.x(), 104), kSignalRing);
-  groundPost(p, kZadustrGround, 104);
-  text(p, QRect(kZadustrOutput.x() + 6, 98, 24, 12), Qt::AlignLeft, QStringLiteral("вых"), sans(7.5), Qt::black);
+  const int bottom = kZadustrSize.height() - 1;
+  leadDown(p, front.outputX, 104, bottom);
+  post(p, QPoint(front.outputX, 104), kSignalRing);
+  if (front.groundLead)
+    groundPost(p, QPoint(front.groundPost.x(), bottom), front.groundPost.y());
+  else
+    post(p, front.groundPost, kGroundRing);
+  text(p, QRect(front.outputX + 6, front.outputNameTop, 24, 12), Qt::AlignLeft, QStringLiteral("вых"), sans(7.5),
+       Qt::black);
   return image;
 }
 
@@ -233,11 +238,6 @@ QImage object() {
   return image;
 }
 
-namespace {
-const QColor kOscCase(0, 110, 70);
-const QColor kOscLabel(255, 255, 170);
-}  // namespace
-
 QImage oscilloscopeCase(const OscFront& front) {
   QImage image = shell::drawing::panel(front.size, kOscCase);
   QPainter p(&image);
@@ -263,6 +263,12 @@ QImage oscilloscopeCase(const OscFront& front) {
   return image;
 }
 
+void oscilloscopeInput(QPainter& p, int x, const QString& name, const QColor& ring) {
+  leadDown(p, x, 171, p.device()->height() - 1);
+  post(p, QPoint(x, 171), ring);
+  text(p, QRect(x - 6, 152, 12, 12), Qt::AlignCenter, name, sans(7, true), kOscLabel);
+}
+
 QImage osc() { return osc(OscFront{}); }
 
 QImage osc(const OscFront& front) {
@@ -275,12 +281,8 @@ QImage osc(const OscFront& front) {
   // The three inputs under the screen, the last one the ground's.
   const QFont small = sans(7, true);
   const std::array<QPoint, 3> inputs{kOscInputY, kOscInputX, kOscInputZero};
-  for (int k = 0; k < 3; ++k) {
-    const QPoint at = inputs[k];
-    leadDown(p, at.x(), 171, front.size.height() - 1);
-    post(p, QPoint(at.x(), 171), k == 2 ? kGroundRing : kSignalRing);
-    text(p, QRect(at.x() - 6, 152, 12, 12), Qt::AlignCenter, QString::fromLatin1(front.inputs[k]), small, kLabel);
-  }
+  for (int k = 0; k < 3; ++k)
+    oscilloscopeInput(p, inputs[k].x(), QString::fromLatin1(front.inputs[k]), k == 2 ? kGroundRing : kSignalRing);
 
   // The panel: the places of the scale button, the mode button with its lamps, the start button
   // and the sweep switch (the stand puts its buttons on them).
@@ -353,7 +355,7 @@ QImage toggle(bool sunkenLook) {
 // A round grey key on the oscilloscope's green: pressed (dark upper left) or released.
 QImage roundKey(bool pressed) {
   QImage image(kRoundKeySize, QImage::Format_RGB32);
-  image.fill(QColor(0, 110, 70));
+  image.fill(kOscCase);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing, true);
   const QRectF r(0.5, 0.5, 8, 8);

@@ -16,7 +16,7 @@
 #include <array>
 #include <initializer_list>
 
-#include "labs/layout2/loop_stand.h"
+#include "labs/layout2/stand_pictures.h"
 
 namespace layout2::pictures {
 
@@ -24,7 +24,7 @@ inline constexpr QSize kZadustrSize{142, 112};  // 2130 x 1680 twips
 inline constexpr QSize kVoltSize{85, 53};       // 1274 x 802
 inline constexpr QSize kBlockSize{119, 105};    // US and NE: 1785 x 1575
 inline constexpr QSize kObjectSize{186, 104};   // 2790 x 1560
-inline constexpr QSize kOscSize{298, 180};      // 4470 x 2700
+inline constexpr QSize kOscSize{296, 180};      // 4440 x 2700: to the window's right edge
 inline constexpr QSize kToggleSize{13, 12};     // KN_pl, KN_mi: 195 x 180
 inline constexpr QSize kRoundKeySize{9, 9};     // KH_PU, KH_PV: 135 x 135
 inline constexpr QSize kModeKeySize{43, 16};    // Regosu, Regosv: 645 x 240
@@ -66,7 +66,7 @@ inline constexpr QRect kOscScreen{10, 16, 263, 131};
 inline constexpr QPoint kOscInputY{13, 177};
 inline constexpr QPoint kOscInputX{26, 177};
 inline constexpr QPoint kOscInputZero{41, 177};
-inline constexpr QPoint kOscGround{280, 179};
+inline constexpr QPoint kOscGround{278, 179};
 inline constexpr QPoint kOscLupa{62, 159};
 inline constexpr QPoint kOscRegim{90, 158};
 inline constexpr QPoint kOscLamp{143, 158};  // upper lamp; the lower lies 12 pixels below
@@ -100,10 +100,23 @@ void groundPost(QPainter& p, QPoint terminal, int postY);
 
 // ---- The bench ----
 
-// The setting device: its reading's window with the quantity's name before it ("x =" for the
-// loop's setting; none when empty) and the unit after it, the slider's bed, and the sign switch's
-// place unless the device has none.
-QImage zadustr(const QString& quantity = QStringLiteral("x ="), bool signSwitch = true);
+// The front of a setting device like this bench's, for another stand: the quantity's name before
+// the reading's window ("x =" for the loop's setting; none when empty), the sign switch's place,
+// the output's column (its post 7 pixels above the bottom edge, its lead down to the edge) and
+// the top of its name "вых", and the ground's post, with a lead down to the edge where the
+// stand's wire ends there. The bench's own is the default.
+struct ZadustrFront {
+  QString quantity = QStringLiteral("x =");
+  bool signSwitch = true;
+  int outputX = kZadustrOutput.x();
+  int outputNameTop = 98;
+  QPoint groundPost = QPoint(kZadustrGround.x(), 104);
+  bool groundLead = true;
+};
+
+// The setting device: its reading's window with the quantity's name before it and the unit after
+// it, the slider's bed, the sign switch's place, the output and the ground.
+QImage zadustr(const ZadustrFront& front = {});
 QImage volt();
 QImage us();  // inputs: the setting (+) at kUsInputSetting, the feedback (−) at kUsInputFeedback
 QImage us(std::initializer_list<AmplifierInput> inputs);
@@ -143,5 +156,13 @@ StandPictures stand();
 // The oscilloscope's case without its inputs and panel, for a stand that wires its own: the name
 // over the screen with its grid, and the ground terminal.
 QImage oscilloscopeCase(const OscFront& front = {});
+
+// The oscilloscope case's colour and the colour of its captions, for what a stand adds to it.
+inline const QColor kOscCase(0, 110, 70);
+inline const QColor kOscLabel(255, 255, 170);
+
+// An input of the oscilloscope at column x under the screen: its post, the lead down to the
+// case's bottom edge, and its name above the post.
+void oscilloscopeInput(QPainter& p, int x, const QString& name, const QColor& ring);
 
 }  // namespace layout2::pictures

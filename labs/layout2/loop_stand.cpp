@@ -69,8 +69,7 @@ LoopStand::LoopStand(shell::Course& course, const forms::ScreenDesign& design, c
                                forms::FontSpec{}, FrNE);
   for (const QString& item : panel.gainItems) ListKU->addItem(item);
   for (const QString& item : panel.elementItems) ListNE->addItem(item);
-  for (forms::Control* c : std::initializer_list<forms::Control*>{FrUS, ListKU, VozvrKU, FrNE, ListNE, VozvrNE})
-    c->setVisible(false);
+  setShown({FrUS, ListKU, VozvrKU, FrNE, ListNE, VozvrNE}, false);
   VozvrKU->onClick = [this] { VozvrKU_Click(); };
   VozvrNE->onClick = [this] { VozvrNE_Click(); };
 }
@@ -81,6 +80,12 @@ double leftOf(const forms::Control& c) { return single(c.Left()); }
 double topOf(const forms::Control& c) { return single(c.Top()); }
 double widthOf(const forms::Control& c) { return single(c.Width()); }
 double heightOf(const forms::Control& c) { return single(c.Height()); }
+
+float listValue(const forms::ListBox& list) { return single(forms::leadingNumber(list.item(list.listIndex()))); }
+
+void setShown(std::initializer_list<forms::Control*> controls, bool shown) {
+  for (forms::Control* c : controls) c->setVisible(shown);
+}
 
 void drawGroundSymbol(forms::Canvas& stand, double x, double y, double stem, const QColor& colour) {
   stand.polyline({{x, y}, {x, y + stem}, {x - 50, y + stem}, {x + 50, y + stem}}, colour);
@@ -173,14 +178,14 @@ std::int16_t LoopStand::startPanel() {
   ListKU->setListIndex(0);
   XKu = toInt16(leftOf(*US) + 355);
   YKu = toInt16(topOf(*US) + 384);
-  loop.Ku = single(forms::leadingNumber(ListKU->item(ListKU->listIndex())));
+  loop.Ku = listValue(*ListKU);
   printOnDevice(XKu, YKu - 20, loop.Ku);
 
   NE->refresh();
   ListNE->setListIndex(0);
   XTip = toInt16(leftOf(*NE) + 450);
   YTip = toInt16(topOf(*NE) + 410);
-  const std::int16_t type = toInt16(forms::leadingNumber(ListNE->item(ListNE->listIndex())));
+  const std::int16_t type = toInt16(listValue(*ListNE));
   printOnDevice(XTip, YTip - 20, type);
 
   Slider1->setValue(0);
@@ -196,11 +201,11 @@ std::int16_t LoopStand::startPanel() {
 }
 
 std::int16_t LoopStand::takeElementChoice() {
-  for (forms::Control* c : std::initializer_list<forms::Control*>{FrNE, ListNE, VozvrNE}) c->setVisible(false);
+  setShown({FrNE, ListNE, VozvrNE}, false);
   NE->refresh();
   XTip = toInt16(leftOf(*NE) + 450);
   YTip = toInt16(topOf(*NE) + 410);
-  const std::int16_t type = toInt16(forms::leadingNumber(ListNE->item(ListNE->listIndex())));
+  const std::int16_t type = toInt16(listValue(*ListNE));
   printOnDevice(XTip - 6, YTip - 20, type);
   return type;
 }
@@ -268,20 +273,20 @@ void LoopStand::Voltm() {
 
 void LoopStand::UstKU_Click() {
   if (RabRezh) return;
-  for (forms::Control* c : std::initializer_list<forms::Control*>{FrUS, ListKU, VozvrKU}) c->setVisible(true);
+  setShown({FrUS, ListKU, VozvrKU}, true);
 }
 
 void LoopStand::UstNE_Click() {
   if (RabRezh) return;
-  for (forms::Control* c : std::initializer_list<forms::Control*>{FrNE, ListNE, VozvrNE}) c->setVisible(true);
+  setShown({FrNE, ListNE, VozvrNE}, true);
 }
 
 void LoopStand::VozvrKU_Click() {
-  for (forms::Control* c : std::initializer_list<forms::Control*>{FrUS, ListKU, VozvrKU}) c->setVisible(false);
+  setShown({FrUS, ListKU, VozvrKU}, false);
   US->refresh();
   XKu = toInt16(double(leftOf(*US)) + 355);
   YKu = toInt16(double(topOf(*US)) + 384);
-  loop.Ku = single(forms::leadingNumber(ListKU->item(ListKU->listIndex())));
+  loop.Ku = listValue(*ListKU);
   printOnDevice(XKu - 6, YKu - 20, loop.Ku);
 }
 
@@ -306,10 +311,7 @@ void LoopStand::VibReg_Click() {
   // The geometry of the view comes first, so that the run's first tick starts where the view does.
   setSweepGeometry();
   if (!RabRezh) {
-    showMode(false);
-    Timer1.setEnabled(false);
-    Oshist();
-    Isx2();
+    backToSetup();
   } else {
     showMode(true);
     Timer1.setEnabled(true);
@@ -338,12 +340,16 @@ void LoopStand::VK_Raz_Click() {
   XPr = toInt16(CurrentX);
   YPr = toInt16(CurrentY);
   viewSwitched();
+  backToSetup();
+  setSweepGeometry();
+}
+
+void LoopStand::backToSetup() {
   RabRezh = forms::False;
   showMode(false);
   Timer1.setEnabled(false);
   Oshist();
   Isx2();
-  setSweepGeometry();
 }
 
 // ---- Oscilloscope ----

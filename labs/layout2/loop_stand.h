@@ -14,7 +14,6 @@
 // 1.896 twips a unit across and 1.359 down.
 #pragma once
 
-#include <QImage>
 #include <QPoint>
 #include <QPointF>
 #include <QStringList>
@@ -24,6 +23,7 @@
 #include "labs/layout2/loop_model.h"
 #include "labs/layout2/mode_switch.h"
 #include "labs/layout2/setpoint_slider.h"
+#include "labs/layout2/stand_pictures.h"
 #include "labs/layout2/sweep_controls.h"
 #include "shell/screen_inside.h"
 #include "shell/screens.h"
@@ -36,6 +36,12 @@ double leftOf(const forms::Control& c);
 double topOf(const forms::Control& c);
 double widthOf(const forms::Control& c);
 double heightOf(const forms::Control& c);
+
+// The number a list's chosen item starts with, as the layout's stands read it (".5" is 0.5).
+float listValue(const forms::ListBox& list);
+
+// A group of controls shown or hidden together: a frame with its list and its "возврат".
+void setShown(std::initializer_list<forms::Control*> controls, bool shown);
 
 // The ground symbol of the layout's stands at (x, y): a stem `stem` units down and a bar
 // 100 units wide across its foot, at the current line width.
@@ -73,22 +79,6 @@ void clearScreenWithGrid(forms::Canvas& stand, float X0, float Y0, float& ShX, f
 // Where the oscilloscope may draw on the screen whose frame drawScreenFrame drew at (X0, Y0):
 // inside that frame (shell/screen_inside.h).
 shell::ScreenInside screenInside(const forms::Canvas& stand, float X0, float Y0);
-
-// The pictures of the bench, each at its designed size in pixels (twips / 15).
-struct StandPictures {
-  QImage zadustr;  // setting device, 142 x 112
-  QImage volt;     // voltmeter, 85 x 53
-  QImage us;       // amplifier, 119 x 105
-  QImage ne;       // nonlinear element, 119 x 105
-  QImage object;   // plant, 186 x 104
-  QImage osc;      // oscilloscope, 298 x 180
-  QImage knPl;     // raised square toggle: plus sign, sweep on
-  QImage knMi;     // sunken square toggle: minus sign, sweep off
-  QImage lupa;     // magnifier: the scale button
-  QImage info;     // "Исходное положение"
-  QImage info2;    // "РАБОТА"
-  SweepLooks sweep;
-};
 
 // Where the main loop's wires run on a bench, in units from Z, the point under the setting
 // device's output: the setting's wire turns down at x - 400 and ends in the amplifier's setting
@@ -213,6 +203,8 @@ class LoopStand : public shell::VirtStend, public SetpointSlider, public SweepCo
   // The element frame's choice: the frame hidden, the element's picture repainted and the chosen
   // type printed on it. Returns the type.
   std::int16_t takeElementChoice();
+  // Back to setup: the mode shown, the model timer off, the screen cleared and the model reset.
+  void backToSetup();
 
   // A stroke of the oscilloscope from (x1, y1) to (x2, y2), 2 pixels wide, its ends held inside the
   // screen's frame.

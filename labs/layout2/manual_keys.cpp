@@ -11,8 +11,8 @@ namespace layout2::manual_keys {
 
 namespace {
 
-const QColor kOscCase(0, 110, 70);        // the oscilloscope's panel
-const QColor kOscLabel(255, 255, 170);    // its lettering
+using pictures::kOscCase;                 // the oscilloscope's panel
+using pictures::kOscLabel;                // its lettering
 const QColor kSettingFace(255, 225, 90);  // the setting device's panel
 
 // The two marks of a switch's positions, one over the other, in the left 8 columns.

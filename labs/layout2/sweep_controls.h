@@ -5,19 +5,12 @@
 #pragma once
 
 #include <QColor>
-#include <QImage>
 #include <cstdint>
 
 #include "forms/screen.h"
+#include "labs/layout2/stand_pictures.h"
 
 namespace layout2 {
-
-struct SweepLooks {
-  QImage regosu;  // "режим" sunken: waiting sweep
-  QImage regosv;  // "режим" raised: continuous sweep
-  QImage khPu;    // "пуск" pressed
-  QImage khPv;    // "пуск" released
-};
 
 class SweepControls {
  public:

@@ -1,6 +1,6 @@
 #include "labs/links/program.h"
 
-#include "labs/links/oglavlenie.h"
+#include "labs/links/contents.h"
 #include "labs/links/stnd.h"
 #include "labs/links/zvl1.h"
 #include "labs/links/zvstend.h"

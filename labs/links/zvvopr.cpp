@@ -90,36 +90,50 @@ const std::array<Question, 6>& questions() {
 
 const Question* questionOfPage(int page) { return shell::entryOfPage(questions(), kFirstPage, page); }
 
-// The explanations of the text questions, a line each.
-const QStringList kExplanation18{
-    QStringLiteral("Переходной функцией, или переходной характеристикой,"),
-    QStringLiteral("h(t) называется переходный процесс на выходе звена,"),
-    QStringLiteral("возникающий при подаче на его вход единичного"),
-    QStringLiteral("ступенчатого воздействия при нулевых начальных условиях."),
-    QStringLiteral("Единичная ступенчатая функция записывается как x(t) = 1(t)"),
-    QStringLiteral("и определяется так:  x = 0  при  t <= 0  и  x = 1  при  t > 0."),
-    QStringLiteral("Единица при этом имеет размерность той физической"),
-    QStringLiteral("величины, которая действует на входе звена"),
-    QStringLiteral("(напряжение, ток, давление, угол поворота и т. п.)."),
+// The explanation of one question, shown once it is judged: its lines printed from the result
+// panel's top left; the picture shown on Imotv0 (an explanation picture Imotv(k), or the right
+// answer's graph Im(i)), where Imotv0 stands unless `indent` moves it to the panel's top, that
+// far right of the place pictures take in the panel; and a formula printed under the picture.
+struct Explanation {
+  QStringList lines{};
+  int explanationPicture = 0;  // Imotv(k), 1..4; 0: none
+  int answerGraph = -1;        // Im(i); -1: none
+  double indent = -1;          // -1: Imotv0 left at its place
+  QString formula{};
 };
 
-const QStringList kExplanation19{
-    QStringLiteral("Импульсной переходной функцией звена w(t) называется"),
-    QStringLiteral("функция, описывающая реакцию звена на единичное"),
-    QStringLiteral("импульсное воздействие при нулевых начальных условиях."),
-    QStringLiteral("Единичное импульсное воздействие, или дельта-функция δ(t),"),
-    QStringLiteral("есть производная от единичной ступенчатой функции:"),
-    QStringLiteral("δ(t) = d1(t)/dt. Дельта-функция равна нулю всюду, кроме"),
-    QStringLiteral("точки t = 0, где она стремится к бесконечности; площадь"),
-    QStringLiteral("под графиком дельта-функции равна единице."),
-};
-
-const QStringList kExplanation20{
-    QStringLiteral("Импульсная      переходная      функция      w(t)      является"),
-    QStringLiteral("производной   от   переходной   функции   h(t):   w(t) = dh(t)/dt."),
-    QStringLiteral("Поэтому импульсную переходную функцию можно получить,"),
-    QStringLiteral("продифференцировав переходную функцию по времени."),
-};
+const std::array<Explanation, 6>& explanations() {
+  static const std::array<Explanation, 6> all{{
+      {.lines = {QStringLiteral("Переходной функцией, или переходной характеристикой,"),
+                 QStringLiteral("h(t) называется переходный процесс на выходе звена,"),
+                 QStringLiteral("возникающий при подаче на его вход единичного"),
+                 QStringLiteral("ступенчатого воздействия при нулевых начальных условиях."),
+                 QStringLiteral("Единичная ступенчатая функция записывается как x(t) = 1(t)"),
+                 QStringLiteral("и определяется так:  x = 0  при  t <= 0  и  x = 1  при  t > 0."),
+                 QStringLiteral("Единица при этом имеет размерность той физической"),
+                 QStringLiteral("величины, которая действует на входе звена"),
+                 QStringLiteral("(напряжение, ток, давление, угол поворота и т. п.).")},
+       .explanationPicture = 1},
+      {.lines = {QStringLiteral("Импульсной переходной функцией звена w(t) называется"),
+                 QStringLiteral("функция, описывающая реакцию звена на единичное"),
+                 QStringLiteral("импульсное воздействие при нулевых начальных условиях."),
+                 QStringLiteral("Единичное импульсное воздействие, или дельта-функция δ(t),"),
+                 QStringLiteral("есть производная от единичной ступенчатой функции:"),
+                 QStringLiteral("δ(t) = d1(t)/dt. Дельта-функция равна нулю всюду, кроме"),
+                 QStringLiteral("точки t = 0, где она стремится к бесконечности; площадь"),
+                 QStringLiteral("под графиком дельта-функции равна единице.")},
+       .explanationPicture = 2},
+      {.lines = {QStringLiteral("Импульсная      переходная      функция      w(t)      является"),
+                 QStringLiteral("производной   от   переходной   функции   h(t):   w(t) = dh(t)/dt."),
+                 QStringLiteral("Поэтому импульсную переходную функцию можно получить,"),
+                 QStringLiteral("продифференцировав переходную функцию по времени.")}},
+      // The right graph itself, with the formula of the integrating link's impulse response.
+      {.answerGraph = 3, .indent = 20, .formula = QStringLiteral("w(t) = K * 1(t)")},
+      {.explanationPicture = 3, .indent = 10},
+      {.explanationPicture = 4, .indent = 10},
+  }};
+  return all;
+}
 
 }  // namespace
 
@@ -164,55 +178,29 @@ void ZvVopr::Strankv(shell::Page page) {
   }
 }
 
-void ZvVopr::printLines(double left, double top, const QStringList& lines) {
-  CurrentY = top;
-  linesAt(left, lines);
-}
-
 void ZvVopr::otveti() {
+  const Explanation* e = shell::entryOfPage(explanations(), kFirstPage, m().NStrL);
+  if (!e) return;
   setBold(false);
   setFontSize(10);
   const double left = forms::toInt16(Rezult->Left() + 5);
   const double top = forms::toInt16(Rezult->Top() + 30);
-  // Pictures of the graph pages stand at the panel's top left, a little in from the text.
-  const double d = forms::toInt16(Rezult->Left() + 20);
-  switch (m().NStrL) {
-    case 18:
-      printLines(left, top, kExplanation18);
-      Imotv0->setPicture(Imotv[1]->picture());
-      Imotv0->setVisible(true);
-      break;
-    case 19:
-      printLines(left, top, kExplanation19);
-      Imotv0->setPicture(Imotv[2]->picture());
-      Imotv0->setVisible(true);
-      break;
-    case 20:
-      printLines(left, top, kExplanation20);
-      break;
-    case 21:
-      // The right graph itself, with the formula of the integrating link's impulse response.
-      Imotv0->move(d + 20, top);
-      Imotv0->setPicture(Im[3]->picture());
-      Imotv0->setVisible(true);
-      CurrentX = d + 30;
-      CurrentY = Imotv0->Height() + Imotv0->Top() + 10;
-      setFontSize(14);
-      ForeColor = Qt::black;
-      print(QStringLiteral("w(t) = K * 1(t)"));
-      break;
-    case 22:
-      Imotv0->move(d + 10, top);
-      Imotv0->setPicture(Imotv[3]->picture());
-      Imotv0->setVisible(true);
-      break;
-    case 23:
-      Imotv0->move(d + 10, top);
-      Imotv0->setPicture(Imotv[4]->picture());
-      Imotv0->setVisible(true);
-      break;
-    default:
-      break;
+  if (!e->lines.isEmpty()) {
+    CurrentY = top;
+    linesAt(left, e->lines);
+  }
+  if (e->explanationPicture == 0 && e->answerGraph < 0) return;
+  // Pictures at the panel's top stand a little in from the text.
+  const double pictureLeft = forms::toInt16(Rezult->Left() + 20) + e->indent;
+  if (e->indent >= 0) Imotv0->move(pictureLeft, top);
+  Imotv0->setPicture(e->answerGraph >= 0 ? Im[e->answerGraph]->picture() : Imotv[e->explanationPicture]->picture());
+  Imotv0->setVisible(true);
+  if (!e->formula.isEmpty()) {
+    CurrentX = pictureLeft + 10;
+    CurrentY = Imotv0->Height() + Imotv0->Top() + 10;
+    setFontSize(14);
+    ForeColor = Qt::black;
+    print(e->formula);
   }
 }
 

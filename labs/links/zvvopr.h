@@ -21,10 +21,6 @@ class ZvVopr : public shell::KontrVopr {
   // (Imotv[0] is the shell's Imotv0, the one that is shown).
   std::array<forms::Image*, 12> Im{};
   std::array<forms::Image*, 5> Imotv{};
-
- private:
-  // The explanation printed line by line from (left, top) in the result panel.
-  void printLines(double left, double top, const QStringList& lines);
 };
 
 }  // namespace quorrel

@@ -11,6 +11,7 @@ namespace derivon {
 
 using forms::single;
 using forms::toInt16;
+using layout2::setShown;
 
 namespace {
 
@@ -57,8 +58,7 @@ void Sun1st::Stend() {
 void Sun1st::Isx1() {
   loop.start();
   Znak = forms::False;
-  for (forms::Control* c : std::initializer_list<forms::Control*>{FrUS, ListKU, VozvrKU, FrNE, ListNE, VozvrNE})
-    c->setVisible(false);
+  setShown({FrUS, ListKU, VozvrKU, FrNE, ListNE, VozvrNE}, false);
   PredVyh = 0;
   MasX = 15;
   MasY = 250;

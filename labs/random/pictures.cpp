@@ -26,7 +26,7 @@
 //   Sa(0):  the feedback lead (1519, 4733): left edge, 20.8; SA's other side meets vipr's bottom
 //           left corner, vipr's row 180.8.
 //   Osc:    voltage lead 2758 and current lead 2938 at the bottom: x 12.6 and 35.4; the common
-//           terminal's mark at 3098: x 55.6; ground 4876: x 280.3; zap at (249.2, 161.3).
+//           terminal's mark at 3098: x 55.6; ground 4860: x 278.3; zap at (249.2, 161.3).
 
 namespace jostrel::pictures {
 
@@ -119,7 +119,7 @@ QImage title() {
 // ---- The stand ----
 
 QImage zadustr() {
-  QImage image = layout2::pictures::zadustr(QString(), false);
+  QImage image = layout2::pictures::zadustr({.quantity = QString(), .signSwitch = false});
   QPainter p(&image);
   const QRect window = layout2::pictures::kZadustrWindow;
   mark(p, formulas::kUz, QPointF(window.left() - 14, window.center().y() + 1), Qt::AlignRight | Qt::AlignVCenter);
@@ -265,7 +265,7 @@ QImage sa(bool closed) {
 // A round key on the oscilloscope's case.
 QImage recordKey(const QColor& face) {
   QImage image(kRecordSize, QImage::Format_RGB32);
-  image.fill(QColor(0, 110, 70));
+  image.fill(layout2::pictures::kOscCase);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing, true);
   p.setPen(QPen(QColor(30, 30, 30), 1));
@@ -287,23 +287,16 @@ QImage osc() {
   QImage image = layout2::pictures::oscilloscopeCase();
   QPainter p(&image);
   crisp(p);
-  const QColor label(255, 255, 170);
+  const QColor label = layout2::pictures::kOscLabel;
   const QFont small = sans(7, true);
-  const struct {
-    int x;
-    const char* name;
-    QColor ring;
-  } inputs[] = {{kOscVoltageX, "U", kSignalRing}, {kOscCurrentX, "I", kSignalRing}, {kOscCommonX, "0", kGroundRing}};
-  for (const auto& in : inputs) {
-    leadDown(p, in.x, 171, layout2::pictures::kOscSize.height() - 1);
-    post(p, QPoint(in.x, 171), in.ring);
-    text(p, QRect(in.x - 6, 152, 12, 12), Qt::AlignCenter, QString::fromLatin1(in.name), small, label);
-  }
+  layout2::pictures::oscilloscopeInput(p, kOscVoltageX, QStringLiteral("U"), kSignalRing);
+  layout2::pictures::oscilloscopeInput(p, kOscCurrentX, QStringLiteral("I"), kSignalRing);
+  layout2::pictures::oscilloscopeInput(p, kOscCommonX, QStringLiteral("0"), kGroundRing);
   text(p, QRect(70, 152, 120, 26), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("U: белый луч\nI: красный луч"),
        sans(6.75), label);
   text(p, QRect(kOscRecord.x() - 44, kOscRecord.y(), 40, kRecordSize.height()), Qt::AlignRight | Qt::AlignVCenter,
        QStringLiteral("запись"), small, label);
-  p.fillRect(QRect(kOscRecord - QPoint(1, 1), kRecordSize + QSize(2, 2)), QColor(0, 110, 70).darker(160));
+  p.fillRect(QRect(kOscRecord - QPoint(1, 1), kRecordSize + QSize(2, 2)), layout2::pictures::kOscCase.darker(160));
   return image;
 }
 

@@ -18,6 +18,8 @@ using forms::single;
 using forms::toInt16;
 using layout2::heightOf;
 using layout2::leftOf;
+using layout2::listValue;
+using layout2::setShown;
 using layout2::topOf;
 using layout2::widthOf;
 
@@ -121,8 +123,7 @@ Statst::Statst(Program& program)
   vozrupr = add<forms::Button>("vozrupr", forms::Twips{1200, 840, 855, 375}, QStringLiteral("возврат"),
                                forms::FontSpec{}, Frupr);
   vozrupr->onClick = [this] { vozrupr_Click(); };
-  for (forms::Control* c : std::initializer_list<forms::Control*>{Frupr, ListuprK, ListuprT, vozrupr})
-    c->setVisible(false);
+  setShown({Frupr, ListuprK, ListuprT, vozrupr}, false);
 }
 
 // ---- The bench ----
@@ -194,11 +195,11 @@ void Statst::Isx1() {
     upr->setCaption(QStringLiteral("Установка   Т"));
     ListuprT->setListIndex(0);
     TekstT = ListuprT->item(0);
-    model.Treg = chosen(*ListuprT);
+    model.Treg = listValue(*ListuprT);
   } else {
     upr->setCaption(QStringLiteral("Установка   К"));
     ListuprK->setListIndex(0);
-    model.Kreg = chosen(*ListuprK);
+    model.Kreg = listValue(*ListuprK);
   }
   regulatorBox();
   SaVkl = forms::True;
@@ -230,15 +231,11 @@ void Statst::Isx3() {
   ForeColor = Qt::black;
   if (mod_.TipReg == 1) {
     TekstT = ListuprT->item(ListuprT->listIndex());
-    model.Treg = chosen(*ListuprT);
+    model.Treg = listValue(*ListuprT);
   } else {
-    model.Kreg = chosen(*ListuprK);
+    model.Kreg = listValue(*ListuprK);
   }
   regulatorBox();
-}
-
-float Statst::chosen(const forms::ListBox& list) const {
-  return single(forms::leadingNumber(list.item(list.listIndex())));
 }
 
 void Statst::regulatorBox() {
@@ -282,9 +279,7 @@ void Statst::setSweepGeometry() {
 
 void Statst::Isx_Click() {
   if (descriptionView()) return;
-  RabRezh = forms::False;
-  showMode(false);
-  Timer1.setEnabled(false);
+  stopRun();
   Oshist();
   Isx2();
   setSweepGeometry();
@@ -301,11 +296,8 @@ void Statst::Rab_Click() {
 }
 
 void Statst::Sbros() {
-  RabRezh = forms::False;
-  showMode(false);
-  for (forms::Control* c : std::initializer_list<forms::Control*>{Frupr, ListuprK, vozrupr, ListuprT, Pf[0], Pf[1]})
-    c->setVisible(false);
-  Timer1.setEnabled(false);
+  stopRun();
+  setShown({Frupr, ListuprK, vozrupr, ListuprT, Pf[0], Pf[1]}, false);
 }
 
 void Statst::stopRun() {
@@ -317,9 +309,7 @@ void Statst::stopRun() {
 void Statst::Obr_Click() {
   m().Vozvr = 1;
   if (descriptionView()) return;
-  RabRezh = forms::False;
-  showMode(false);
-  Timer1.setEnabled(false);
+  stopRun();
   Oshist();
   Statobr& processing = program_.statobr();
   shell::changeScreen(*this, processing, [](Statobr& s) { s.Obrrez(); });
@@ -338,13 +328,13 @@ void Statst::upr_Click() {
 }
 
 void Statst::vozrupr_Click() {
-  for (forms::Control* c : std::initializer_list<forms::Control*>{Frupr, ListuprK, vozrupr}) c->setVisible(false);
+  setShown({Frupr, ListuprK, vozrupr}, false);
   regul->refresh();
   if (mod_.TipReg == 1) {
     TekstT = ListuprT->item(ListuprT->listIndex());
-    model.Treg = chosen(*ListuprT);
+    model.Treg = listValue(*ListuprT);
   } else {
-    model.Kreg = chosen(*ListuprK);
+    model.Kreg = listValue(*ListuprK);
   }
   setFontSize(14);
   ForeColor = Qt::black;

@@ -103,8 +103,6 @@ class Statst : public shell::VirtStend, public layout2::SetpointSlider {
   void realisationNumber();
   // K (P) or the T item (PI) in the regulator's box; the type as last set.
   void regulatorBox();
-  // The value of the chosen item of the K or T list.
-  float chosen(const forms::ListBox& list) const;
   // A beam's value as drawn: within 250 above the zero line and the screen's edge below it.
   float cut(float value, std::int16_t scale) const;
   // A ground mark: a stem 100 down from (XZem, YZem) ending in a bar 100 wide.

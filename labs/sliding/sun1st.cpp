@@ -13,6 +13,8 @@ namespace malvoret {
 using forms::single;
 using forms::toInt16;
 using layout2::leftOf;
+using layout2::listValue;
+using layout2::setShown;
 using layout2::topOf;
 using layout2::widthOf;
 
@@ -65,7 +67,7 @@ Sun1st::Sun1st(Program& program)
   VozvrKc =
       add<forms::Button>("VozvrKc", forms::Twips{750, 240, 255, 495}, QStringLiteral("#"), forms::FontSpec{}, FrKc);
   VozvrKc->onClick = [this] { VozvrKc_Click(); };
-  for (forms::Control* c : std::initializer_list<forms::Control*>{FrKc, ListKc, VozvrKc}) c->setVisible(false);
+  setShown({FrKc, ListKc, VozvrKc}, false);
 }
 
 void Sun1st::Stend() {
@@ -99,9 +101,7 @@ void Sun1st::Stend() {
 void Sun1st::Isx1() {
   loop.start();  // Kob 0.8, Tob 2; setting, plant and relay output 0
   Znak = forms::False;
-  for (forms::Control* c :
-       std::initializer_list<forms::Control*>{FrUS, ListKU, VozvrKU, FrNE, ListNE, VozvrNE, FrKc, ListKc, VozvrKc})
-    c->setVisible(false);
+  setShown({FrUS, ListKU, VozvrKU, FrNE, ListNE, VozvrNE, FrKc, ListKc, VozvrKc}, false);
   PredVyh = 0;
   relay.VklSA = forms::False;
   relay.Zamk = 0;
@@ -114,7 +114,7 @@ void Sun1st::Isx1() {
 
   obrsv->refresh();
   ListKc->setListIndex(0);
-  relay.Kc = single(forms::leadingNumber(ListKc->item(ListKc->listIndex())));
+  relay.Kc = listValue(*ListKc);
   showKc();
 
   relay.TipNE = startPanel();
@@ -157,13 +157,13 @@ void Sun1st::Sa_Click(int) {
 
 void Sun1st::UstKc_Click() {
   if (RabRezh) return;
-  for (forms::Control* c : std::initializer_list<forms::Control*>{FrKc, ListKc, VozvrKc}) c->setVisible(true);
+  setShown({FrKc, ListKc, VozvrKc}, true);
 }
 
 void Sun1st::VozvrKc_Click() {
-  for (forms::Control* c : std::initializer_list<forms::Control*>{FrKc, ListKc, VozvrKc}) c->setVisible(false);
+  setShown({FrKc, ListKc, VozvrKc}, false);
   obrsv->refresh();
-  relay.Kc = single(forms::leadingNumber(ListKc->item(ListKc->listIndex())));
+  relay.Kc = listValue(*ListKc);
   showKc();
 }
 

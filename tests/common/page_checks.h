@@ -71,6 +71,20 @@ inline std::vector<forms::DrawOp> recorded(const forms::Canvas& canvas, forms::D
   return found;
 }
 
+// Everything a stand shows lies across its window: each shown control between the window's left
+// and right edges, and each line drawn, with half its width, left of the right edge.
+inline void expectDrawnInsideTheWindow(const forms::Screen& stand) {
+  const double right = stand.scaleWidth();
+  for (const forms::Control* control : stand.controls())
+    if (control->visible()) {
+      EXPECT_GE(control->Left(), 0) << control->name().toStdString();
+      EXPECT_LE(control->Left() + control->Width(), right) << control->name().toStdString();
+    }
+  for (const forms::DrawOp& op : recorded(stand, forms::DrawOp::Line))
+    EXPECT_LT(stand.toPixelX(std::max(op.x1, op.x2)) + op.width / 2.0, stand.toPixelX(right))
+        << op.x1 << ", " << op.y1 << " to " << op.x2 << ", " << op.y2;
+}
+
 // The last text printed with its top left corner at (x, y).
 inline std::optional<QString> printedAt(const forms::Canvas& screen, double x, double y) {
   const auto& ops = screen.recording();

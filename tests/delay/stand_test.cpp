@@ -441,13 +441,10 @@ TEST_F(WendoltStand, SetpointShowsOverTheGridAtFiveAndTenVolts) {
   }
 }
 
-// The oscilloscope's case and its ground symbol lie inside the window (5000 units across).
+// The oscilloscope's case and its ground symbol lie inside the window (5000 units across), as
+// every other device and wire does.
 TEST_F(WendoltStand, OscilloscopeLiesInsideTheWindow) {
-  wendolt::Sulst& st = openStand("03");
-  EXPECT_LE(st.Osc->Left() + st.Osc->Width(), st.scaleWidth());
-  for (const DrawOp& op : course_test::recorded(st, DrawOp::Line))
-    EXPECT_LT(st.toPixelX(std::max(op.x1, op.x2)) + op.width / 2.0, st.toPixelX(st.scaleWidth()))
-        << op.x1 << ", " << op.y1 << " to " << op.x2 << ", " << op.y2;
+  course_test::expectDrawnInsideTheWindow(openStand("03"));
 }
 
 // The parameter and delay frames open below the regulator's and the object's names, which show

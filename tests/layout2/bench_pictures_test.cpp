@@ -19,7 +19,7 @@ TEST(BenchPictures, SizesAreTheControlsDesignSizes) {
   };
   const Case cases[] = {
       {"Zadustr", zadustr(), {142, 112}}, {"US", us(), {119, 105}},       {"NE", ne(), {119, 105}},
-      {"object", object(), {186, 104}},   {"Osc", osc(), {298, 180}},     {"Volt", volt(), {85, 53}},
+      {"object", object(), {186, 104}},   {"Osc", osc(), {296, 180}},     {"Volt", volt(), {85, 53}},
       {"KN_pl", knPl(), {13, 12}},        {"KN_mi", knMi(), {13, 12}},    {"KH_PU", khPu(), {9, 9}},
       {"KH_PV", khPv(), {9, 9}},          {"Regosu", regosu(), {43, 16}}, {"Regosv", regosv(), {43, 16}},
       {"lupa", lupa(), {15, 15}},         {"Info", info(), {81, 33}},     {"Info2", info2(), {81, 33}},
@@ -59,7 +59,7 @@ TEST(BenchPictures, TerminalsWhereTheStandsWiresEnd) {
       {&scope, "input Y", 2758, 1957},
       {&scope, "input X", 2868, 1957},
       {&scope, "input 0", 2982, 1957},
-      {&scope, "ground", 4876, 1987},
+      {&scope, "ground", 4860, 1987},
   });
 }
 

@@ -6,6 +6,7 @@
 
 #include "forms/numeric.h"
 #include "tests/common/loop_stand_checks.h"
+#include "tests/common/page_checks.h"
 #include "tests/layout2/skeleton_fixture.h"
 
 namespace layout2_test {
@@ -60,6 +61,9 @@ TEST_F(Stand, BenchWiresEndAtTheDevicesTerminals) {
   };
   course_test::expectWiresDrawn(st, wires);
 }
+
+// The oscilloscope's case and its ground, like every other device and wire, lie inside the window.
+TEST_F(Stand, BenchLiesInsideTheWindow) { course_test::expectDrawnInsideTheWindow(openStand(13)); }
 
 // The setting is a tenth of the slider's value when it is clicked or moved by the left or right
 // arrow key, negative with the sign switch at minus, shown at once on the setting device and, at

@@ -5,7 +5,7 @@
 
 #include <QFontMetricsF>
 
-#include "labs/links/oglavlenie.h"
+#include "labs/links/contents.h"
 #include "labs/links/program.h"
 #include "labs/links/zvl1.h"
 #include "labs/links/zvstend.h"

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "labs/links/oglavlenie.h"
+#include "labs/links/contents.h"
 #include "labs/links/program.h"
 #include "labs/links/stnd.h"
 #include "labs/links/zvl1.h"

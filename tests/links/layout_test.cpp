@@ -5,7 +5,7 @@
 #include <QFontMetricsF>
 #include <algorithm>
 
-#include "labs/links/oglavlenie.h"
+#include "labs/links/contents.h"
 #include "labs/links/program.h"
 #include "labs/links/stnd.h"
 #include "labs/links/zvl1.h"

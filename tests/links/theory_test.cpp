@@ -10,8 +10,8 @@
 #include <map>
 #include <vector>
 
+#include "labs/links/contents.h"
 #include "labs/links/formulas.h"
-#include "labs/links/oglavlenie.h"
 #include "labs/links/program.h"
 #include "labs/links/theory_pictures.h"
 #include "labs/links/zvstend.h"

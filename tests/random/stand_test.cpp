@@ -8,6 +8,7 @@
 #include "jostrel_fixture.h"
 #include "labs/random/module.h"
 #include "tests/common/ink.h"
+#include "tests/common/page_checks.h"
 
 namespace jostrel_test {
 
@@ -194,6 +195,15 @@ TEST_F(JostrelStand, WiringReachesTheRectifiersInputs) {
       click(st, "Sa(0)");
     }
     click(st, "Com3");
+  }
+}
+
+// The oscilloscope's case, its ground and every other device and wire lie inside the window, for
+// either regulator.
+TEST_F(JostrelStand, StandLiesInsideTheWindow) {
+  for (int variant : {1, 2}) {
+    SCOPED_TRACE(variant);
+    course_test::expectDrawnInsideTheWindow(openStand(variant));
   }
 }
 

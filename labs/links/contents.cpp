@@ -1,4 +1,4 @@
-#include "labs/links/oglavlenie.h"
+#include "labs/links/contents.h"
 
 #include "labs/links/program.h"
 #include "shell/layout1.h"
