@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "forms/repeated_drawing.h"
+
 namespace forms {
 
 namespace {
@@ -23,6 +25,18 @@ QPen cosmeticPen(const QColor& color, int width) {
 }
 
 }  // namespace
+
+Canvas::~Canvas() = default;
+
+QPainter& Canvas::painter() {
+  if (!painter_) painter_ = std::make_unique<QPainter>();
+  if (!painter_->isActive()) painter_->begin(&surface());
+  return *painter_;
+}
+
+void Canvas::endPainting() {
+  if (painter_ && painter_->isActive()) painter_->end();
+}
 
 double Canvas::scaleWidth() const { return surfaceSize().width() * 15.0 / scale_.twipsPerUnitX; }
 
@@ -66,14 +80,22 @@ void Canvas::drawText(const QString& text, bool endLine) {
   if (!finite({CurrentX, CurrentY})) return;
   const QFont f = font(Font);
   const QFontMetricsF metrics(f);
-  const double widthPx = metrics.horizontalAdvance(text);
+  double widthPx = -1;
   if (drawingVisible() && !text.isEmpty()) {
-    QPainter p(&surface());
-    p.setFont(f);
-    p.setPen(clampColor(ForeColor));
+    QPainter& p = painter();
+    const QColor ink = clampColor(ForeColor);
     const QPointF topLeft(toPixelX(CurrentX), toPixelY(CurrentY));
-    p.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), text);
+    const QPointF baseline(topLeft.x(), topLeft.y() + metrics.ascent());
+    widthPx = repeated::print(p, surface(), f, text, ink, baseline);
+    if (widthPx < 0) {
+      widthPx = metrics.horizontalAdvance(text);
+      p.setFont(f);
+      p.setPen(ink);
+      p.drawText(baseline, text);
+    }
     surfaceChanged(QRectF(topLeft, QSizeF(widthPx + 2, metrics.height() + 1)).toAlignedRect());
+  } else {
+    widthPx = metrics.horizontalAdvance(text);
   }
   if (!text.isEmpty()) record({DrawOp::Print, CurrentX, CurrentY, 0, 0, ForeColor, text, Font, DrawWidth});
   if (endLine) {
@@ -91,7 +113,7 @@ void Canvas::printOn(const QString& text) { drawText(text, false); }
 void Canvas::line(double x1, double y1, double x2, double y2, const QColor& color) {
   if (!finite({x1, y1, x2, y2})) return;
   if (drawingVisible()) {
-    QPainter p(&surface());
+    QPainter& p = painter();
     p.setPen(cosmeticPen(color, DrawWidth));
     const QPointF a(toPixelX(x1), toPixelY(y1)), b(toPixelX(x2), toPixelY(y2));
     // A line shorter than a pixel still lights its end point, so slow traces stay unbroken.
@@ -124,15 +146,15 @@ void Canvas::fillBox(double x1, double y1, double x2, double y2, const QColor& c
 void Canvas::drawBox(DrawOp::Kind kind, double x1, double y1, double x2, double y2, const QColor& color) {
   if (!finite({x1, y1, x2, y2})) return;
   if (drawingVisible()) {
-    QPainter p(&surface());
-    p.setPen(cosmeticPen(color, DrawWidth));
-    if (kind == DrawOp::FilledBox) {
-      p.setBrush(clampColor(color));
-    } else {
-      p.setBrush(Qt::NoBrush);
-    }
+    QPainter& p = painter();
+    const QPen pen = cosmeticPen(color, DrawWidth);
     const QRectF r = QRectF(QPointF(toPixelX(x1), toPixelY(y1)), QPointF(toPixelX(x2), toPixelY(y2))).normalized();
-    p.drawRect(r);
+    // A filled box's border has the fill's colour.
+    if (kind != DrawOp::FilledBox || !repeated::fillBox(p, surfaceSize(), r, pen)) {
+      p.setPen(pen);
+      p.setBrush(kind == DrawOp::FilledBox ? QBrush(clampColor(color)) : QBrush(Qt::NoBrush));
+      p.drawRect(r);
+    }
     surfaceChanged(pixelBounds(x1, y1, x2, y2, DrawWidth + 1));
   }
   record({kind, x1, y1, x2, y2, color, {}, Font, DrawWidth});
@@ -143,7 +165,7 @@ void Canvas::drawBox(DrawOp::Kind kind, double x1, double y1, double x2, double 
 void Canvas::pset(double x, double y, const QColor& color) {
   if (!finite({x, y})) return;
   if (drawingVisible()) {
-    QPainter p(&surface());
+    QPainter& p = painter();
     p.setPen(cosmeticPen(color, DrawWidth));
     p.drawPoint(QPointF(toPixelX(x), toPixelY(y)));
     surfaceChanged(pixelBounds(x, y, x, y, DrawWidth + 1));
@@ -160,7 +182,7 @@ void Canvas::circle(double x, double y, double radius, const QColor& color, doub
   const double rx = aspect > 1.0 ? rPx / aspect : rPx;
   const double ry = aspect > 1.0 ? rPx : rPx * aspect;
   if (drawingVisible()) {
-    QPainter p(&surface());
+    QPainter& p = painter();
     p.setPen(cosmeticPen(color, DrawWidth));
     p.setBrush(Qt::NoBrush);
     const QPointF c(toPixelX(x), toPixelY(y));
@@ -178,8 +200,7 @@ void Canvas::paintPicture(const QImage& picture, double x, double y) {
   if (!std::isfinite(x) || !std::isfinite(y) || picture.isNull()) return;
   const QPointF at(toPixelX(x), toPixelY(y));
   if (drawingVisible()) {
-    QPainter p(&surface());
-    p.drawImage(at, picture);
+    painter().drawImage(at, picture);
     surfaceChanged(QRectF(at, QSizeF(picture.size())).toAlignedRect());
   }
   const double right = x + fromPixelX(picture.width()), bottom = y + fromPixelY(picture.height());

@@ -8,9 +8,12 @@
 #include <QRect>
 #include <QString>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 #include "forms/fonts.h"
+
+class QPainter;
 
 namespace forms {
 
@@ -34,7 +37,7 @@ struct Scale {
 
 class Canvas {
  public:
-  virtual ~Canvas() = default;
+  virtual ~Canvas();
 
   // Coordinates.
   void setScale(Scale scale) { scale_ = scale; }
@@ -116,6 +119,9 @@ class Canvas {
   virtual void repaintUnder(const QRect& pixels) = 0;
   // The surface changed in a pixel rectangle: the widget shows it.
   virtual void surfaceChanged(const QRect& pixels) = 0;
+  // Ends the painter that the drawing calls share. Before the surface is read, painted by another
+  // painter or let go, and in the destructor of the class that owns the surface.
+  void endPainting();
 
  private:
   void record(const DrawOp& op);
@@ -125,8 +131,12 @@ class Canvas {
   static bool finite(std::initializer_list<double> coordinates);
   void drawText(const QString& text, bool endLine);
   QRect pixelBounds(double x1, double y1, double x2, double y2, int margin) const;
+  // The painter on the surface, begun by the first drawing call after the last end: the calls of a
+  // tick share it, each setting the pen, brush and font it draws with.
+  QPainter& painter();
 
   Scale scale_;
+  std::unique_ptr<QPainter> painter_;
   std::vector<DrawOp> recording_;
   inline static bool recordingEnabled_ = false;
 };

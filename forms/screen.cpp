@@ -21,6 +21,7 @@ Screen::Screen(Window& window, const ScreenDesign& design)
 }
 
 Screen::~Screen() {
+  endPainting();
   window_.remove(this);
   controls_.clear();
 }
@@ -77,7 +78,8 @@ std::vector<Control*> Screen::controls() const {
 
 // The surface holds the drawing over the background. Until something is drawn, and again after
 // the drawing is wiped, the screen paints its background and windowless controls straight onto
-// the window, so a screen costs no raster of its own before it draws.
+// the window, so a screen costs no raster of its own before it draws, nor once it is hidden or
+// covered.
 QImage& Screen::surface() {
   if (!surfaceHoldsDrawing_) {
     if (surface_.isNull()) surface_ = QImage(size(), QImage::Format_RGB32);
@@ -102,11 +104,17 @@ void Screen::paintUnder(QPainter& p, const QRect& area) const {
 void Screen::repaintUnder(const QRect& pixels) {
   const QRect area = pixels.intersected(rect());
   if (area.isEmpty()) return;
-  // Off top nothing is seen and nothing drawn is kept; a wipe of the whole screen leaves nothing
-  // drawn either.
-  if (!onTop() || area == rect()) {
+  endPainting();
+  // Off top nothing is seen and nothing drawn is kept, so the raster goes until the screen draws
+  // again on top; a wipe of the whole screen on top leaves nothing drawn either.
+  if (!onTop()) {
     surfaceHoldsDrawing_ = false;
-    if (onTop()) QWidget::update(area);
+    surface_ = QImage();
+    return;
+  }
+  if (area == rect()) {
+    surfaceHoldsDrawing_ = false;
+    QWidget::update(area);
     return;
   }
   if (surfaceHoldsDrawing_) {
@@ -124,11 +132,15 @@ void Screen::wipe() {
 void Screen::surfaceChanged(const QRect& pixels) { QWidget::update(pixels); }
 
 void Screen::paintEvent(QPaintEvent* event) {
+  endPainting();
   QPainter p(this);
-  if (surfaceHoldsDrawing_)
-    p.drawImage(event->rect(), surface_, event->rect());
-  else
+  if (surfaceHoldsDrawing_) {
+    // Rectangle by rectangle: the strokes of a tick lie apart, and the rectangle that bounds
+    // them all would copy much of the screen.
+    for (const QRect& r : event->region()) p.drawImage(r, surface_, r);
+  } else {
     paintUnder(p, event->rect());
+  }
 }
 
 void Screen::mousePressEvent(QMouseEvent* event) {

@@ -107,7 +107,7 @@ class Screen : public QWidget, public Canvas {
   QString caption_;
   QColor backColor_;
   QImage picture_;
-  QImage surface_;                    // allocated when first drawn on
+  QImage surface_;                    // allocated when drawn on on top, let go off top
   bool surfaceHoldsDrawing_ = false;  // else the screen shows background and controls alone
   std::vector<std::unique_ptr<Control>> controls_;
   bool shown_ = false;
