@@ -3,9 +3,11 @@
 // (bench/running_stands.h), and then the program's own event loop with the stand's 10 ms timer
 // running. One driver is built for each laboratory (STAND_AT_WORK_<folder>), so that it carries
 // that program's code and pictures alone and its memory is the program's.
-// Usage: stand-at-work-<folder> [--phase-view] [X Y]; Derivon's and Malvoret's stands sweep in the
-// time view unless --phase-view is given; the window is moved to X, Y when given.
+// Usage: stand-at-work-<folder> [--phase-view] [--seconds N] [X Y]; Derivon's and Malvoret's stands
+// sweep in the time view unless --phase-view is given; the program ends after N seconds when given
+// (for a profiler that reads it at its end), and its window is moved to X, Y when given.
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -45,6 +47,10 @@ int main(int argc, char** argv) {
   int at = 1;
   const bool phaseView = argc > at && std::strcmp(argv[at], "--phase-view") == 0;
   if (phaseView) ++at;
+  if (argc > at + 1 && std::strcmp(argv[at], "--seconds") == 0) {
+    QTimer::singleShot(std::atoi(argv[at + 1]) * 1000, &app, &QCoreApplication::quit);
+    at += 2;
+  }
   const std::shared_ptr<shell::Course> program = standAtWork(phaseView);
   if (argc > at + 1) program->window().move(std::atoi(argv[at]), std::atoi(argv[at + 1]));
   if (!program->stand().Timer1.enabled()) {
