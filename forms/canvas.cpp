@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <optional>
 
 #include "forms/repeated_drawing.h"
 
@@ -13,6 +15,25 @@ namespace forms {
 namespace {
 
 std::size_t nonFiniteDropCount = 0;
+
+// Timers' ticks running now (one, or more when a tick fires another), and the canvases that hold
+// back a filled box meanwhile.
+int ticksRunning = 0;
+std::vector<Canvas*>& holdingBack() {
+  static std::vector<Canvas*> canvases;
+  return canvases;
+}
+
+// Whether the pixels of a rectangle of the raster are those of `before`.
+bool samePixels(const QImage& raster, const QRect& area, const QImage& before) {
+  const int bytesPerPixel = raster.depth() / 8;
+  const auto rowBytes = std::size_t(area.width()) * bytesPerPixel;
+  for (int y = 0; y < area.height(); ++y) {
+    const uchar* row = raster.constScanLine(area.top() + y) + area.left() * bytesPerPixel;
+    if (std::memcmp(row, before.constScanLine(y), rowBytes) != 0) return false;
+  }
+  return true;
+}
 
 QColor clampColor(const QColor& c) { return c.isValid() ? c : QColor(Qt::black); }
 
@@ -26,7 +47,7 @@ QPen cosmeticPen(const QColor& color, int width) {
 
 }  // namespace
 
-Canvas::~Canvas() = default;
+Canvas::~Canvas() { std::erase(holdingBack(), this); }
 
 QPainter& Canvas::painter() {
   if (!painter_) painter_ = std::make_unique<QPainter>();
@@ -35,7 +56,30 @@ QPainter& Canvas::painter() {
 }
 
 void Canvas::endPainting() {
+  showHeldBack();
   if (painter_ && painter_->isActive()) painter_->end();
+}
+
+void Canvas::beginTick() { ++ticksRunning; }
+
+void Canvas::endTick() {
+  if (--ticksRunning > 0) return;
+  const std::vector<Canvas*> holding = std::move(holdingBack());
+  holdingBack().clear();
+  for (Canvas* canvas : holding) canvas->showHeldBack();
+}
+
+void Canvas::holdBack(const QRect& shown, const QRect& pixels) {
+  heldBack_ = std::make_unique<HeldBack>(HeldBack{shown, pixels, surface().copy(pixels)});
+  holdingBack().push_back(this);
+}
+
+void Canvas::showHeldBack() {
+  if (!heldBack_) return;
+  const QRect shown = heldBack_->shown;
+  heldBack_.reset();
+  std::erase(holdingBack(), this);
+  surfaceChanged(shown);
 }
 
 double Canvas::scaleWidth() const { return surfaceSize().width() * 15.0 / scale_.twipsPerUnitX; }
@@ -86,15 +130,26 @@ void Canvas::drawText(const QString& text, bool endLine) {
     const QColor ink = clampColor(ForeColor);
     const QPointF topLeft(toPixelX(CurrentX), toPixelY(CurrentY));
     const QPointF baseline(topLeft.x(), topLeft.y() + metrics.ascent());
-    widthPx = repeated::print(p, surface(), f, text, ink, baseline);
-    if (widthPx < 0) {
+    const std::optional<repeated::Printed> printed = repeated::print(p, surface(), f, text, ink, baseline);
+    if (printed) {
+      widthPx = printed->width;
+    } else {
       widthPx = metrics.horizontalAdvance(text);
       p.setFont(f);
       p.setPen(ink);
       p.drawText(baseline, text);
     }
-    surfaceChanged(QRectF(topLeft, QSizeF(widthPx + 2, metrics.height() + 1)).toAlignedRect());
+    if (printed && heldBack_ && heldBack_->pixels.contains(printed->pixels) &&
+        samePixels(surface(), heldBack_->pixels, heldBack_->before)) {
+      // The box and its reading are as they were: nothing to show anew.
+      heldBack_.reset();
+      std::erase(holdingBack(), this);
+    } else {
+      showHeldBack();
+      surfaceChanged(QRectF(topLeft, QSizeF(widthPx + 2, metrics.height() + 1)).toAlignedRect());
+    }
   } else {
+    showHeldBack();
     widthPx = metrics.horizontalAdvance(text);
   }
   if (!text.isEmpty()) record({DrawOp::Print, CurrentX, CurrentY, 0, 0, ForeColor, text, Font, DrawWidth});
@@ -112,6 +167,7 @@ void Canvas::printOn(const QString& text) { drawText(text, false); }
 
 void Canvas::line(double x1, double y1, double x2, double y2, const QColor& color) {
   if (!finite({x1, y1, x2, y2})) return;
+  showHeldBack();
   if (drawingVisible()) {
     QPainter& p = painter();
     p.setPen(cosmeticPen(color, DrawWidth));
@@ -145,17 +201,24 @@ void Canvas::fillBox(double x1, double y1, double x2, double y2, const QColor& c
 
 void Canvas::drawBox(DrawOp::Kind kind, double x1, double y1, double x2, double y2, const QColor& color) {
   if (!finite({x1, y1, x2, y2})) return;
+  showHeldBack();
   if (drawingVisible()) {
     QPainter& p = painter();
     const QPen pen = cosmeticPen(color, DrawWidth);
     const QRectF r = QRectF(QPointF(toPixelX(x1), toPixelY(y1)), QPointF(toPixelX(x2), toPixelY(y2))).normalized();
+    const QRect shown = pixelBounds(x1, y1, x2, y2, DrawWidth + 1);
     // A filled box's border has the fill's colour.
-    if (kind != DrawOp::FilledBox || !repeated::fillBox(p, surfaceSize(), r, pen)) {
+    const std::optional<QRect> filled =
+        kind == DrawOp::FilledBox ? repeated::filledBoxPixels(surfaceSize(), r, pen) : std::nullopt;
+    if (filled) {
+      if (ticksRunning > 0) holdBack(shown, *filled);
+      p.fillRect(*filled, pen.color());
+    } else {
       p.setPen(pen);
       p.setBrush(kind == DrawOp::FilledBox ? QBrush(clampColor(color)) : QBrush(Qt::NoBrush));
       p.drawRect(r);
     }
-    surfaceChanged(pixelBounds(x1, y1, x2, y2, DrawWidth + 1));
+    if (!heldBack_) surfaceChanged(shown);
   }
   record({kind, x1, y1, x2, y2, color, {}, Font, DrawWidth});
   CurrentX = x2;
@@ -164,6 +227,7 @@ void Canvas::drawBox(DrawOp::Kind kind, double x1, double y1, double x2, double 
 
 void Canvas::pset(double x, double y, const QColor& color) {
   if (!finite({x, y})) return;
+  showHeldBack();
   if (drawingVisible()) {
     QPainter& p = painter();
     p.setPen(cosmeticPen(color, DrawWidth));
@@ -177,6 +241,7 @@ void Canvas::pset(double x, double y, const QColor& color) {
 
 void Canvas::circle(double x, double y, double radius, const QColor& color, double aspect) {
   if (!finite({x, y, radius, aspect})) return;
+  showHeldBack();
   // The radius is measured in x units; with aspect above 1 it is the vertical half-axis.
   const double rPx = std::fabs(toPixelX(radius));
   const double rx = aspect > 1.0 ? rPx / aspect : rPx;
@@ -198,6 +263,7 @@ void Canvas::circle(double x, double y, double radius, const QColor& color, doub
 
 void Canvas::paintPicture(const QImage& picture, double x, double y) {
   if (!std::isfinite(x) || !std::isfinite(y) || picture.isNull()) return;
+  showHeldBack();
   const QPointF at(toPixelX(x), toPixelY(y));
   if (drawingVisible()) {
     painter().drawImage(at, picture);

@@ -737,7 +737,10 @@ void Timer::setEnabled(bool on) {
 
 void Timer::fire() {
   // A switched-off timer delivers no tick, whoever asks.
-  if (enabled_ && onTimer) onTimer();
+  if (!enabled_ || !onTimer) return;
+  Canvas::beginTick();
+  onTimer();
+  Canvas::endTick();
 }
 
 }  // namespace forms

@@ -100,8 +100,8 @@ QFont makeFont(const FontSpec& face) {
 QFont font(const FontSpec& face) {
   // A program asks for a handful of fonts again and again (a stand prints its reading every tick):
   // each is made once, and its copies share the face it resolved to.
-  // They go with the application, before the toolkit's own fonts.
   static std::vector<std::pair<FontSpec, QFont>> made;
+  // They go with the application, while the toolkit that resolved them is still there.
   if (made.empty()) qAddPostRoutine([] { made.clear(); });
   for (auto it = made.rbegin(); it != made.rend(); ++it)
     if (sameSpec(it->first, face)) return it->second;

@@ -1,5 +1,6 @@
 #include "forms/repeated_drawing.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
@@ -40,6 +41,7 @@ void keep(std::vector<Drawing>& kept, Drawing drawing) {
   kept.push_back(std::move(drawing));
 }
 
+// Calls copied, or given the pixels to fill, since the last forget (tests).
 std::size_t copyCount = 0;
 
 // ---- Filled boxes ----
@@ -104,6 +106,9 @@ struct Text {
 
 std::vector<Text>& texts() {
   static std::vector<Text> kept;
+  // The fonts kept go with the application, while the toolkit that resolved them is still there.
+  static const bool forgottenWithTheApplication = (qAddPostRoutine(forget), true);
+  (void)forgottenWithTheApplication;
   return kept;
 }
 
@@ -117,7 +122,7 @@ bool allPaper(const QImage& raster, const QRect& area, QRgb paper) {
 }
 
 // Prints the text on a scratch raster of paper and keeps the block of pixels where it can leave
-// ink: those it changed and those its glyphs' bounds take, and two pixels around them. Keeps
+// ink: those it changed and those its glyphs' outlines take, and two pixels around them. Keeps
 // nothing when the ink comes near the scratch raster's edge.
 void printOnScratch(Text& t) {
   const QFontMetricsF metrics(t.font);
@@ -131,7 +136,7 @@ void printOnScratch(Text& t) {
   p.setPen(t.ink);
   p.drawText(t.baseline, t.text);
   p.end();
-  QRect inked = metrics.boundingRect(t.text).translated(t.baseline).toAlignedRect();
+  QRect inked = metrics.tightBoundingRect(t.text).translated(t.baseline).toAlignedRect();
   for (int y = 0; y < scratch.height(); ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
     for (int x = 0; x < scratch.width(); ++x)
@@ -145,12 +150,12 @@ void printOnScratch(Text& t) {
 
 }  // namespace
 
-bool fillBox(QPainter& painter, const QSize& raster, const QRectF& box, const QPen& pen) {
+std::optional<QRect> filledBoxPixels(const QSize& raster, const QRectF& box, const QPen& pen) {
   if (pen.color().alpha() != 255 || pen.style() != Qt::SolidLine || box.width() > kLargestBox ||
       box.height() > kLargestBox)
-    return false;
+    return std::nullopt;
   const std::optional<QPoint> shift = shiftBringing(box.topLeft(), kMargin, kMargin);
-  if (!shift) return false;
+  if (!shift) return std::nullopt;
   const QRectF local(box.x() - shift->x(), box.y() - shift->y(), box.width(), box.height());
   std::vector<Box>& kept = boxes();
   const auto found = std::find_if(kept.rbegin(), kept.rend(), [&](const Box& b) {
@@ -158,28 +163,27 @@ bool fillBox(QPainter& painter, const QSize& raster, const QRectF& box, const QP
   });
   if (found == kept.rend()) {
     keep(kept, Box{local, pen.widthF(), pen.capStyle(), pen.joinStyle()});
-    return false;
+    return std::nullopt;
   }
   if (!found->known) {
     found->covered = coveredPixels(local, pen);
     found->known = true;
   }
-  if (found->covered.isNull()) return false;
+  if (found->covered.isNull()) return std::nullopt;
   const QRect target = found->covered.translated(*shift);
-  if (!QRect(QPoint(0, 0), raster).contains(target)) return false;
-  painter.fillRect(target, pen.color());
+  if (!QRect(QPoint(0, 0), raster).contains(target)) return std::nullopt;
   ++copyCount;
-  return true;
+  return target;
 }
 
-double print(QPainter& painter, const QImage& raster, const QFont& font, const QString& text, const QColor& ink,
-             QPointF baseline) {
-  if (ink.alpha() != 255 || text.isEmpty() || text.size() > kShortText) return -1;
+std::optional<Printed> print(QPainter& painter, const QImage& raster, const QFont& font, const QString& text,
+                             const QColor& ink, QPointF baseline) {
+  if (ink.alpha() != 255 || text.isEmpty() || text.size() > kShortText) return std::nullopt;
   const int above = kMargin + int(std::ceil(QFontMetricsF(font).ascent()));
   const std::optional<QPoint> shift = shiftBringing(baseline, kMargin, above);
-  if (!shift) return -1;
+  if (!shift) return std::nullopt;
   const QPoint anchor(int(std::floor(baseline.x())), int(std::floor(baseline.y())));
-  if (!raster.rect().contains(anchor)) return -1;
+  if (!raster.rect().contains(anchor)) return std::nullopt;
   const QRgb paper = raster.pixel(anchor);
   const QPointF local = baseline - QPointF(*shift);
   std::vector<Text>& kept = texts();
@@ -189,18 +193,18 @@ double print(QPainter& painter, const QImage& raster, const QFont& font, const Q
   });
   if (found == kept.rend()) {
     keep(kept, Text{text, font, ink, paper, raster.format(), local});
-    return -1;
+    return std::nullopt;
   }
   if (!found->known) {
     printOnScratch(*found);
     found->known = true;
   }
-  if (found->block.isNull()) return -1;
+  if (found->block.isNull()) return std::nullopt;
   const QRect target = found->block.translated(*shift);
-  if (!raster.rect().contains(target) || !allPaper(raster, target, paper)) return -1;
+  if (!raster.rect().contains(target) || !allPaper(raster, target, paper)) return std::nullopt;
   painter.drawImage(target.topLeft(), found->pixels);
   ++copyCount;
-  return found->width;
+  return Printed{found->width, target};
 }
 
 std::size_t copied() { return copyCount; }

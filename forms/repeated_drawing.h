@@ -15,24 +15,30 @@
 #include <QRectF>
 #include <QString>
 #include <cstddef>
+#include <optional>
 
 namespace forms::repeated {
 
 // A box filled in the colour of its border `pen` (opaque, no dashes) over the pixel rectangle
-// `box`: fills the pixels the painter would cover and returns true, or returns false when the
-// caller is to draw it with the painter (the first time, or when it is no plain rectangle of
+// `box`: the rectangle of pixels the painter would cover, for the caller to fill, or nothing when
+// the caller is to draw it with the painter (the first time, or when it is no plain rectangle of
 // pixels, lies too near the raster's edge or the colour is not opaque).
-bool fillBox(QPainter& painter, const QSize& raster, const QRectF& box, const QPen& pen);
+std::optional<QRect> filledBoxPixels(const QSize& raster, const QRectF& box, const QPen& pen);
 
 // A short text printed in `font` and the opaque colour `ink`, its baseline starting at
 // `baseline`, over a background that is one colour wherever it can leave ink: copies the pixels
-// it leaves there and returns its advance width in pixels, or returns a negative width when the
-// caller is to print it with the painter (the first time at this place within a pixel on this
-// background, or a background of more than one colour, or too near the raster's edge).
-double print(QPainter& painter, const QImage& raster, const QFont& font, const QString& text, const QColor& ink,
-             QPointF baseline);
+// it leaves there and returns its advance width in pixels and where it copied them, or nothing
+// when the caller is to print it with the painter (the first time at this place within a pixel
+// on this background, or a background of more than one colour, or too near the raster's edge).
+struct Printed {
+  double width;
+  QRect pixels;
+};
+std::optional<Printed> print(QPainter& painter, const QImage& raster, const QFont& font, const QString& text,
+                             const QColor& ink, QPointF baseline);
 
-// How many calls were copied since the last forget, and forgets every drawing kept (tests).
+// How many calls were copied (or their pixels given) since the last forget, and forgets every
+// drawing kept (tests).
 std::size_t copied();
 void forget();
 

@@ -56,7 +56,31 @@ void Screen::setBackColor(const QColor& color) {
 
 void Screen::setPicture(const QImage& picture) {
   picture_ = picture;
+  packedPicture_.reset();
   wipe();
+}
+
+namespace {
+// A picture as large as this is packed while its screen is off top: a title's, not a button's.
+constexpr qsizetype kPackedPictureBytes = 256 * 1024;
+}  // namespace
+
+void Screen::leftTop() {
+  if (picture_.sizeInBytes() < kPackedPictureBytes || !picture_.colorTable().isEmpty() ||
+      QImage(picture_.size(), picture_.format()).bytesPerLine() != picture_.bytesPerLine())
+    return;
+  packedPicture_ = PackedPicture{qCompress(picture_.constBits(), picture_.sizeInBytes(), 1), picture_.size(),
+                                 picture_.format(), picture_.devicePixelRatio()};
+  picture_ = QImage();
+}
+
+void Screen::unpackPicture() {
+  if (!packedPicture_) return;
+  picture_ = QImage(packedPicture_->size, packedPicture_->format);
+  const QByteArray bits = qUncompress(packedPicture_->bits);
+  std::copy(bits.cbegin(), bits.cend(), reinterpret_cast<char*>(picture_.bits()));
+  picture_.setDevicePixelRatio(packedPicture_->devicePixelRatio);
+  packedPicture_.reset();
 }
 
 void Screen::adopt(std::unique_ptr<Control> control) {
@@ -90,7 +114,8 @@ QImage& Screen::surface() {
   return surface_;
 }
 
-void Screen::paintUnder(QPainter& p, const QRect& area) const {
+void Screen::paintUnder(QPainter& p, const QRect& area) {
+  unpackPicture();
   p.setClipRect(area);
   // A picture that covers the area hides the back colour.
   if (picture_.isNull() || picture_.hasAlphaChannel() || !picture_.rect().contains(area)) p.fillRect(area, backColor_);
@@ -214,7 +239,10 @@ void Window::bringToFront(Screen* screen) {
   stack_.push_back(screen);
   screen->shown_ = true;
   // The covered screen loses its drawing; the one coming up shows only its controls.
-  if (before) before->wipe();
+  if (before) {
+    before->wipe();
+    before->leftTop();
+  }
   screen->wipe();
   screen->QWidget::show();
   screen->raise();
@@ -229,6 +257,7 @@ void Window::remove(Screen* screen) {
   stack_.erase(it);
   screen->shown_ = false;
   screen->wipe();
+  if (wasTop) screen->leftTop();
   screen->QWidget::hide();
   if (wasTop && top()) top()->wipe();
   update();

@@ -3,7 +3,9 @@
 // copied from its first drawing; and what the window is given to show.
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
 #include <QFontMetricsF>
+#include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
 #include <array>
@@ -155,6 +157,49 @@ TEST_F(DrawingPixels, AReadingOverALineIsPrintedOverIt) {
   p.drawText(QPointF(s->toPixelX(1000), s->toPixelY(1000) + QFontMetricsF(p.font()).ascent()), "12.00");
   p.end();
   EXPECT_EQ(s->render(), expected);
+}
+
+// Counts the paints a widget is given.
+class PaintCount : public QObject {
+ public:
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+// A meter's reading drawn tick after tick: the window shows what the screen holds after every
+// tick, and a tick that leaves the reading as it was has nothing painted anew.
+TEST_F(DrawingPixels, AReadingShownTickAfterTickIsWhatTheScreenHolds) {
+  auto* s = new forms::Screen(window, standDesign("Stand"));
+  s->Show();
+  QCoreApplication::processEvents();
+  PaintCount count;
+  s->installEventFilter(&count);
+  Call reading{Call::Reading, 900, 985, 1600, 1200, 2, Qt::black, {forms::kSansSerif, 12}, {}};
+  forms::Timer tick(10);
+  tick.onTimer = [&] { reading.drawOn(*s); };
+  tick.setEnabled(true);
+  // A tick draws the reading, or only fills the meter's window (its reading cleared).
+  const struct {
+    QString text;
+    bool paintedAnew;
+  } ticks[] = {{"12.00", true},  {"12.00", false}, {"12.00", false}, {"-3.25", true}, {"-3.25", false},
+               {"-3.25", false}, {{}, true},       {{}, true},       {"12.00", true}, {"12.00", false}};
+  for (const auto& t : ticks) {
+    reading.kind = t.text.isEmpty() ? Call::FilledBox : Call::Reading;
+    reading.color = t.text.isEmpty() ? Qt::white : Qt::black;
+    reading.text = t.text;
+    const int before = count.paints;
+    tick.fire();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(count.paints > before, t.paintedAnew) << t.text.toStdString();
+    const auto* shown = dynamic_cast<const QImage*>(window.backingStore()->paintDevice());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->convertToFormat(QImage::Format_RGB32), s->render().convertToFormat(QImage::Format_RGB32))
+        << t.text.toStdString();
+  }
 }
 
 // A box filled with a border that has its own look (an outline, not a fill) takes no fill from the
