@@ -67,10 +67,11 @@ constexpr qsizetype kPackedPictureBytes = 256 * 1024;
 
 void Screen::leftTop() {
   if (picture_.sizeInBytes() < kPackedPictureBytes || !picture_.colorTable().isEmpty() ||
-      QImage(picture_.size(), picture_.format()).bytesPerLine() != picture_.bytesPerLine())
+      picture_.bytesPerLine() != (picture_.width() * picture_.depth() + 31) / 32 * 4)  // rows unlike a new image's
     return;
-  packedPicture_ = PackedPicture{qCompress(picture_.constBits(), picture_.sizeInBytes(), 1), picture_.size(),
-                                 picture_.format(), picture_.devicePixelRatio()};
+  QByteArray bits = qCompress(picture_.constBits(), picture_.sizeInBytes(), 1);
+  bits.squeeze();  // the compressor's buffer is sized for the worst case
+  packedPicture_ = PackedPicture{std::move(bits), picture_.size(), picture_.format(), picture_.devicePixelRatio()};
   picture_ = QImage();
 }
 
