@@ -4,32 +4,17 @@
 // inside one application on the offscreen platform.
 #include <benchmark/benchmark.h>
 
+#include "bench/running_stands.h"
 #include "bench/stand_ticks.h"
 #include "labs/delay/model.h"
-#include "labs/delay/program.h"
-#include "labs/delay/sulst.h"
-#include "tests/common/student.h"
-#include "tests/delay/wendolt_student.h"
 
 namespace {
-
-// The stand at work on object 3 with the P regulator, K 2 and tau 1.5 (the longest delay line a
-// stable loop of it runs), setpoint 5: the loop rings down and the sweep wraps every 415 ticks.
-wendolt::Sulst& runningStand(wendolt::Program& program) {
-  course_test::Student(program).standAtWork(3);
-  wendolt::Sulst& stand = program.sulst();
-  wendolt_test::chooseGain(stand, 4);
-  wendolt_test::chooseDelay(stand, 3);
-  wendolt_test::setSetpoint(stand, 5);
-  stand.VibReg->click();
-  return stand;
-}
 
 // The tick: beam, regulator, object, zero line, time mark, both traces; every 415th tick the
 // wrap that clears the screen and redraws the grid (averaged in).
 void DelayStandTick(benchmark::State& state) {
   wendolt::Program program;
-  wendolt::Sulst& stand = runningStand(program);
+  wendolt::Sulst& stand = bench::runningDelayStand(program);
   course_bench::measureTicks(state, stand, stand.model.Y);
 }
 BENCHMARK(DelayStandTick);
@@ -37,7 +22,7 @@ BENCHMARK(DelayStandTick);
 // The same with the window's repaint of what the tick drew, as the event loop does it next.
 void DelayStandTickRepainted(benchmark::State& state) {
   wendolt::Program program;
-  wendolt::Sulst& stand = runningStand(program);
+  wendolt::Sulst& stand = bench::runningDelayStand(program);
   course_bench::measureTicksRepainted(state, stand);
 }
 BENCHMARK(DelayStandTickRepainted);

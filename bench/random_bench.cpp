@@ -5,40 +5,18 @@
 
 #include <cmath>
 
+#include "bench/running_stands.h"
 #include "bench/stand_ticks.h"
-#include "forms/numbers.h"
-#include "labs/random/program.h"
 #include "labs/random/realisations.h"
 #include "labs/random/statobr.h"
-#include "labs/random/statst.h"
-#include "labs/random/statvibvar.h"
-#include "tests/common/student.h"
 
 namespace {
-
-// The stand at work on variant 39 (P, K 10, setting 5 V) with realisations of 600 points.
-jostrel::Statst& runningStand(jostrel::Program& program) {
-  forms::pinRandomSeed(1u);
-  course_test::Student student(program);
-  student.openLabPage(program.plan().keypad);
-  student.typeVariant(39);
-  program.statvibvar().List1->setListIndex(5);
-  program.statvibvar().arrows.forward->click();
-  jostrel::Statst& stand = program.statst();
-  stand.upr->click();
-  stand.ListuprK->setListIndex(1);
-  stand.vozrupr->click();
-  stand.Slider1->setValue(50);
-  stand.Slider1->click();
-  stand.Rab->click();
-  return stand;
-}
 
 // One tick with its drawing, and every 415th tick the sweep's wrap that clears the screen and
 // redraws the grid (averaged in); a recording is switched on whenever the last one has ended.
 void RandomStandTick(benchmark::State& state) {
   jostrel::Program program;
-  jostrel::Statst& stand = runningStand(program);
+  jostrel::Statst& stand = bench::runningRandomStand(program);
   for (auto _ : state) {
     if (!stand.recorder.Zapis) stand.zap->click();
     stand.Timer1.fire();
@@ -51,7 +29,7 @@ BENCHMARK(RandomStandTick);
 // The same with the window's repaint of what the tick drew, as the event loop does it next.
 void RandomStandTickRepainted(benchmark::State& state) {
   jostrel::Program program;
-  jostrel::Statst& stand = runningStand(program);
+  jostrel::Statst& stand = bench::runningRandomStand(program);
   course_bench::measureTicksRepainted(state, stand);
 }
 BENCHMARK(RandomStandTickRepainted);
@@ -66,7 +44,7 @@ void fillRealisation(jostrel::StatMod& mod) {
 
 // The processing screen reached from the running stand, the realisation of 600 points listed.
 jostrel::Statobr& processingScreen(jostrel::Program& program) {
-  jostrel::Statst& stand = runningStand(program);
+  jostrel::Statst& stand = bench::runningRandomStand(program);
   fillRealisation(program.mod());
   stand.Obr->click();
   jostrel::Statobr& processing = program.statobr();

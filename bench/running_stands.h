@@ -1,12 +1,22 @@
-// The stands at work that the benchmarks and the soak run: each set up by a student through the
-// program's own screens and controls, its timer running.
+// The stands at work that the benchmarks, the soak and the stands-at-work driver run: each set up
+// by a student through the program's own screens and controls, its timer running.
 #pragma once
 
+#include "forms/numbers.h"
+#include "labs/delay/program.h"
+#include "labs/delay/sulst.h"
 #include "labs/links/program.h"
 #include "labs/links/stnd.h"
 #include "labs/phase/program.h"
 #include "labs/phase/sun1st.h"
+#include "labs/random/program.h"
+#include "labs/random/statst.h"
+#include "labs/random/statvibvar.h"
+#include "labs/sliding/program.h"
+#include "labs/sliding/sun1st.h"
+#include "tests/common/loop_stand_student.h"
 #include "tests/common/student.h"
+#include "tests/delay/wendolt_student.h"
 
 namespace bench {
 
@@ -33,6 +43,52 @@ inline derivon::Sun1st& runningPhaseStand(derivon::Program& program, bool timeVi
   stand.Slider1->setValue(50);
   stand.Slider1->click();
   if (timeView) stand.VK_Raz->click();
+  stand.VibReg->click();
+  return stand;
+}
+
+// Malvoret's stand at work on variant 1 with Ku 2 at 5 V and SA closed (the sliding mode), in the
+// phase view or the time view, in work mode.
+inline malvoret::Sun1st& runningSlidingStand(malvoret::Program& program, bool timeView) {
+  course_test::Student(program).standAtWork(1);
+  malvoret::Sun1st& stand = program.sun1st();
+  course_test::LoopStandStudent at(stand);
+  at.chooseGain(2);
+  at.setSetting(50);
+  stand.Sa[0]->click();
+  if (timeView) stand.VK_Raz->click();
+  stand.VibReg->click();
+  return stand;
+}
+
+// Jostrel's stand at work on variant 39 (P, K 10, setting 5 V) with realisations of 600 points,
+// its random source seeded alike in every run.
+inline jostrel::Statst& runningRandomStand(jostrel::Program& program) {
+  forms::pinRandomSeed(1u);
+  course_test::Student student(program);
+  student.openLabPage(program.plan().keypad);
+  student.typeVariant(39);
+  program.statvibvar().List1->setListIndex(5);
+  program.statvibvar().arrows.forward->click();
+  jostrel::Statst& stand = program.statst();
+  stand.upr->click();
+  stand.ListuprK->setListIndex(1);
+  stand.vozrupr->click();
+  stand.Slider1->setValue(50);
+  stand.Slider1->click();
+  stand.Rab->click();
+  return stand;
+}
+
+// Wendolt's stand at work on object 3 with the P regulator, K 2 and tau 1.5 (the longest delay
+// line a stable loop of it runs), setpoint 5: the loop rings down and the sweep wraps every 415
+// ticks.
+inline wendolt::Sulst& runningDelayStand(wendolt::Program& program) {
+  course_test::Student(program).standAtWork(3);
+  wendolt::Sulst& stand = program.sulst();
+  wendolt_test::chooseGain(stand, 4);
+  wendolt_test::chooseDelay(stand, 3);
+  wendolt_test::setSetpoint(stand, 5);
   stand.VibReg->click();
   return stand;
 }

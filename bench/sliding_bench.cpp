@@ -4,32 +4,16 @@
 // benchmarks executable's main runs them inside one application on the offscreen platform.
 #include <benchmark/benchmark.h>
 
+#include "bench/running_stands.h"
 #include "bench/stand_ticks.h"
 #include "labs/sliding/model.h"
-#include "labs/sliding/program.h"
-#include "labs/sliding/sun1st.h"
-#include "tests/common/loop_stand_student.h"
-#include "tests/common/student.h"
 
 namespace {
-
-// The stand at work on variant 1 with Ku 2 at 5 V and SA closed: the sliding mode.
-malvoret::Sun1st& runningStand(malvoret::Program& program, bool timeView) {
-  course_test::Student(program).standAtWork(1);
-  malvoret::Sun1st& stand = program.sun1st();
-  course_test::LoopStandStudent at(stand);
-  at.chooseGain(2);
-  at.setSetting(50);
-  stand.Sa[0]->click();
-  if (timeView) stand.VK_Raz->click();
-  stand.VibReg->click();
-  return stand;
-}
 
 // Phase view: one trajectory segment and its head a tick.
 void SlidingStandTickPhaseView(benchmark::State& state) {
   malvoret::Program program;
-  malvoret::Sun1st& stand = runningStand(program, false);
+  malvoret::Sun1st& stand = bench::runningSlidingStand(program, false);
   course_bench::measureTicks(state, stand, stand.loop.Vyh);
 }
 BENCHMARK(SlidingStandTickPhaseView);
@@ -38,7 +22,7 @@ BENCHMARK(SlidingStandTickPhaseView);
 // screen and redraws the grid (averaged in).
 void SlidingStandTickTimeView(benchmark::State& state) {
   malvoret::Program program;
-  malvoret::Sun1st& stand = runningStand(program, true);
+  malvoret::Sun1st& stand = bench::runningSlidingStand(program, true);
   course_bench::measureTicks(state, stand, stand.loop.Vyh);
 }
 BENCHMARK(SlidingStandTickTimeView);
@@ -46,7 +30,7 @@ BENCHMARK(SlidingStandTickTimeView);
 // The same with the window's repaint of what the tick drew, as the event loop does it next.
 void SlidingStandTickRepainted(benchmark::State& state) {
   malvoret::Program program;
-  malvoret::Sun1st& stand = runningStand(program, false);
+  malvoret::Sun1st& stand = bench::runningSlidingStand(program, false);
   course_bench::measureTicksRepainted(state, stand);
 }
 BENCHMARK(SlidingStandTickRepainted);

@@ -5,12 +5,35 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <optional>
+
+#include "forms/repeated_drawing.h"
 
 namespace forms {
 
 namespace {
 
 std::size_t nonFiniteDropCount = 0;
+
+// Timers' ticks running now (one, or more when a tick fires another), and the canvases that hold
+// back a filled box meanwhile.
+int ticksRunning = 0;
+std::vector<Canvas*>& holdingBack() {
+  static std::vector<Canvas*> canvases;
+  return canvases;
+}
+
+// Whether the pixels of a rectangle of the raster are those of `before`.
+bool samePixels(const QImage& raster, const QRect& area, const QImage& before) {
+  const int bytesPerPixel = raster.depth() / 8;
+  const auto rowBytes = std::size_t(area.width()) * bytesPerPixel;
+  for (int y = 0; y < area.height(); ++y) {
+    const uchar* row = raster.constScanLine(area.top() + y) + area.left() * bytesPerPixel;
+    if (std::memcmp(row, before.constScanLine(y), rowBytes) != 0) return false;
+  }
+  return true;
+}
 
 QColor clampColor(const QColor& c) { return c.isValid() ? c : QColor(Qt::black); }
 
@@ -23,6 +46,41 @@ QPen cosmeticPen(const QColor& color, int width) {
 }
 
 }  // namespace
+
+Canvas::~Canvas() { std::erase(holdingBack(), this); }
+
+QPainter& Canvas::painter() {
+  if (!painter_) painter_ = std::make_unique<QPainter>();
+  if (!painter_->isActive()) painter_->begin(&surface());
+  return *painter_;
+}
+
+void Canvas::endPainting() {
+  showHeldBack();
+  if (painter_ && painter_->isActive()) painter_->end();
+}
+
+void Canvas::beginTick() { ++ticksRunning; }
+
+void Canvas::endTick() {
+  if (--ticksRunning > 0) return;
+  const std::vector<Canvas*> holding = std::move(holdingBack());
+  holdingBack().clear();
+  for (Canvas* canvas : holding) canvas->showHeldBack();
+}
+
+void Canvas::holdBack(const QRect& shown, const QRect& pixels) {
+  heldBack_ = std::make_unique<HeldBack>(HeldBack{shown, pixels, surface().copy(pixels)});
+  holdingBack().push_back(this);
+}
+
+void Canvas::showHeldBack() {
+  if (!heldBack_) return;
+  const QRect shown = heldBack_->shown;
+  heldBack_.reset();
+  std::erase(holdingBack(), this);
+  surfaceChanged(shown);
+}
 
 double Canvas::scaleWidth() const { return surfaceSize().width() * 15.0 / scale_.twipsPerUnitX; }
 
@@ -66,14 +124,33 @@ void Canvas::drawText(const QString& text, bool endLine) {
   if (!finite({CurrentX, CurrentY})) return;
   const QFont f = font(Font);
   const QFontMetricsF metrics(f);
-  const double widthPx = metrics.horizontalAdvance(text);
+  double widthPx = -1;
   if (drawingVisible() && !text.isEmpty()) {
-    QPainter p(&surface());
-    p.setFont(f);
-    p.setPen(clampColor(ForeColor));
+    QPainter& p = painter();
+    const QColor ink = clampColor(ForeColor);
     const QPointF topLeft(toPixelX(CurrentX), toPixelY(CurrentY));
-    p.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), text);
-    surfaceChanged(QRectF(topLeft, QSizeF(widthPx + 2, metrics.height() + 1)).toAlignedRect());
+    const QPointF baseline(topLeft.x(), topLeft.y() + metrics.ascent());
+    const std::optional<repeated::Printed> printed = repeated::print(p, surface(), f, text, ink, baseline);
+    if (printed) {
+      widthPx = printed->width;
+    } else {
+      widthPx = metrics.horizontalAdvance(text);
+      p.setFont(f);
+      p.setPen(ink);
+      p.drawText(baseline, text);
+    }
+    if (printed && heldBack_ && heldBack_->pixels.contains(printed->pixels) &&
+        samePixels(surface(), heldBack_->pixels, heldBack_->before)) {
+      // The box and its reading are as they were: nothing to show anew.
+      heldBack_.reset();
+      std::erase(holdingBack(), this);
+    } else {
+      showHeldBack();
+      surfaceChanged(QRectF(topLeft, QSizeF(widthPx + 2, metrics.height() + 1)).toAlignedRect());
+    }
+  } else {
+    showHeldBack();
+    widthPx = metrics.horizontalAdvance(text);
   }
   if (!text.isEmpty()) record({DrawOp::Print, CurrentX, CurrentY, 0, 0, ForeColor, text, Font, DrawWidth});
   if (endLine) {
@@ -90,8 +167,9 @@ void Canvas::printOn(const QString& text) { drawText(text, false); }
 
 void Canvas::line(double x1, double y1, double x2, double y2, const QColor& color) {
   if (!finite({x1, y1, x2, y2})) return;
+  showHeldBack();
   if (drawingVisible()) {
-    QPainter p(&surface());
+    QPainter& p = painter();
     p.setPen(cosmeticPen(color, DrawWidth));
     const QPointF a(toPixelX(x1), toPixelY(y1)), b(toPixelX(x2), toPixelY(y2));
     // A line shorter than a pixel still lights its end point, so slow traces stay unbroken.
@@ -123,17 +201,24 @@ void Canvas::fillBox(double x1, double y1, double x2, double y2, const QColor& c
 
 void Canvas::drawBox(DrawOp::Kind kind, double x1, double y1, double x2, double y2, const QColor& color) {
   if (!finite({x1, y1, x2, y2})) return;
+  showHeldBack();
   if (drawingVisible()) {
-    QPainter p(&surface());
-    p.setPen(cosmeticPen(color, DrawWidth));
-    if (kind == DrawOp::FilledBox) {
-      p.setBrush(clampColor(color));
-    } else {
-      p.setBrush(Qt::NoBrush);
-    }
+    QPainter& p = painter();
+    const QPen pen = cosmeticPen(color, DrawWidth);
     const QRectF r = QRectF(QPointF(toPixelX(x1), toPixelY(y1)), QPointF(toPixelX(x2), toPixelY(y2))).normalized();
-    p.drawRect(r);
-    surfaceChanged(pixelBounds(x1, y1, x2, y2, DrawWidth + 1));
+    const QRect shown = pixelBounds(x1, y1, x2, y2, DrawWidth + 1);
+    // A filled box's border has the fill's colour.
+    const std::optional<QRect> filled =
+        kind == DrawOp::FilledBox ? repeated::filledBoxPixels(surfaceSize(), r, pen) : std::nullopt;
+    if (filled) {
+      if (ticksRunning > 0) holdBack(shown, *filled);
+      p.fillRect(*filled, pen.color());
+    } else {
+      p.setPen(pen);
+      p.setBrush(kind == DrawOp::FilledBox ? QBrush(clampColor(color)) : QBrush(Qt::NoBrush));
+      p.drawRect(r);
+    }
+    if (!heldBack_) surfaceChanged(shown);
   }
   record({kind, x1, y1, x2, y2, color, {}, Font, DrawWidth});
   CurrentX = x2;
@@ -142,8 +227,9 @@ void Canvas::drawBox(DrawOp::Kind kind, double x1, double y1, double x2, double 
 
 void Canvas::pset(double x, double y, const QColor& color) {
   if (!finite({x, y})) return;
+  showHeldBack();
   if (drawingVisible()) {
-    QPainter p(&surface());
+    QPainter& p = painter();
     p.setPen(cosmeticPen(color, DrawWidth));
     p.drawPoint(QPointF(toPixelX(x), toPixelY(y)));
     surfaceChanged(pixelBounds(x, y, x, y, DrawWidth + 1));
@@ -155,12 +241,13 @@ void Canvas::pset(double x, double y, const QColor& color) {
 
 void Canvas::circle(double x, double y, double radius, const QColor& color, double aspect) {
   if (!finite({x, y, radius, aspect})) return;
+  showHeldBack();
   // The radius is measured in x units; with aspect above 1 it is the vertical half-axis.
   const double rPx = std::fabs(toPixelX(radius));
   const double rx = aspect > 1.0 ? rPx / aspect : rPx;
   const double ry = aspect > 1.0 ? rPx : rPx * aspect;
   if (drawingVisible()) {
-    QPainter p(&surface());
+    QPainter& p = painter();
     p.setPen(cosmeticPen(color, DrawWidth));
     p.setBrush(Qt::NoBrush);
     const QPointF c(toPixelX(x), toPixelY(y));
@@ -176,10 +263,10 @@ void Canvas::circle(double x, double y, double radius, const QColor& color, doub
 
 void Canvas::paintPicture(const QImage& picture, double x, double y) {
   if (!std::isfinite(x) || !std::isfinite(y) || picture.isNull()) return;
+  showHeldBack();
   const QPointF at(toPixelX(x), toPixelY(y));
   if (drawingVisible()) {
-    QPainter p(&surface());
-    p.drawImage(at, picture);
+    painter().drawImage(at, picture);
     surfaceChanged(QRectF(at, QSizeF(picture.size())).toAlignedRect());
   }
   const double right = x + fromPixelX(picture.width()), bottom = y + fromPixelY(picture.height());

@@ -8,9 +8,12 @@
 #include <QRect>
 #include <QString>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 #include "forms/fonts.h"
+
+class QPainter;
 
 namespace forms {
 
@@ -34,7 +37,7 @@ struct Scale {
 
 class Canvas {
  public:
-  virtual ~Canvas() = default;
+  virtual ~Canvas();
 
   // Coordinates.
   void setScale(Scale scale) { scale_ = scale; }
@@ -106,6 +109,11 @@ class Canvas {
   static std::size_t nonFiniteDrops();
   static void resetNonFiniteDrops();
 
+  // A timer's tick runs between these two (the timers call them); at its end the canvases show
+  // what they held back (below).
+  static void beginTick();
+  static void endTick();
+
  protected:
   // The raster under the drawing, ready to draw on, and its size; whether drawing on it can be
   // seen now.
@@ -116,6 +124,10 @@ class Canvas {
   virtual void repaintUnder(const QRect& pixels) = 0;
   // The surface changed in a pixel rectangle: the widget shows it.
   virtual void surfaceChanged(const QRect& pixels) = 0;
+  // Shows what was held back and ends the painter that the drawing calls share. Before the surface
+  // is read, painted by another painter or let go, and in the destructor of the class that owns
+  // the surface.
+  void endPainting();
 
  private:
   void record(const DrawOp& op);
@@ -125,8 +137,23 @@ class Canvas {
   static bool finite(std::initializer_list<double> coordinates);
   void drawText(const QString& text, bool endLine);
   QRect pixelBounds(double x1, double y1, double x2, double y2, int margin) const;
+  // The painter on the surface, begun by the first drawing call after the last end: the calls of a
+  // tick share it, each setting the pen, brush and font it draws with.
+  QPainter& painter();
+  // A box filled in a tick is shown with the call after it: when that call prints into it a reading
+  // that leaves its pixels as they were (a meter showing the same value tick after tick), nothing
+  // is shown anew. Every other call, the end of the tick and the end of painting show it first.
+  struct HeldBack {
+    QRect shown;   // what the box's drawing asks the widget to show
+    QRect pixels;  // what it filled
+    QImage before;
+  };
+  void holdBack(const QRect& shown, const QRect& pixels);
+  void showHeldBack();
 
   Scale scale_;
+  std::unique_ptr<QPainter> painter_;
+  std::unique_ptr<HeldBack> heldBack_;
   std::vector<DrawOp> recording_;
   inline static bool recordingEnabled_ = false;
 };

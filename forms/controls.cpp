@@ -274,6 +274,7 @@ class PictureBoxWidget : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override {
+    box_.endPainting();
     QPainter p(this);
     p.drawImage(0, 0, box_.surface_);
     if (box_.border_) drawBevel(p, rect(), true);
@@ -506,6 +507,8 @@ PictureBox::PictureBox(Screen& screen, QString name, Twips place, Frame* contain
   adopt(new PictureBoxWidget(*this));
 }
 
+PictureBox::~PictureBox() { endPainting(); }
+
 void PictureBox::setPicture(const QImage& picture) {
   picture_ = picture;
   wipe();
@@ -520,6 +523,7 @@ void PictureBox::setBorder(bool on) {
 }
 bool PictureBox::drawingVisible() const { return keepsDrawing || (visible() && screen().onTop()); }
 void PictureBox::repaintUnder(const QRect& pixels) {
+  endPainting();
   QPainter p(&surface_);
   p.setClipRect(pixels);
   p.fillRect(pixels, backColor_);
@@ -733,7 +737,10 @@ void Timer::setEnabled(bool on) {
 
 void Timer::fire() {
   // A switched-off timer delivers no tick, whoever asks.
-  if (enabled_ && onTimer) onTimer();
+  if (!enabled_ || !onTimer) return;
+  Canvas::beginTick();
+  onTimer();
+  Canvas::endTick();
 }
 
 }  // namespace forms

@@ -178,6 +178,7 @@ class Button : public Windowed {
 class PictureBox : public Windowed, public Canvas {
  public:
   PictureBox(Screen& screen, QString name, Twips place, Frame* container = nullptr);
+  ~PictureBox() override;
   void setPicture(const QImage& picture);
   const QImage& picture() const { return picture_; }
   void setBackColor(const QColor& color);

@@ -3,10 +3,13 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QResource>
 #include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace forms {
 
@@ -69,7 +72,14 @@ QString loadedFamily(int index) {
 
 int pixelSize(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
 
-QFont font(const FontSpec& face) {
+namespace {
+
+bool sameSpec(const FontSpec& a, const FontSpec& b) {
+  return a.points == b.points && a.bold == b.bold && a.italic == b.italic && a.underline == b.underline &&
+         a.name == b.name;
+}
+
+QFont makeFont(const FontSpec& face) {
   QFont f(loadedFamily(faceIndex(face)));
   // Glyph after glyph as the programs' faces set them: no ligatures, no kerning, and no shaping
   // (which the programs' scripts do not need and which costs most of a first text's time).
@@ -83,6 +93,21 @@ QFont font(const FontSpec& face) {
   f.setStretch(isSerif(face) ? kSerifStretch : kSansStretch);
   f.setKerning(false);
   return f;
+}
+
+}  // namespace
+
+QFont font(const FontSpec& face) {
+  // A program asks for a handful of fonts again and again (a stand prints its reading every tick):
+  // each is made once, and its copies share the face it resolved to.
+  static std::vector<std::pair<FontSpec, QFont>> made;
+  // They go with the application, while the toolkit that resolved them is still there.
+  if (made.empty()) qAddPostRoutine([] { made.clear(); });
+  for (auto it = made.rbegin(); it != made.rend(); ++it)
+    if (sameSpec(it->first, face)) return it->second;
+  if (made.size() >= 64) made.erase(made.begin());  // a bound, far above what a program asks for
+  made.emplace_back(face, makeFont(face));
+  return made.back().second;
 }
 
 void useProgramFaces() {

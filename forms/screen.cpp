@@ -21,6 +21,7 @@ Screen::Screen(Window& window, const ScreenDesign& design)
 }
 
 Screen::~Screen() {
+  endPainting();
   window_.remove(this);
   controls_.clear();
 }
@@ -55,7 +56,32 @@ void Screen::setBackColor(const QColor& color) {
 
 void Screen::setPicture(const QImage& picture) {
   picture_ = picture;
+  packedPicture_.reset();
   wipe();
+}
+
+namespace {
+// A picture as large as this is packed while its screen is off top: a title's, not a button's.
+constexpr qsizetype kPackedPictureBytes = 256 * 1024;
+}  // namespace
+
+void Screen::leftTop() {
+  if (picture_.sizeInBytes() < kPackedPictureBytes || !picture_.colorTable().isEmpty() ||
+      picture_.bytesPerLine() != (picture_.width() * picture_.depth() + 31) / 32 * 4)  // rows unlike a new image's
+    return;
+  QByteArray bits = qCompress(picture_.constBits(), picture_.sizeInBytes(), 1);
+  bits.squeeze();  // the compressor's buffer is sized for the worst case
+  packedPicture_ = PackedPicture{std::move(bits), picture_.size(), picture_.format(), picture_.devicePixelRatio()};
+  picture_ = QImage();
+}
+
+void Screen::unpackPicture() {
+  if (!packedPicture_) return;
+  picture_ = QImage(packedPicture_->size, packedPicture_->format);
+  const QByteArray bits = qUncompress(packedPicture_->bits);
+  std::copy(bits.cbegin(), bits.cend(), reinterpret_cast<char*>(picture_.bits()));
+  picture_.setDevicePixelRatio(packedPicture_->devicePixelRatio);
+  packedPicture_.reset();
 }
 
 void Screen::adopt(std::unique_ptr<Control> control) {
@@ -77,7 +103,8 @@ std::vector<Control*> Screen::controls() const {
 
 // The surface holds the drawing over the background. Until something is drawn, and again after
 // the drawing is wiped, the screen paints its background and windowless controls straight onto
-// the window, so a screen costs no raster of its own before it draws.
+// the window, so a screen costs no raster of its own before it draws, nor once it is hidden or
+// covered.
 QImage& Screen::surface() {
   if (!surfaceHoldsDrawing_) {
     if (surface_.isNull()) surface_ = QImage(size(), QImage::Format_RGB32);
@@ -88,7 +115,8 @@ QImage& Screen::surface() {
   return surface_;
 }
 
-void Screen::paintUnder(QPainter& p, const QRect& area) const {
+void Screen::paintUnder(QPainter& p, const QRect& area) {
+  unpackPicture();
   p.setClipRect(area);
   // A picture that covers the area hides the back colour.
   if (picture_.isNull() || picture_.hasAlphaChannel() || !picture_.rect().contains(area)) p.fillRect(area, backColor_);
@@ -102,11 +130,17 @@ void Screen::paintUnder(QPainter& p, const QRect& area) const {
 void Screen::repaintUnder(const QRect& pixels) {
   const QRect area = pixels.intersected(rect());
   if (area.isEmpty()) return;
-  // Off top nothing is seen and nothing drawn is kept; a wipe of the whole screen leaves nothing
-  // drawn either.
-  if (!onTop() || area == rect()) {
+  endPainting();
+  // Off top nothing is seen and nothing drawn is kept, so the raster goes until the screen draws
+  // again on top; a wipe of the whole screen on top leaves nothing drawn either.
+  if (!onTop()) {
     surfaceHoldsDrawing_ = false;
-    if (onTop()) QWidget::update(area);
+    surface_ = QImage();
+    return;
+  }
+  if (area == rect()) {
+    surfaceHoldsDrawing_ = false;
+    QWidget::update(area);
     return;
   }
   if (surfaceHoldsDrawing_) {
@@ -124,11 +158,15 @@ void Screen::wipe() {
 void Screen::surfaceChanged(const QRect& pixels) { QWidget::update(pixels); }
 
 void Screen::paintEvent(QPaintEvent* event) {
+  endPainting();
   QPainter p(this);
-  if (surfaceHoldsDrawing_)
-    p.drawImage(event->rect(), surface_, event->rect());
-  else
+  if (surfaceHoldsDrawing_) {
+    // Rectangle by rectangle: the strokes of a tick lie apart, and the rectangle that bounds
+    // them all would copy much of the screen.
+    for (const QRect& r : event->region()) p.drawImage(r, surface_, r);
+  } else {
     paintUnder(p, event->rect());
+  }
 }
 
 void Screen::mousePressEvent(QMouseEvent* event) {
@@ -202,7 +240,10 @@ void Window::bringToFront(Screen* screen) {
   stack_.push_back(screen);
   screen->shown_ = true;
   // The covered screen loses its drawing; the one coming up shows only its controls.
-  if (before) before->wipe();
+  if (before) {
+    before->wipe();
+    before->leftTop();
+  }
   screen->wipe();
   screen->QWidget::show();
   screen->raise();
@@ -217,6 +258,7 @@ void Window::remove(Screen* screen) {
   stack_.erase(it);
   screen->shown_ = false;
   screen->wipe();
+  if (wasTop) screen->leftTop();
   screen->QWidget::hide();
   if (wasTop && top()) top()->wipe();
   update();

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QPainter;
 #include <vector>
@@ -100,14 +101,25 @@ class Screen : public QWidget, public Canvas {
 
   void adopt(std::unique_ptr<Control> control);
   // Background, picture and windowless controls in a pixel rectangle.
-  void paintUnder(QPainter& p, const QRect& area) const;
+  void paintUnder(QPainter& p, const QRect& area);
+  // The screen went off top (hidden or covered): nothing shows its picture until it is on top
+  // again, so a large one (a title's) waits packed, and is unpacked when it is painted.
+  void leftTop();
+  void unpackPicture();
 
   Window& window_;
   QString name_;
   QString caption_;
   QColor backColor_;
   QImage picture_;
-  QImage surface_;                    // allocated when first drawn on
+  struct PackedPicture {
+    QByteArray bits;
+    QSize size;
+    QImage::Format format;
+    qreal devicePixelRatio;
+  };
+  std::optional<PackedPicture> packedPicture_;
+  QImage surface_;                    // allocated when drawn on on top, let go off top
   bool surfaceHoldsDrawing_ = false;  // else the screen shows background and controls alone
   std::vector<std::unique_ptr<Control>> controls_;
   bool shown_ = false;

@@ -68,6 +68,26 @@ TEST_F(Screens, DrawingIsNotKeptWhenHiddenOrCovered) {
   EXPECT_EQ(a->render(), blank);
 }
 
+// A screen off top keeps neither its drawing's raster nor, unpacked, a large picture (a title's):
+// back on top it shows the same picture, and draws on it again.
+TEST_F(Screens, ALargePictureAndTheDrawingComeBackWhenTheScreenIsOnTopAgain) {
+  QImage picture(600, 400, QImage::Format_ARGB32_Premultiplied);  // larger than the screen
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+  a->setPicture(picture);
+  a->Show();
+  const QImage shown = a->render();
+  EXPECT_EQ(shown.pixel(150, 70), picture.pixel(150, 70));
+  b->Show();  // covers a
+  b->Hide();
+  EXPECT_EQ(a->render(), shown);
+  a->Hide();
+  a->Show();
+  EXPECT_EQ(a->render(), shown);
+  a->fillBox(10, 10, 20, 20, Qt::red);
+  EXPECT_EQ(a->render().pixelColor(30, 30), QColor(Qt::red));
+}
+
 // Only Show and Hide change what a screen shows: the toolkit's show and hide are out of reach.
 template <class S>
 constexpr bool kToolkitShows = requires(S& s) {

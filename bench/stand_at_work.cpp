@@ -1,0 +1,61 @@
+// One laboratory's stand at work in a window on the display, for bench/stands_at_work: the
+// program started as it starts, a student's clicks through its screens to its stand at work
+// (bench/running_stands.h), and then the program's own event loop with the stand's 10 ms timer
+// running. One driver is built for each laboratory (STAND_AT_WORK_<folder>), so that it carries
+// that program's code and pictures alone and its memory is the program's.
+// Usage: stand-at-work-<folder> [--phase-view] [--seconds N] [X Y]; Derivon's and Malvoret's stands
+// sweep in the time view unless --phase-view is given; the program ends after N seconds when given
+// (for a profiler that reads it at its end), and its window is moved to X, Y when given.
+#include <QApplication>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "bench/running_stands.h"
+
+namespace {
+
+template <class Program, class ToStand>
+std::shared_ptr<shell::Course> started(ToStand toStand) {
+  auto program = std::make_shared<Program>();
+  toStand(*program);
+  return program;
+}
+
+std::shared_ptr<shell::Course> standAtWork([[maybe_unused]] bool phaseView) {
+#if defined(STAND_AT_WORK_links)
+  return started<quorrel::Program>([](auto& p) { bench::runningLinksStand(p); });
+#elif defined(STAND_AT_WORK_phase)
+  return started<derivon::Program>([=](auto& p) { bench::runningPhaseStand(p, !phaseView); });
+#elif defined(STAND_AT_WORK_sliding)
+  return started<malvoret::Program>([=](auto& p) { bench::runningSlidingStand(p, !phaseView); });
+#elif defined(STAND_AT_WORK_random)
+  return started<jostrel::Program>([](auto& p) { bench::runningRandomStand(p); });
+#elif defined(STAND_AT_WORK_delay)
+  return started<wendolt::Program>([](auto& p) { bench::runningDelayStand(p); });
+#else
+#error "Name the laboratory: STAND_AT_WORK_<folder>"
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  int at = 1;
+  const bool phaseView = argc > at && std::strcmp(argv[at], "--phase-view") == 0;
+  if (phaseView) ++at;
+  if (argc > at + 1 && std::strcmp(argv[at], "--seconds") == 0) {
+    QTimer::singleShot(std::atoi(argv[at + 1]) * 1000, &app, &QCoreApplication::quit);
+    at += 2;
+  }
+  const std::shared_ptr<shell::Course> program = standAtWork(phaseView);
+  if (argc > at + 1) program->window().move(std::atoi(argv[at]), std::atoi(argv[at + 1]));
+  if (!program->stand().Timer1.enabled()) {
+    std::fprintf(stderr, "%s: the stand is not running\n", argv[0]);
+    return 1;
+  }
+  return app.exec();
+}

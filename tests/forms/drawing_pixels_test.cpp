@@ -1,0 +1,238 @@
+// What a screen's drawing calls leave on its pixels: the same whether a call shares the painter of
+// the calls before it or has one of its own, and whether a call that repeats itself is drawn or
+// copied from its first drawing; and what the window is given to show.
+#include <gtest/gtest.h>
+
+#include <QBackingStore>
+#include <QFontMetricsF>
+#include <QCoreApplication>
+#include <QPainter>
+#include <algorithm>
+#include <array>
+#include <random>
+
+#include "forms/repeated_drawing.h"
+#include "forms/screen.h"
+
+namespace {
+
+// A stand's screen: 632 x 453 pixels, 5000 x 5000 units, white.
+forms::ScreenDesign standDesign(const QString& name) {
+  forms::ScreenDesign d;
+  d.name = name;
+  d.widthTwips = 9480;
+  d.heightTwips = 6795;
+  d.scale = {1.896, 1.359};
+  d.backColor = Qt::white;
+  return d;
+}
+
+// One drawing call with all it takes, drawn on a screen.
+struct Call {
+  enum Kind { Reading, Print, FilledBox, Box, Line, Point } kind;
+  double x1, y1, x2, y2;
+  int width;
+  QColor color;
+  forms::FontSpec font;
+  QString text;
+
+  void drawOn(forms::Screen& s) const {
+    s.DrawWidth = width;
+    switch (kind) {
+      case Reading:  // a meter's window filled in the paper's colour and its reading printed in it
+        s.fillBox(x1, y1, x2, y2, Qt::white);
+        [[fallthrough]];
+      case Print:
+        s.CurrentX = x1 + 100;
+        s.CurrentY = y1 + 15;
+        s.Font = font;
+        s.ForeColor = color;
+        s.print(text);
+        break;
+      case FilledBox:
+        s.fillBox(x1, y1, x2, y2, color);
+        break;
+      case Box:
+        s.box(x1, y1, x2, y2, color);
+        break;
+      case Line:
+        s.line(x1, y1, x2, y2, color);
+        break;
+      case Point:
+        s.pset(x1, y1, color);
+        break;
+    }
+  }
+};
+
+// Calls anywhere on the screen and a little beyond its edges, of every kind, width, face and
+// colour the programs use.
+std::vector<Call> randomCalls(int count, unsigned seed) {
+  std::mt19937 random(seed);
+  auto within = [&](double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); };
+  auto pick = [&](const auto& items) { return items[std::uniform_int_distribution<std::size_t>(0, items.size() - 1)(random)]; };
+  const std::array kinds = {Call::Reading, Call::Reading, Call::Print, Call::FilledBox, Call::Box, Call::Line, Call::Point};
+  const std::array colors = {QColor(0, 0, 0), QColor(255, 0, 0), QColor(0, 0, 255), QColor(0, 128, 0),
+                             QColor(255, 255, 255)};
+  const std::array texts = {QStringLiteral("12.00"), QStringLiteral("-12.00"), QStringLiteral("0.00"),
+                            QStringLiteral("5"), QStringLiteral("стр. 7"), QStringLiteral("Ку = 3,25")};
+  const std::array points = {8.25, 10.0, 12.0, 14.0};
+  std::vector<Call> calls;
+  for (int i = 0; i < count; ++i) {
+    Call c;
+    c.kind = pick(kinds);
+    c.x1 = within(-200, 5100);
+    c.y1 = within(-200, 5100);
+    c.x2 = c.x1 + within(c.kind == Call::Line ? -800 : 1, c.kind == Call::Reading ? 700 : 800);
+    c.y2 = c.y1 + within(c.kind == Call::Line ? -800 : 1, c.kind == Call::Reading ? 300 : 800);
+    c.width = std::uniform_int_distribution<int>(1, 3)(random);
+    c.color = pick(colors);
+    c.font = forms::FontSpec{forms::kSansSerif, pick(points), random() % 2 == 0};
+    c.text = pick(texts);
+    calls.push_back(c);
+  }
+  return calls;
+}
+
+class DrawingPixels : public testing::Test {
+ protected:
+  void SetUp() override { forms::repeated::forget(); }
+  void TearDown() override { forms::repeated::forget(); }
+
+  // The calls drawn on a fresh screen on top: as a program draws them, or each call alone, with
+  // nothing kept to copy and the painter ended after it.
+  QImage drawn(const std::vector<Call>& calls, bool alone) {
+    auto* s = new forms::Screen(window, standDesign("Stand"));
+    s->Show();
+    forms::repeated::forget();
+    for (const Call& call : calls) {
+      if (alone) forms::repeated::forget();
+      call.drawOn(*s);
+      if (alone) s->QWidget::repaint(0, 0, 1, 1);  // a paint ends the painter
+    }
+    return s->render();
+  }
+
+  forms::Window window;
+};
+
+// Each call three times at its place, in three rounds as a stand's ticks draw their readings, or
+// three times in a row: drawn as a program draws them, the calls sharing their painter and the
+// repeats copied, they leave the pixels they leave each drawn alone.
+TEST_F(DrawingPixels, CallsThatShareAPainterOrRepeatLeaveThePaintersPixels) {
+  const std::vector<Call> calls = randomCalls(240, 7);
+  std::vector<Call> inRounds, inARow;
+  constexpr std::size_t kRound = 30;  // calls a round, fewer than the drawings kept
+  for (std::size_t first = 0; first < calls.size(); first += kRound)
+    for (int repeat = 0; repeat < 3; ++repeat)
+      inRounds.insert(inRounds.end(), calls.begin() + first, calls.begin() + std::min(first + kRound, calls.size()));
+  for (const Call& call : calls) inARow.insert(inARow.end(), 3, call);
+  for (const std::vector<Call>* sequence : {&inRounds, &inARow}) {
+    const QImage alone = drawn(*sequence, true);
+    const QImage shared = drawn(*sequence, false);
+    EXPECT_GT(forms::repeated::copied(), 100u) << "the repeats were copied";
+    EXPECT_EQ(shared, alone);
+  }
+}
+
+// A reading printed where a line crosses its place is printed, not copied: the copy was taken on
+// paper of one colour.
+TEST_F(DrawingPixels, AReadingOverALineIsPrintedOverIt) {
+  auto* s = new forms::Screen(window, standDesign("Stand"));
+  s->Show();
+  const Call reading{Call::Reading, 900, 985, 1600, 1200, 2, Qt::black, {forms::kSansSerif, 12}, "12.00"};
+  for (int i = 0; i < 3; ++i) reading.drawOn(*s);
+  EXPECT_EQ(forms::repeated::copied(), 4u) << "the box and the text, twice each";
+  s->DrawWidth = 1;
+  s->line(900, 1060, 1600, 1060, Qt::red);  // through the digits
+  QImage expected = s->render();
+  Call print = reading;
+  print.kind = Call::Print;
+  print.drawOn(*s);
+  EXPECT_EQ(forms::repeated::copied(), 4u);
+  // What the painter alone gives: the text over the line.
+  QPainter p(&expected);
+  p.setFont(forms::font(print.font));
+  p.setPen(Qt::black);
+  p.drawText(QPointF(s->toPixelX(1000), s->toPixelY(1000) + QFontMetricsF(p.font()).ascent()), "12.00");
+  p.end();
+  EXPECT_EQ(s->render(), expected);
+}
+
+// Counts the paints a widget is given.
+class PaintCount : public QObject {
+ public:
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+// A meter's reading drawn tick after tick: the window shows what the screen holds after every
+// tick, and a tick that leaves the reading as it was has nothing painted anew.
+TEST_F(DrawingPixels, AReadingShownTickAfterTickIsWhatTheScreenHolds) {
+  auto* s = new forms::Screen(window, standDesign("Stand"));
+  s->Show();
+  QCoreApplication::processEvents();
+  PaintCount count;
+  s->installEventFilter(&count);
+  Call reading{Call::Reading, 900, 985, 1600, 1200, 2, Qt::black, {forms::kSansSerif, 12}, {}};
+  forms::Timer tick(10);
+  tick.onTimer = [&] { reading.drawOn(*s); };
+  tick.setEnabled(true);
+  // A tick draws the reading, or only fills the meter's window (its reading cleared).
+  const struct {
+    QString text;
+    bool paintedAnew;
+  } ticks[] = {{"12.00", true},  {"12.00", false}, {"12.00", false}, {"-3.25", true}, {"-3.25", false},
+               {"-3.25", false}, {{}, true},       {{}, true},       {"12.00", true}, {"12.00", false}};
+  for (const auto& t : ticks) {
+    reading.kind = t.text.isEmpty() ? Call::FilledBox : Call::Reading;
+    reading.color = t.text.isEmpty() ? Qt::white : Qt::black;
+    reading.text = t.text;
+    const int before = count.paints;
+    tick.fire();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(count.paints > before, t.paintedAnew) << t.text.toStdString();
+    const auto* shown = dynamic_cast<const QImage*>(window.backingStore()->paintDevice());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->convertToFormat(QImage::Format_RGB32), s->render().convertToFormat(QImage::Format_RGB32))
+        << t.text.toStdString();
+  }
+}
+
+// A box filled with a border that has its own look (an outline, not a fill) takes no fill from the
+// filled box drawn before it on the same painter, and a line after a text takes its own colour.
+TEST_F(DrawingPixels, ACallTakesNothingFromTheCallBefore) {
+  auto* s = new forms::Screen(window, standDesign("Stand"));
+  s->Show();
+  s->DrawWidth = 3;
+  s->fillBox(100, 100, 400, 400, Qt::red);
+  s->box(1000, 1000, 2000, 2000, Qt::blue);
+  s->print(QStringLiteral("текст"));
+  s->line(3000, 3000, 4000, 3000, Qt::green);
+  const QImage img = s->render();
+  EXPECT_EQ(img.pixelColor(int(s->toPixelX(1500)), int(s->toPixelY(1500))), QColor(Qt::white)) << "not filled";
+  EXPECT_EQ(img.pixelColor(int(s->toPixelX(1000)), int(s->toPixelY(1500))), QColor(Qt::blue));
+  EXPECT_EQ(img.pixelColor(int(s->toPixelX(3500)), int(s->toPixelY(3000))), QColor(Qt::green));
+}
+
+// The window is given each stroke of a tick where it lies, however far apart they are.
+TEST_F(DrawingPixels, StrokesFarApartReachTheWindowWhereTheyLie) {
+  auto* s = new forms::Screen(window, standDesign("Stand"));
+  s->Show();
+  s->DrawWidth = 2;
+  s->line(200, 200, 200, 400, Qt::red);      // top left
+  s->line(4800, 4600, 4800, 4800, Qt::red);  // bottom right
+  QImage shown(s->size(), QImage::Format_RGB32);
+  shown.fill(Qt::black);
+  const QRegion strokes = QRegion(QRect(20, 15, 10, 30)) + QRegion(QRect(600, 410, 10, 30));
+  // What a repaint of the strokes' region gives, the region's corner kept in place.
+  s->QWidget::render(&shown, strokes.boundingRect().topLeft(), strokes);
+  EXPECT_EQ(shown.pixelColor(int(s->toPixelX(200)), int(s->toPixelY(300))), QColor(Qt::red));
+  EXPECT_EQ(shown.pixelColor(int(s->toPixelX(4800)), int(s->toPixelY(4700))), QColor(Qt::red));
+  EXPECT_EQ(shown.pixelColor(22, 17), QColor(Qt::white)) << "and the screen beside them";
+}
+
+}  // namespace
