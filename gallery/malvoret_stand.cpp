@@ -1,6 +1,7 @@
-// Malvoret's stand: at arrival, with its frames open, at work in the time view and in the phase
-// view, where the sliding mode shows as the trajectory reaching the switching line and sliding
-// along it to the setting; and the description view.
+// Malvoret's stand: at arrival, with its frames open, at work in the time view (also at the scale
+// 72 with the trace held at the screen's bottom) and in the phase view, where the sliding mode
+// shows as the trajectory reaching the switching line and sliding along it to the setting; and
+// the description view.
 #include "gallery/gallery.h"
 #include "labs/sliding/program.h"
 #include "labs/sliding/sun1st.h"
@@ -52,6 +53,9 @@ void stand(Album& album) {
       {"stand-time-sa-open", 1, 5, 1, 2, 100, -1, true, 0, false, 400},
       {"stand-time-sliding", 1, 5, 1, 2, 100, 0, true, 0, false, 400},
       {"stand-time-waiting-stopped", 1, 2, 1, 1, 50, -1, true, 0, true, 600},
+      // Variant 37 at -10 V on the scale 72: the output passes -7.5 V, the trace is held at the
+      // bottom of the screen, inside its frame.
+      {"stand-time-scale-72-setting-minus-10", 37, 1, 1, 1, -100, -1, true, 1, false, 400},
   };
   for (const Run& r : runs) {
     malvoret::Program program;

@@ -79,7 +79,8 @@ void stand(Album& album) {
       {"stand-pi", 3, wendolt::kPI, 3, 1, 2, 5, 400, false},
       {"stand-pd", 8, wendolt::kPD, 0, 0, 1, 3, 400, false},
       {"stand-i", 3, wendolt::kI, 2, 0, 2, 5, 400, false},
-      // Object 1 with K 4 and tau 0.5 grows until its values pass the bound: the run stops.
+      // Object 1 with K 4 and tau 0.5 grows until its values pass the bound: the run stops and
+      // the stand is back in its initial mode.
       {"stand-p-stopped-at-the-bound", 1, wendolt::kP, 12, 0, 1, 5, 2000, false},
       {"stand-waiting-sweep-stopped", 3, wendolt::kP, 0, 0, 2, 10, 600, true},
   };

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "shell/drawing.h"
+#include "shell/plane.h"
 #include "shell/title_art.h"
 
 namespace korvath::pictures {
@@ -107,10 +108,11 @@ void stepResponse(QPainter& p, const QRect& box) {
   p.drawLine(origin, QPointF(origin.x(), box.top() + 14));
   arrowHead(p, QPointF(box.right() - 4, origin.y()), QPointF(1, 0), Qt::black);
   arrowHead(p, QPointF(origin.x(), box.top() + 12), QPointF(0, -1), Qt::black);
-  text(p, QRectF(origin.x() + 6, box.top(), 40, 22), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("ω"),
-       serif(16, true, true), Qt::black);
-  text(p, QRectF(box.right() - 24, origin.y(), 24, 20), Qt::AlignCenter, QStringLiteral("t"), serif(16, true, true),
-       Qt::black);
+  using shell::plane::NameSide;
+  shell::plane::axisName(p, QStringLiteral("ω"), serif(16, true, true), {QPointF(origin.x(), box.top() + 12), false, 5},
+                         NameSide::Right);
+  shell::plane::axisName(p, QStringLiteral("t"), serif(16, true, true), {QPointF(box.right() - 4, origin.y()), true, 5},
+                         NameSide::Below);
 
   const double steady = origin.y() - unit;
   p.setPen(QPen(QColor(0, 0, 255), 1, Qt::DashLine));
@@ -152,7 +154,7 @@ QImage title() {
        serif(36, true, true), kTitleText);
   shell::drawTitleRules(p, names.left() + 30, names.top() + 170, names.width() - 60);
 
-  stepResponse(p, QRect(380, 300, 370, 190));
+  stepResponse(p, kStepResponseBox);
 
   // The panel the two doors stand in.
   shell::drawDoorFrame(p, kDoor1.united(kDoor2), 14, 6);

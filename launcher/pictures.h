@@ -15,6 +15,9 @@ inline constexpr QRect kDoor2{104, 376, 209, 65};
 // The author credit is printed over its top right from 50 units across, 3 down.
 inline constexpr QRect kCreditArea{316, 10, 466, 84};
 
+// The step response on the plaque, with its axes ω and t.
+inline constexpr QRect kStepResponseBox{380, 300, 370, 190};
+
 // The course's title picture: the plaque with the course's name, its emblem (a speed loop
 // of a DC drive), a step response and the panel the two doors stand in.
 QImage title();

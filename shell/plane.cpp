@@ -1,5 +1,6 @@
 #include "shell/plane.h"
 
+#include <QFontMetricsF>
 #include <QPainterPath>
 #include <QString>
 #include <algorithm>
@@ -31,11 +32,77 @@ void pixelAxes(QPainter& p, QPoint origin, const Extent& extent, const QColor& c
   drawing::arrowHead(p, QPointF(ox + 0.5, extent.top), QPointF(0, -1), colour, headLength, headHalfWidth);
 }
 
+namespace {
+LabelCensus* census = nullptr;
+}  // namespace
+
+void label(const std::function<void()>& paint) {
+  if (census && census->count_++ == census->leftOut_) return;
+  paint();
+}
+
+LabelCensus::LabelCensus() {
+  Q_ASSERT(!census);
+  census = this;
+}
+
+LabelCensus::~LabelCensus() { census = nullptr; }
+
+void LabelCensus::restart(int leftOut) {
+  count_ = 0;
+  leftOut_ = leftOut;
+}
+
+QSizeF markSize(const char* resource, double em) { return forms::formulaSize(QString::fromLatin1(resource), em); }
+
 QRectF mark(QPainter& p, const char* resource, double em, QPointF anchor, Qt::Alignment align, const QColor& ink) {
-  const QRectF box = drawing::aligned(anchor, forms::formulaSize(QString::fromLatin1(resource), em), align);
+  const QRectF box = drawing::aligned(anchor, markSize(resource, em), align);
   const double m = forms::kFormulaMargin;
-  forms::paintFormula(p, QString::fromLatin1(resource), box.adjusted(-m, -m, m, m), Qt::AlignCenter, ink);
+  label([&] { forms::paintFormula(p, QString::fromLatin1(resource), box.adjusted(-m, -m, m, m), Qt::AlignCenter, ink); });
   return box;
+}
+
+QSizeF wordsSize(const QString& text, const QFont& font) { return QFontMetricsF(font).tightBoundingRect(text).size(); }
+
+QRectF words(QPainter& p, const QString& text, const QFont& font, QPointF anchor, Qt::Alignment align,
+             const QColor& ink) {
+  const QRectF inkBox = QFontMetricsF(font).tightBoundingRect(text);
+  const QRectF box = drawing::aligned(anchor, inkBox.size(), align);
+  label([&] {
+    p.save();
+    p.setFont(font);
+    p.setPen(ink);
+    p.drawText(box.topLeft() - inkBox.topLeft(), text);
+    p.restore();
+  });
+  return box;
+}
+
+QRectF axisNameBox(QSizeF size, const AxisEnd& end, NameSide side) {
+  // The arrowhead is 7 pixels long; the name keeps clear of its outline by whole pixels, measured
+  // from the pixel the outline ends in, so that the edges the antialiasing softens count as ink.
+  const double h = end.headHalfWidth;
+  const QPointF t = end.tip;
+  if (end.across) {
+    const double right = t.x();
+    if (side == NameSide::Above)
+      return QRectF(QPointF(right - size.width(), std::ceil(t.y() - h) - kNameClearance - size.height()), size);
+    return QRectF(QPointF(right - size.width(), std::floor(t.y() + h) + 1 + kNameClearance), size);
+  }
+  if (side == NameSide::Left)
+    return QRectF(QPointF(std::ceil(t.x() - h) - kNameClearance - size.width(), t.y()), size);
+  return QRectF(QPointF(std::floor(t.x() + h) + 1 + kNameClearance, t.y()), size);
+}
+
+QRectF axisName(QPainter& p, const char* resource, double em, const AxisEnd& end, NameSide side, const QColor& ink) {
+  const QRectF box = axisNameBox(markSize(resource, em), end, side);
+  return mark(p, resource, em, box.topLeft(), Qt::AlignLeft | Qt::AlignTop, ink);
+}
+
+QRectF axisName(QPainter& p, const QString& text, const QFont& font, const AxisEnd& end, NameSide side,
+                const QColor& ink) {
+  const QRectF box = axisNameBox(wordsSize(text, font), end, side);
+  return words(p, text, font, box.topLeft(), Qt::AlignLeft | Qt::AlignTop, ink);
 }
 
 void polyline(QPainter& p, const Plane& g, const std::vector<QPointF>& points, const QColor& colour, double width) {

@@ -1,13 +1,17 @@
 // Graphs on the books' and quizzes' pictures: a plane of graph units laid on a picture's pixels,
-// its axes with arrowheads, typeset marks placed against its points, polylines and arrowheads
-// along them, and the one numeric integrator of the trajectories a book draws from a field.
+// its axes with arrowheads and their names, typeset marks and words placed against its points,
+// polylines and arrowheads along them, and the one numeric integrator of the trajectories a book
+// draws from a field. Every label of a figure is painted through `label`.
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QPainter>
 #include <QPoint>
 #include <QPointF>
 #include <QRectF>
+#include <QSizeF>
+#include <QString>
 #include <cstddef>
 #include <functional>
 #include <vector>
@@ -45,10 +49,75 @@ void axes(QPainter& p, QPointF origin, const Extent& extent, const QColor& colou
 void pixelAxes(QPainter& p, QPoint origin, const Extent& extent, const QColor& colour, double headLength,
                double headHalfWidth, double inset);
 
+// ---- Labels ----
+
+// Every label of a figure (a mark, a word, a number, with the patch of ground it may clear
+// under it) is painted by `paint` called through here. Outside a LabelCensus that is all; the
+// census lets a test take a figure apart label by label.
+void label(const std::function<void()>& paint);
+
+// While a census lives, the labels painted are counted in the order they are painted, and the
+// one numbered `leftOut` (from 0; -1 for none) is not painted, so that a test can see each
+// label's ink apart from the rest of its figure. One census at a time; the tests alone start one.
+class LabelCensus {
+ public:
+  LabelCensus();
+  ~LabelCensus();
+  LabelCensus(const LabelCensus&) = delete;
+  LabelCensus& operator=(const LabelCensus&) = delete;
+
+  // Starts a new count, leaving out the label numbered `leftOut` of the painting that follows.
+  void restart(int leftOut = -1);
+  int count() const { return count_; }
+
+ private:
+  friend void label(const std::function<void()>& paint);
+  int count_ = 0;
+  int leftOut_ = -1;
+};
+
 // A typeset mark (a formula resource) at `em` pixels to the em whose ink box has `anchor` at the
 // point `align` names; returns that box.
 QRectF mark(QPainter& p, const char* resource, double em, QPointF anchor, Qt::Alignment align,
             const QColor& ink = Qt::black);
+
+// The box a typeset mark's ink takes at `em` pixels to the em.
+QSizeF markSize(const char* resource, double em);
+
+// Words in `font` whose ink box has `anchor` at the point `align` names; returns that box.
+QRectF words(QPainter& p, const QString& text, const QFont& font, QPointF anchor, Qt::Alignment align,
+             const QColor& ink = Qt::black);
+
+// The box the ink of words in `font` takes.
+QSizeF wordsSize(const QString& text, const QFont& font);
+
+// ---- Names of the axes ----
+
+// Where the name of an axis stands against its arrowhead: under or over the arrowhead of an axis
+// across (its right end level with the tip), right or left of the arrowhead of an axis upwards
+// (its top level with the tip).
+enum class NameSide { Below, Above, Right, Left };
+
+// Clear pixels kept between an axis's name and its arrowhead or line.
+inline constexpr double kNameClearance = 3;
+
+// One arrowhead of an axis: its tip, whether the axis runs across (to the right) or upwards, and
+// the half width of the head.
+struct AxisEnd {
+  QPointF tip;
+  bool across;
+  double headHalfWidth;
+};
+
+// The box of `size` for the name of the axis ending at `end`, on `side` of its arrowhead and
+// kNameClearance pixels clear of it and of the axis line.
+QRectF axisNameBox(QSizeF size, const AxisEnd& end, NameSide side);
+
+// The name of an axis, a typeset mark or words, placed by axisNameBox; returns its box.
+QRectF axisName(QPainter& p, const char* resource, double em, const AxisEnd& end, NameSide side,
+                const QColor& ink = Qt::black);
+QRectF axisName(QPainter& p, const QString& text, const QFont& font, const AxisEnd& end, NameSide side,
+                const QColor& ink = Qt::black);
 
 // A smooth polyline through points in graph units.
 void polyline(QPainter& p, const Plane& g, const std::vector<QPointF>& points, const QColor& colour,

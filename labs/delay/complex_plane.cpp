@@ -11,16 +11,13 @@ constexpr double kHeadHalfWidth = 2.8;
 
 void axes(QPainter& p, const shell::plane::Plane& g, double left, double right, double bottom, double top,
           const QColor& colour, const AxisNames& names) {
+  using shell::plane::NameSide;
   const QPointF o = g.origin;
   shell::plane::axes(p, o, {g.at(left, 0).x(), g.at(right, 0).x(), g.at(0, bottom).y(), g.at(0, top).y()}, colour, 1,
                      kHeadHalfWidth);
-  if (names.realAbove) {
-    shell::plane::mark(p, names.real, names.em, g.at(right, 0) + QPointF(-2, -4), Qt::AlignRight | Qt::AlignBottom,
-                       colour);
-  } else {
-    shell::plane::mark(p, names.real, names.em, g.at(right, 0) + QPointF(-2, 4), Qt::AlignRight | Qt::AlignTop, colour);
-  }
-  shell::plane::mark(p, names.imaginary, names.em, g.at(0, top) + QPointF(5, 0), Qt::AlignLeft | Qt::AlignTop, colour);
+  shell::plane::axisName(p, names.real, names.em, {g.at(right, 0), true, kHeadHalfWidth},
+                         names.realAbove ? NameSide::Above : NameSide::Below, colour);
+  shell::plane::axisName(p, names.imaginary, names.em, {g.at(0, top), false, kHeadHalfWidth}, NameSide::Right, colour);
 }
 
 std::vector<QPointF> arc(double r, double a0, double a1) {

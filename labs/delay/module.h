@@ -45,7 +45,7 @@ const QColor kScreen(0, 255, 255);
 const QColor kGrid(0, 0, 255);
 const QColor kZeroLine(255, 255, 0);
 const QColor kTimeMark(0, 0, 0);
-const QColor kSetpointTrace(0, 0, 220);
+const QColor kSetpointTrace(0, 0, 128);  // darker than the grid, on whose lines it lies at 5 and 10 V
 const QColor kOutputTrace(255, 0, 0);
 const QColor kSweepStartMark(240, 240, 240);  // left at the sweep's start when the parameters are taken
 }  // namespace design

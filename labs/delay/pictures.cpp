@@ -19,7 +19,8 @@
 //            58.9; ground (4301, 3973): 207.6, 135.9.
 //   SA:      the feedback on either edge at y 4592: 24.6 px down.
 //   Osc:     sockets 1 (2758), 2 (2868) and 0 (2982) on y 1957: the layout's inputs; ground
-//            (4952, 1887): 289.9, 171.0.
+//            (4920, 1887): 285.9, 171.0; its bar reaches 4970 (628.2 px), inside the window's
+//            632 pixels, as the picture's right edge does.
 // Controls over the pictures: Slider1 at (8, 48) in Zadustr; Fr1..fr4 at (24, 32) in Reg;
 // UstPar and UstW at (8, 96) and (112, 96) in Reg, 81 x 33; UstVr at (24, 104) in Object,
 // 161 x 33.
@@ -109,7 +110,7 @@ QImage zadustr() {
 }
 
 QImage reg() {
-  QImage image = layout2::pictures::block(kRegSize, QColor(240, 160, 240), QStringLiteral("регулятор"), 22);
+  QImage image = layout2::pictures::block(kRegSize, QColor(240, 160, 240), QStringLiteral("регулятор"), kNameHeight);
   QPainter p(&image);
   crisp(p);
   // The window of the transfer function in a magenta border.
@@ -125,7 +126,7 @@ QImage reg() {
 
 QImage object() {
   QImage image =
-      layout2::pictures::block(kObjectSize, QColor(150, 230, 240), QStringLiteral("объект регулирования"), 20);
+      layout2::pictures::block(kObjectSize, QColor(150, 230, 240), QStringLiteral("объект регулирования"), kNameHeight);
   QPainter p(&image);
   crisp(p);
   // The transfer function in a white box on the signal's way from the input to the output.

@@ -28,7 +28,7 @@ inline constexpr QSize kZadustrSize{142, 112};  // 2130 x 1680 twips
 inline constexpr QSize kRegSize{214, 144};      // 3210 x 2160
 inline constexpr QSize kObjectSize{214, 145};   // 3210 x 2175
 inline constexpr QSize kSaSize{61, 48};         // 915 x 720
-inline constexpr QSize kOscSize{300, 180};      // 4500 x 2700
+inline constexpr QSize kOscSize{296, 180};      // 4440 x 2700: to the window's right edge
 inline constexpr QSize kFrSize{147, 44};        // 2205 x 660, in the regulator's window
 inline constexpr QSize kT1T2Size{18, 59};       // 270 x 885
 inline constexpr QSize kKTSize{15, 55};         // 225 x 825
@@ -47,6 +47,9 @@ inline constexpr QPoint kRegFeedback{6, 95};
 inline constexpr QPoint kRegOutput{208, 59};
 inline constexpr QPoint kRegGround{208, 135};
 inline constexpr QRect kRegWindow{24, 32, 147, 44};
+// The regulator's and the object's names stand in their top 16 rows, above the parameter frame
+// and the delay frame that open over them (both 16 pixels below the pictures' tops).
+inline constexpr int kNameHeight = 12;
 // Object: input on the left, output and ground near the right.
 inline constexpr QPoint kObjectInput{6, 59};
 inline constexpr QPoint kObjectOutput{208, 59};
@@ -54,7 +57,7 @@ inline constexpr QPoint kObjectGround{208, 136};
 // Loop switch: its two terminals on the edges.
 inline constexpr int kSaRow = 25;
 // Oscilloscope: the ground post near the right corner (its inputs and panel are the layout's).
-inline constexpr QPoint kOscGroundPost{290, 171};
+inline constexpr QPoint kOscGroundPost{286, 171};
 
 QImage zadustr();
 QImage reg();

@@ -25,12 +25,13 @@ using complex_plane::arc;
 using shell::plane::Plane;
 
 // The marks -1, 0 and 1 under the real axis: -1 left of its point, 0 left of the origin, 1 right
-// of its point, so that no curve through the points or about the origin runs over them.
+// of its point, so that no curve through the points or about the origin runs over them; each
+// keeps two clear pixels from the axes and from a curve through its point.
 void unitMarks(QPainter& p, const Plane& g, double em) {
-  shell::plane::mark(p, formulas::kMarkMinusOne, em, g.at(-1, 0) + QPointF(-2, 2), Qt::AlignRight | Qt::AlignTop,
+  shell::plane::mark(p, formulas::kMarkMinusOne, em, g.at(-1, 0) + QPointF(-4, 3), Qt::AlignRight | Qt::AlignTop,
                      kMarks);
-  shell::plane::mark(p, formulas::kMarkZero, em, g.origin + QPointF(-2, 2), Qt::AlignRight | Qt::AlignTop, kMarks);
-  shell::plane::mark(p, formulas::kMarkOne, em, g.at(1, 0) + QPointF(2, 2), Qt::AlignLeft | Qt::AlignTop, kMarks);
+  shell::plane::mark(p, formulas::kMarkZero, em, g.origin + QPointF(-4, 3), Qt::AlignRight | Qt::AlignTop, kMarks);
+  shell::plane::mark(p, formulas::kMarkOne, em, g.at(1, 0) + QPointF(4, 3), Qt::AlignLeft | Qt::AlignTop, kMarks);
   p.setPen(Qt::NoPen);
   p.setBrush(kMarks);
   for (double x : {-1.0, 1.0}) p.drawEllipse(g.at(x, 0), 1.5, 1.5);
@@ -42,7 +43,9 @@ QImage otv2_1(int k) {
   return forms::renderFormula(formulas::kOtv2_1[k], kAnswerSize, Qt::white, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-Plane otv3Plane() { return Plane{QPointF(45.5, 30.5), 21, 21}; }
+// Low enough that the whole circle passes two clear pixels under the arrowhead of the
+// imaginary axis.
+Plane otv3Plane() { return Plane{QPointF(45.5, 34.5), 21, 21}; }
 
 std::vector<QPointF> otv3Curve(int k) {
   switch (k) {
@@ -89,7 +92,7 @@ QImage vopr3() {
   for (double fraction : {0.2, 0.45, 0.7})
     shell::plane::arrowOn(p, g, circle, std::size_t(fraction * circle.size()), kCurve, 3);
   unitMarks(p, g, kMarkEm);
-  shell::plane::mark(p, formulas::kQuizOmegaZero, kMarkEm, g.at(1, 0) + QPointF(3, -3), Qt::AlignLeft | Qt::AlignBottom,
+  shell::plane::mark(p, formulas::kQuizOmegaZero, kMarkEm, g.at(1, 0) + QPointF(5, -4), Qt::AlignLeft | Qt::AlignBottom,
                      kMarks);
   return image;
 }
@@ -104,13 +107,14 @@ QImage vopr4() {
   shell::drawing::smooth(p);
   const Plane g = vopr4Plane();
   complex_plane::axes(p, g, -3.4, 3.0, -0.45, 2.8, kAxes,
-                      {formulas::kQuizU, formulas::kQuizJV, kMikhailovMarkEm, true});
+                      {formulas::kQuizU, formulas::kQuizJV, kMikhailovMarkEm});
   const std::vector<QPointF> curve =
       hodographs::trace([](double w) { return hodographs::kQuizMikhailov.at(w); }, 0, kMikhailovLastFrequency, 0.005);
   shell::plane::polyline(p, g, curve, kCurve, 1.8);
   shell::plane::arrowOn(p, g, curve, curve.size() - 2, kCurve, 3);
-  shell::plane::mark(p, formulas::kQuizOmegaZero, kMikhailovMarkEm, g.at(curve.front()) + QPointF(1, 3),
-                     Qt::AlignLeft | Qt::AlignTop, kMarks);
+  // ω = 0 over the axis where the curve starts, which dips under the axis from there on.
+  shell::plane::mark(p, formulas::kQuizOmegaZero, kMikhailovMarkEm, g.at(curve.front()) + QPointF(0, -4),
+                     Qt::AlignHCenter | Qt::AlignBottom, kMarks);
   shell::plane::mark(p, formulas::kQuizOmegaInfinity, kMikhailovMarkEm, g.at(curve.back()) + QPointF(2, 6),
                      Qt::AlignLeft | Qt::AlignTop, kMarks);
   return image;

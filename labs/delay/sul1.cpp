@@ -8,18 +8,14 @@
 namespace wendolt {
 
 Sul1::Sul1(Program& program)
-    : shell::LabStran(
+    : layout2::Manual(
           program,
           layout2::screenDesign(QStringLiteral("Sul1"), layout2::kPageScale, design::kPageBack, design::kCaption),
           layout2::pictArrows(6240, 1320, 735, 0, 615, 600, 735)) {
   virag1 = hiddenPicture("virag1", manual_pictures::virag1(), 2400, 6360);
 }
 
-void Sul1::Stranl(shell::Page page) {
-  // "стр." and the number, bold, further right for one digit.
-  shell::printPageNumber(*this, page < 10 ? 180 : 177, page, true);
-  pages().draw(*this, page);
-}
+void Sul1::printPage(shell::Page page) { pages().draw(*this, page); }
 
 void Sul1::Skrit() { virag1->setVisible(false); }
 

@@ -1,27 +1,26 @@
-// The laboratory manual of the delay-system laboratory: lab pages 1, 3, 5 to 18 and 21. Page 12
-// shows the formula line virag1 in its text. The arrows and the router are the template's (the
-// arrows hide virag1 and page 12 shows it again). The screen is here and in sul1.cpp, its pages
-// in sul1_pages.cpp.
+// The laboratory manual of the delay-system laboratory: lab pages 1, 3, 5 to 18 and 21, on the
+// layout's manual (its page frame, chapter headings and passages). Page 12 shows the formula line
+// virag1 in its text. The arrows and the router are the template's (the arrows hide virag1 and
+// page 12 shows it again). The screen is here and in sul1.cpp, its pages in sul1_pages.cpp.
 #pragma once
 
+#include "labs/layout2/manual.h"
 #include "shell/page_table.h"
-#include "shell/screens.h"
 
 namespace wendolt {
 
 class Program;
 
-class Sul1 : public shell::LabStran {
+class Sul1 : public layout2::Manual {
  public:
   explicit Sul1(Program& program);
-  // The page frame ("стр." and the number, bold), then the page from the table; a page of another
-  // screen gets the frame only.
-  void Stranl(shell::Page page) override;
   void Skrit() override;
 
   forms::Image* virag1;
 
  private:
+  void printPage(shell::Page page) override;
+
   // ---- The pages (sul1_pages.cpp) ----
   static const shell::PageTable<Sul1>& pages();
   void page1();
@@ -44,6 +43,8 @@ class Sul1 : public shell::LabStran {
 
   // The body of a page: black, regular, 14 points, from x on the line the cursor is on.
   void body(double x);
+  // What to record when the oscillations do not grow up to the largest delay (pages 17, 18).
+  void noGrowthUpToTheLargestDelay();
 };
 
 }  // namespace wendolt

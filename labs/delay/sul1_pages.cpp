@@ -20,42 +20,33 @@ void Sul1::body(double x) {
   CurrentX = x;
 }
 
+// With the larger time constants the critical delay lies beyond the largest delay the stand sets.
+void Sul1::noGrowthUpToTheLargestDelay() {
+  ForeColor = QColor(0, 0, 200);
+  lines({QStringLiteral(" Если и при наибольшем времени запаздывания 10 с колебания не"),
+         QStringLiteral(" нарастают, запишите: критическое время запаздывания больше 10 с.")});
+  ForeColor = QColor(0, 0, 0);
+}
+
 // ---- Pages ----
 
 // The title of the work and its goal; everything bold.
 void Sul1::page1() {
-  typeStyle(28, true, true, true, QColor(0, 0, 220));
-  textAt(31, 8, QStringLiteral(" Лабораторная  работа"));
-  print(QString());
-
-  typeStyle(24, true, false, false, QColor(220, 0, 0));
-  CurrentY = 40;
-  linesAt({{23, QStringLiteral("ИССЛЕДОВАНИЕ  СИСТЕМЫ")},
-           {46, QStringLiteral("АВТОМАТИЧЕСКОГО")},
-           {51, QStringLiteral("РЕГУЛИРОВАНИЯ")},
-           {43, QStringLiteral("С   ЗАПАЗДЫВАНИЕМ")}});
-
-  typeStyle(18, true, false, false, QColor(0, 180, 0));
-  CurrentX = 5;
-  CurrentY = 110;
-  printOn(QStringLiteral("Цель  работы:   "));
-
-  typeStyle(14, true, false, false, QColor(0, 0, 0));
-  CurrentY = 112;
-  linesAt({{65, QStringLiteral(" углубить   и   расширить   знания   по")},
-           {68, QStringLiteral("следующим  разделам  курса   Теория")},
-           {68, QStringLiteral("автоматического  управления :")}});
-  ForeColor = QColor(0, 0, 220);
-  linesAt(68, {QStringLiteral(" 1)  звенья  с  запаздыванием ;"), QStringLiteral(" 2) системы  с  запаздыванием .")});
+  printTitlePage({{23, QStringLiteral("ИССЛЕДОВАНИЕ  СИСТЕМЫ")},
+                  {46, QStringLiteral("АВТОМАТИЧЕСКОГО")},
+                  {51, QStringLiteral("РЕГУЛИРОВАНИЯ")},
+                  {43, QStringLiteral("С   ЗАПАЗДЫВАНИЕМ")}},
+                 {{65, QStringLiteral(" углубить   и   расширить   знания   по")},
+                  {68, QStringLiteral("следующим  разделам  курса   Теория")},
+                  {68, QStringLiteral("автоматического  управления :")}},
+                 {{68, QStringLiteral(" 1)  звенья  с  запаздыванием ;")},
+                  {68, QStringLiteral(" 2) системы  с  запаздыванием .")}});
   ForeColor = QColor(0, 0, 0);
 }
 
 // What the stand contains; the next page shows it.
 void Sul1::page3() {
-  heading(QColor(200, 0, 200), 18, 2, 7, QStringLiteral("1.  Описание виртуального лабораторного"));
-  CurrentX = 50;
-  print(QStringLiteral("стенда."));
-  print(QString());
+  printDescriptionHeading();
 
   body(5);
   lines({QStringLiteral("Общий вид виртуального лабораторного стенда показан на"),
@@ -64,12 +55,8 @@ void Sul1::page3() {
          QStringLiteral(" - регулятор;"), QStringLiteral(" - задающее  устройство;"), QStringLiteral(" - осциллограф;"),
          QStringLiteral(" - выключатель  SA;"), QStringLiteral(" - кнопку  выбора  режима.")});
 
-  typeStyle(14, false, true, false, QColor(0, 190, 0));
-  CurrentY = 175;
-  linesAt(55, {QStringLiteral("На следующей станице только изображение"),
-               QStringLiteral("виртуального лабораторного стенда.")});
+  printStandOnNextPage();
   ForeColor = QColor(0, 0, 0);
-  setItalic(false);
 }
 
 // The object and how its delay time is set.
@@ -199,20 +186,14 @@ void Sul1::page9() {
 void Sul1::page10() {
   body(0);
   print(QStringLiteral(" Виртуальный  лабораторный  стенд  может  находиться  в  двух"));
-  printOn(QStringLiteral(" режимах :    "));
-  run(QColor(0, 0, 200), QStringLiteral(" Исходное  положение "));
-  run(QColor(0, 0, 0), QStringLiteral("  и  "));
-  run(QColor(200, 0, 0), QStringLiteral("  Работа "));
-  runEnd(QColor(0, 0, 0), QStringLiteral("."));
+  printTwoModes();
   lines({QString(), QStringLiteral("     Кнопка выбора режима расположена в верхней части экрана"),
          QStringLiteral(" стенда. Включенный режим показывает надпись в окне над"),
          QStringLiteral(" кнопкой. Для смены режима щелкните мышью по кнопке"),
          QStringLiteral(" < выбор  режима >. При входе на стенд всегда включается"),
          QStringLiteral(" режим Исходное положение."), QString()});
 
-  printOn(QStringLiteral(" Режим  "));
-  runEnd(QColor(0, 0, 200), QStringLiteral(" Исходное  положение."));
-  ForeColor = QColor(0, 0, 0);
+  printSetupModeHeading();
   lines({QStringLiteral(" В этом режиме устанавливаются передаточная функция"),
          QStringLiteral(" регулятора, параметры регулятора, время запаздывания"),
          QStringLiteral(" объекта и напряжение на входе системы.")});
@@ -221,9 +202,7 @@ void Sul1::page10() {
 // The work mode; the 50 objects.
 void Sul1::page11() {
   body(0);
-  printOn(QStringLiteral(" Режим  "));
-  runEnd(QColor(200, 0, 0), QStringLiteral(" Работа. "));
-  ForeColor = QColor(0, 0, 0);
+  printWorkModeHeading();
   lines({QStringLiteral(" В этом режиме производится исследование системы: при"),
          QStringLiteral(" включении режима на вход системы подается напряжение"),
          QStringLiteral(" задающего устройства и запускается развертка осциллографа."),
@@ -289,10 +268,7 @@ void Sul1::page13() {
 
 // What to study beforehand.
 void Sul1::page14() {
-  heading(QColor(200, 0, 200), 18, 2, 7, QStringLiteral("3.  Подготовка  к  выполнению  лабораторной"));
-  CurrentX = 50;
-  print(QStringLiteral("работы."));
-  print(QString());
+  printPreparationHeading();
 
   body(5);
   lines({QStringLiteral("Перед выполнением лабораторной работы необходимо изучить"),
@@ -308,15 +284,11 @@ void Sul1::page14() {
 
 // The procedure for item 1: the object's step response.
 void Sul1::page15() {
-  heading(QColor(200, 0, 200), 18, 2, 7, QStringLiteral("4.  Порядок  выполнения  лабораторной  работы."));
+  printProcedureTitle();
+  print(QString());
+  printFirstItemTitle();
   print(QString());
 
-  regular(QColor(128, 0, 128), 14);
-  CurrentX = 2;
-  print(QStringLiteral(" Выполнение  первого  пункта  задания."));
-  print(QString());
-
-  ForeColor = QColor(0, 0, 0);
   lines({QStringLiteral("     Разомкните систему выключателем SA. В режиме < Исходное"),
          QStringLiteral(" положение > установите пропорциональный закон регулирования"),
          QStringLiteral(" с коэффициентом передачи регулятора, равным 1, и любое"),
@@ -350,6 +322,12 @@ void Sul1::page16() {
          QStringLiteral(" запаздывания, при котором система становится неустойчивой:"),
          QStringLiteral(" колебания в ней не затухают, а нарастают (если этого не"),
          QStringLiteral(" произойдет, - до наибольшего времени запаздывания 10 с).")});
+  // Growing oscillations run out of range and the stand stops the run by itself.
+  ForeColor = QColor(0, 0, 200);
+  lines({QStringLiteral(" Когда нарастающие колебания становятся очень большими, стенд"),
+         QStringLiteral(" останавливается сам; следующий опыт начинайте, как обычно,"),
+         QStringLiteral(" из режима < Исходное  положение > (кнопка < выбор  режима >).")});
+  ForeColor = QColor(0, 0, 0);
 }
 
 // The procedure for item 5: the proportional and the integral regulator.
@@ -375,6 +353,7 @@ void Sul1::page17() {
   ForeColor = QColor(0, 0, 0);
   lines({QStringLiteral("     Найдите критическое время запаздывания при наименьшем,"),
          QStringLiteral(" среднем и наибольшем значениях постоянной времени"), QStringLiteral(" регулятора.")});
+  noGrowthUpToTheLargestDelay();
 }
 
 // The procedure for item 5 continued: the PI and the PD regulator; on to the object keypad.
@@ -383,8 +362,9 @@ void Sul1::page18() {
   textAt(2, 7, QStringLiteral(" Включите   пропорционально-интегральный   регулятор."));
   ForeColor = QColor(0, 0, 0);
   lines({QStringLiteral("     Найдите критическое время запаздывания при наименьшем,"),
-         QStringLiteral(" среднем и наибольшем значениях постоянных времени"), QStringLiteral(" регулятора."),
-         QString()});
+         QStringLiteral(" среднем и наибольшем значениях постоянных времени"), QStringLiteral(" регулятора.")});
+  noGrowthUpToTheLargestDelay();
+  print(QString());
   ForeColor = QColor(0, 160, 0);
   lines({QStringLiteral(" Включите   регулятор  пропорциональный  с  введением"), QStringLiteral(" производной.")});
   ForeColor = QColor(0, 0, 0);
@@ -397,13 +377,7 @@ void Sul1::page18() {
 
 // The contents of the report.
 void Sul1::page21() {
-  heading(QColor(200, 0, 200), 18, 2, 7, QStringLiteral("5.  Содержание   отчета"));
-  print(QString());
-
-  regular(QColor(0, 0, 180), 14);
-  CurrentX = 2;
-  print(QStringLiteral(" Отчет  должен  содержать :"));
-  ForeColor = QColor(0, 0, 0);
+  printReportHeading();
   lines({QStringLiteral(" 1. Структурную  схему  исследованной  системы."),
          QStringLiteral("  2. Переходную  функцию  объекта."),
          QStringLiteral("  3.  Значения  коэффициента  передачи  и  постоянной  времени"),

@@ -270,6 +270,12 @@ void Sulst::VibReg_Click() {
     Oshist();
     Isx2();
   } else {
+    // A run that stopped at the bound kept its trace and values in the initial mode: the new run
+    // starts on a clear screen from rest, as after a return to the initial mode.
+    if (model.pastBound()) {
+      Oshist();
+      Isx2();
+    }
     // The first tick comes with the timer.
     showMode(true);
     Timer1.setEnabled(true);
@@ -334,7 +340,7 @@ void Sulst::VozvReg_Click() {
   model.T2 = valueOf(*T2U);
   model.K2 = valueOf(*KU2);
   setShown({KU, TU2, T1U, T2U, KU2, T1_T2, K_T}, false);
-  pset(XNach, YNul, design::kSweepStartMark);
+  pset(layout2::screenInside(*this, X0, Y0).x(XNach), YNul, design::kSweepStartMark);
 }
 
 void Sulst::UstVr_Click() {
@@ -363,22 +369,32 @@ void Sulst::Rabota() {
   model.Regul();
   if (!descriptionView()) model.Obekt(m_.Kob, m_.Tob, m_.BufZap);
   Vivod();
-  // Past the bound the run stops here, the trace pinned at the screen's edge.
-  if (model.pastBound()) Timer1.setEnabled(false);
+  // Past the bound the run stops here, the trace pinned at the screen's edge, and the stand is back
+  // in its initial mode with its trace and values kept.
+  if (model.pastBound()) {
+    Timer1.setEnabled(false);
+    RabRezh = forms::False;
+    showMode(false);
+  }
 }
 
 void Sulst::Vivod() {
-  pset(XLuch, YNul, design::kZeroLine);
+  // Every stroke held inside the screen's frame (the sweep starts on it).
+  const shell::ScreenInside inside = layout2::screenInside(*this, X0, Y0);
+  const double x = inside.x(XLuch);
+  pset(x, YNul, design::kZeroLine);
   NTakt = toInt16(NTakt + 1.0);
   if (NTakt == kTicksPerTimeMark) {
     const double bottom = YNul + 2.0 * ShY;
-    line(XLuch, bottom, XLuch, bottom - 20, design::kTimeMark);
+    line(x, inside.y(bottom), x, inside.y(bottom - 20), design::kTimeMark);
     NTakt = 0;
   }
-  line(XLuch, YNul - kUnitsPerVolt * ZadPr, XLuch, YNul - kUnitsPerVolt * model.Zad, design::kSetpointTrace);
+  const auto stroke = [&](float from, float to, const QColor& colour) {
+    line(x, inside.y(YNul - kUnitsPerVolt * from), x, inside.y(YNul - kUnitsPerVolt * to), colour);
+  };
+  stroke(ZadPr, model.Zad, design::kSetpointTrace);
   ZadPr = model.Zad;
-  line(XLuch, YNul - kUnitsPerVolt * onScreen(YPr), XLuch, YNul - kUnitsPerVolt * onScreen(model.Y),
-       design::kOutputTrace);
+  stroke(onScreen(YPr), onScreen(model.Y), design::kOutputTrace);
   YPr = model.Y;
 }
 
@@ -386,9 +402,10 @@ void Sulst::Vivod() {
 
 void Sulst::Oscil() {
   const Place C = placeOf(*Osc);
-  // The screen itself is the picture's cyan; its frame and grid are drawn over it.
+  // The screen is the picture's cyan, cleared once more so that only the stand's own grid, one
+  // pixel wide, lies on it.
   layout2::drawScreenFrame(*this, *Osc, X0, Y0, kScreenLook);
-  layout2::drawScreenGrid(*this, X0, Y0, ShX, ShY, kScreenLook);
+  layout2::clearScreenWithGrid(*this, X0, Y0, ShX, ShY, kScreenLook);
   groundSymbol(toInt16(C.L + 324), toInt16(C.T + C.H - 30));
   resetSweepLooks(toInt16(C.L + 1131), toInt16(C.T + C.H - 247));
 }

@@ -7,7 +7,8 @@
 // of the regulator's parameters and of the delay, the modes, the beam and the plot. Its arrows
 // leave it as it is: the work timer keeps the model running while the stand is hidden, until the
 // stand is entered again (every entry resets it). A run whose values pass the models' bound stops
-// there: the timer goes off and the trace stays pinned at the screen's edge.
+// there: the timer goes off and the stand returns to its initial mode with the trace pinned at
+// the screen's edge and the values kept; the next switch to work starts anew from rest.
 //
 // Coordinates are the stand's units: the client area of 9480 x 6795 twips is 5000 x 5000 units,
 // 1.896 twips a unit across and 1.359 down.
@@ -35,7 +36,7 @@ class Sulst : public shell::VirtStend, public layout2::SweepControls, public lay
   // Leaving by an arrow changes nothing: the timer and the model go on.
   void Sbros() override {}
   // One tick: the beam, the regulator, the object (not in description view), the plot; the run
-  // stops once a value is past the bound.
+  // stops in the initial mode once a value is past the bound.
   void Rabota() override;
   void Vivod();   // the tick's plot: zero line, time mark, setpoint and output
   void Oscil();   // the screen's frame and grid, socket 0's ground, the sweep keys and lamps

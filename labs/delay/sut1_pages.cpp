@@ -137,8 +137,10 @@ void Sut1::page4() {
   symbolInLine(3, 2, 20, 2);
   print(QStringLiteral("  можно легко  найти  критическое  время"));
   printOn(QStringLiteral(" время  запаздывания  "));
+  // The text goes on a blank's width and more after the symbol: a dash reads there, a comma
+  // would stand alone.
   symbolInLine(4, 3, 13, 3);
-  lines({QStringLiteral(",  то есть такое время запаздывания, при котором"),
+  lines({QStringLiteral("- такое время запаздывания, при котором"),
          QStringLiteral(" система выходит на границу устойчивости.")});
 }
 
@@ -184,6 +186,11 @@ void Sut1::page6() {
   print(QStringLiteral("."));
   const double top = display(Imf9, CurrentX + 80, 10);
   formulaNumber(top + 8, 4);
+  // The angle is measured on the figure in degrees, but τкр = φ / ωкр holds with φ in radians;
+  // Рис. 2 gives the example.
+  CurrentX = 0;
+  CurrentY = top + Imf9->Height() + 2;
+  print(QStringLiteral(" Угол  φ  берется  в  радианах:  на рис. 2   φ = 120° = 2,09 рад."));
 }
 
 // The reading list.

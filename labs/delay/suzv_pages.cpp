@@ -46,7 +46,7 @@ const std::array<Question, 5>& questions() {
        3},
       {{QStringLiteral("4. Какое  из  выражений  соответствует  критерию  устойчивости"),
         QStringLiteral("    Михайлова  для  систем  с  запаздыванием ?")},
-       6,
+       8,
        {QStringLiteral("Для устойчивости системы с запаздыванием необходимо и достаточно, чтобы вектор кривой "
                        "Михайлова при изменении частоты от 0 до бесконечности повернулся, нигде не обращаясь в "
                        "нуль, вокруг точки (-1,j0) против часовой стрелки на угол   n * 90 град."),
@@ -92,11 +92,11 @@ struct Explanation {
 };
 
 const std::array<Explanation, 5>& explanations() {
-  static const QColor black(0, 0, 0);
+  static const QColor kText(0, 0, 0);  // the explanations' plain text
   static const std::array<Explanation, 5> all{{
       {10,
        25,
-       {{black,
+       {{kText,
          {QStringLiteral("Звеном  чистого  запаздывания  назы-"), QStringLiteral("вается  звено,  выходная  величина"),
           QStringLiteral("которого  повторяет  все  изменения"), QStringLiteral("входной  величины  без  искажения,"),
           QStringLiteral("но  с  постоянным  сдвигом  по  време-"), QStringLiteral("ни  на  время  запаздывания."),
@@ -104,17 +104,17 @@ const std::array<Explanation, 5>& explanations() {
        1},
       {10,
        30,
-       {{black, {QStringLiteral("Передаточная  функция  звена  чистого"), QStringLiteral("запаздывания  имеет  вид")}}},
+       {{kText, {QStringLiteral("Передаточная  функция  звена  чистого"), QStringLiteral("запаздывания  имеет  вид")}}},
        2},
       {10,
        30,
-       {{black,
+       {{kText,
          {QStringLiteral("Амплитудно-фазовая  характеристика"), QStringLiteral("звена  чистого  запаздывания"),
           QStringLiteral("имеет  вид")}}},
        3},
       {8,
        25,
-       {{black,
+       {{kText,
          {QStringLiteral("Для  устойчивости  системы  с  запаздыванием"),
           QStringLiteral("необходимо  и  достаточно,  чтобы  вектор  кривой"),
           QStringLiteral("Михайлова  при  изменении  частоты  от  0  до"),
@@ -132,7 +132,7 @@ const std::array<Explanation, 5>& explanations() {
        4},
       {10,
        25,
-       {{black,
+       {{kText,
          {QStringLiteral("Критерий  Найквиста  формулируется"), QStringLiteral("одинаково  для  обычной  линейной"),
           QStringLiteral("системы  с  сосредоточенными  пара-"),
           QStringLiteral("метрами  и  для  системы  с  запаздыванием.")}},
@@ -147,6 +147,17 @@ const std::array<Explanation, 5>& explanations() {
   return all;
 }
 
+// The point ( -1, j0 ) and the angles n * 90 град. are each read as one sign: the blanks inside
+// them are shown as blanks that do not break the answer's line, so that the button never parts
+// them. The longer angle goes first, since it holds the shorter.
+std::array<QString, 4> withSignsKeptWhole(std::array<QString, 4> texts) {
+  static const std::array<QString, 3> signs{QStringLiteral("( -1, j0 )"), QStringLiteral("2 * n * 90 град."),
+                                            QStringLiteral("n * 90 град.")};
+  for (QString& text : texts)
+    for (const QString& sign : signs) text.replace(sign, QString(sign).replace(QLatin1Char(' '), QChar::Nbsp));
+  return texts;
+}
+
 }  // namespace
 
 void Suzv::question(shell::Page page) {
@@ -154,7 +165,7 @@ void Suzv::question(shell::Page page) {
   if (!q) return;
   printQuestion(q->lines);
   if (q->pictureSource == 0) {
-    showTextAnswers(q->texts, q->buttonPoints);
+    showTextAnswers(withSignsKeptWhole(q->texts), q->buttonPoints);
     return;
   }
   showPictureAnswers(q->pictureSource == 2 ? otv2_1 : otv3);

@@ -53,8 +53,8 @@ QImage imf7() {
   shell::plane::polyline(p, g, turn, kTurn, 1.2);
   shell::plane::arrowOn(p, g, turn, turn.size() - 4, kTurn, 2.4);
   const double middle = (std::arg(blueEnd) + std::arg(redEnd)) / 2;
-  shell::drawing::label(p, formulas::kFigWt, g.at(1.56 * std::cos(middle), 1.56 * std::sin(middle)), Qt::AlignCenter,
-                        kLabelEm);
+  shell::plane::mark(p, formulas::kFigWt, kLabelEm, g.at(1.52 * std::cos(middle), 1.52 * std::sin(middle)),
+                     Qt::AlignCenter);
 
   // The curves: without the delay a half circle into the origin, with it a spiral about it.
   shell::plane::polyline(
@@ -64,7 +64,8 @@ QImage imf7() {
       p, g, hodographs::trace([](double w) { return kBookLoop.withDelay(w); }, 0, kSpiralLastFrequency, 0.002),
       kWithDelay, kCurveWidth);
   shell::plane::mark(p, formulas::kImf6[3], kLabelEm, g.at(1.45, -0.34), Qt::AlignCenter, kWithoutDelay);
-  shell::plane::mark(p, formulas::kFigW, kLabelEm, g.at(-0.62, -1.27), Qt::AlignRight | Qt::AlignVCenter, kWithDelay);
+  shell::plane::mark(p, formulas::kFigW, kLabelEm, g.at(-0.62, -1.27) + QPointF(-5, 0), Qt::AlignRight | Qt::AlignVCenter,
+                     kWithDelay);
   return image;
 }
 
@@ -100,7 +101,7 @@ QImage imf8() {
   p.setPen(Qt::NoPen);
   p.setBrush(Qt::black);
   p.drawEllipse(g.at(-1, 0), 2.2, 2.2);
-  shell::plane::mark(p, formulas::kMarkMinusOne, kLabelEm, g.at(-1, 0) + QPointF(-2, -3),
+  shell::plane::mark(p, formulas::kMarkMinusOne, kLabelEm, g.at(-1, 0) + QPointF(-4, -4),
                      Qt::AlignRight | Qt::AlignBottom);
   shell::plane::mark(p, formulas::kImf6[3], kLabelEm, g.at(1.45, -0.36), Qt::AlignCenter, kWithoutDelay);
   shell::plane::mark(p, formulas::kImf6[6], kLabelEm, g.at(point(crossing)) + QPointF(5, -4),

@@ -25,7 +25,8 @@
 //            reading box (1326, 2073) to (1836, 2313): 7.6..72.1, 11.8..33.6.
 //   Osc:     inputs Y 2758, X 2868 and 0 2982 on y 1957: x 12.6, 26.5, 40.9 at y 177.3;
 //            ground 4876: x 280.3 at the bottom; screen (2738.2, 180) to (4823.2, 1630):
-//            10.1..273.7, 16.3..147.7; lamps (3789, 1740): 142.9, 157.6 and 169.5.
+//            10.1..273.7, 16.3..147.7, framed on the pixels 10 and 273, 16 and 147; lamps (3789, 1740): 142.9, 157.6
+//            and 169.5.
 // Controls over the pictures (twips / 15 less the picture's place): Slider1 at (8, 48) in
 // Zadustr, KN at (109, 91); UstKU and UstNE at (24, 64) in US and NE, 65 x 33; the printed gain
 // at (45, 33) in US (38.9 after "возврат"), the printed type at (56.9, 35.3) in NE; lupa (62, 159),
@@ -164,14 +165,14 @@ QImage us(std::initializer_list<AmplifierInput> inputs) {
   return image;
 }
 
-QImage ne() {
+QImage ne(const char* characteristic) {
   QImage image = block(kBlockSize, QColor(255, 240, 120), QStringLiteral("нелинейный элемент"), 24);
   QPainter p(&image);
   crisp(p);
 
-  // F(u) beside the window of the element type.
+  // The characteristic's name beside the window of the element type.
   window(p, kNeWindow, QColor(96, 96, 96));
-  forms::paintFormula(p, kNeFu, QRectF(8, kNeWindow.top() + 1, kNeWindow.left() - 12, kNeWindow.height() - 2),
+  forms::paintFormula(p, characteristic, QRectF(8, kNeWindow.top() + 1, kNeWindow.left() - 12, kNeWindow.height() - 2),
                       Qt::AlignRight | Qt::AlignVCenter);
 
   // Input on the left; on the right one clamp holds the wire to the plant and the voltmeter's lead.
@@ -243,17 +244,18 @@ QImage oscilloscopeCase(const OscFront& front) {
   crisp(p);
   text(p, QRect(10, 1, 264, 15), Qt::AlignCenter, QStringLiteral("ОСЦИЛЛОГРАФ"), sans(8.25, true), kOscLabel);
 
-  // The screen in its bezel, with the grid of 16 by 8 the stand draws on it.
-  p.fillRect(kOscScreen.adjusted(-3, -3, 3, 3), QColor(24, 24, 24));
+  // The screen in its bezel, with the grid of 16 by 8 the stand draws on it; the last line each
+  // way is the frame's.
+  p.fillRect(kOscScreen.adjusted(-3, -3, 4, 4), QColor(24, 24, 24));
   p.fillRect(kOscScreen, front.screen);
   p.setPen(front.grid);
   for (int i = 0; i <= 16; ++i) {
     const int x = kOscScreen.left() + int(std::lround(i * kOscScreen.width() / 16.0));
-    p.drawLine(x, kOscScreen.top(), x, kOscScreen.bottom());
+    p.drawLine(x, kOscScreen.top(), x, kOscScreen.bottom() + 1);
   }
   for (int j = 0; j <= 8; ++j) {
     const int y = kOscScreen.top() + int(std::lround(j * kOscScreen.height() / 8.0));
-    p.drawLine(kOscScreen.left(), y, kOscScreen.right(), y);
+    p.drawLine(kOscScreen.left(), y, kOscScreen.right() + 1, y);
   }
 
   // The ground terminal.

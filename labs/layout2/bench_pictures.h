@@ -59,8 +59,10 @@ inline constexpr QPoint kObjectGround{176, 103};
 inline constexpr QPoint kVoltGround{18, 50};
 inline constexpr QPoint kVoltLead{63, 50};
 inline constexpr QRect kVoltWindow{8, 12, 64, 22};
-// Oscilloscope: the screen, the inputs Y, X and 0, the ground, and the panel's places.
-inline constexpr QRect kOscScreen{10, 16, 264, 132};
+// Oscilloscope: the screen, the inputs Y, X and 0, the ground, and the panel's places. The screen
+// is framed on its pixel column 273 and row 147 (as the stand draws its frame on them), in a bezel
+// 3 pixels wide all round.
+inline constexpr QRect kOscScreen{10, 16, 263, 131};
 inline constexpr QPoint kOscInputY{13, 177};
 inline constexpr QPoint kOscInputX{26, 177};
 inline constexpr QPoint kOscInputZero{41, 177};
@@ -105,7 +107,9 @@ QImage zadustr(const QString& quantity = QStringLiteral("x ="), bool signSwitch 
 QImage volt();
 QImage us();  // inputs: the setting (+) at kUsInputSetting, the feedback (−) at kUsInputFeedback
 QImage us(std::initializer_list<AmplifierInput> inputs);
-QImage ne();
+// The element names its characteristic beside the window of its type: F(u) on the bench, or
+// the formula picture a program gives (a resource path).
+QImage ne(const char* characteristic = kNeFu);
 QImage object();
 QImage osc();
 

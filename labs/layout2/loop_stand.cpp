@@ -360,11 +360,19 @@ void LoopStand::Oscil() {
   VK_Raz->setPicture(KN_mi->picture());
 }
 
+namespace {
+
+void frameBox(forms::Canvas& stand, float X0, float Y0, const ScreenLook& look) {
+  stand.box(X0, Y0, X0 + 2085.0, Y0 + 1450.0, look.grid);
+}
+
+}  // namespace
+
 void drawScreenFrame(forms::Canvas& stand, const forms::Control& osc, float& X0, float& Y0, const ScreenLook& look) {
   stand.DrawWidth = 1;
   X0 = single(leftOf(osc) + 80);
   Y0 = single(topOf(osc) + 180);
-  stand.box(X0, Y0, X0 + 2085.0, Y0 + 1450.0, look.grid);
+  frameBox(stand, X0, Y0, look);
 }
 
 void drawScreenGrid(forms::Canvas& stand, float X0, float Y0, float& ShX, float& ShY, const ScreenLook& look) {
@@ -380,7 +388,12 @@ void drawScreenGrid(forms::Canvas& stand, float X0, float Y0, float& ShX, float&
 void clearScreenWithGrid(forms::Canvas& stand, float X0, float Y0, float& ShX, float& ShY, const ScreenLook& look) {
   stand.DrawWidth = 1;
   stand.fillBox(X0 + 1.0, Y0 + 1.0, X0 + 2083.0, Y0 + 1449.0, look.screen);
+  frameBox(stand, X0, Y0, look);
   drawScreenGrid(stand, X0, Y0, ShX, ShY, look);
+}
+
+shell::ScreenInside screenInside(const forms::Canvas& stand, float X0, float Y0) {
+  return shell::ScreenInside(stand, X0, Y0, X0 + 2085.0, Y0 + 1450.0);
 }
 
 void LoopStand::Oshist() {
@@ -397,29 +410,24 @@ void LoopStand::Oshist() {
   }
 }
 
-int LoopStand::screenPen(double x1, double y1, double x2, double y2) const {
-  // A stroke 2 pixels wide covers the pixels whose centres lie within a pixel of its line; the
-  // frame's own pixels are the last it may reach.
-  const double left = std::floor(toPixelX(X0)) + 0.5, right = std::floor(toPixelX(X0 + 2085.0)) + 0.5;
-  const double top = std::floor(toPixelY(Y0)) + 0.5, bottom = std::floor(toPixelY(Y0 + 1450.0)) + 0.5;
-  const auto inside = [&](double x, double y) {
-    return toPixelX(x) > left && toPixelX(x) < right && toPixelY(y) > top && toPixelY(y) < bottom;
-  };
-  return inside(x1, y1) && inside(x2, y2) ? 2 : 1;
+void LoopStand::screenStroke(double x1, double y1, double x2, double y2, const QColor& colour) {
+  const shell::ScreenInside inside = screenInside(*this, X0, Y0);
+  DrawWidth = 2;
+  line(inside.x(x1), inside.y(y1), inside.x(x2), inside.y(y2), colour);
 }
 
 void LoopStand::Vivod() {
   if (Razv) {
     DrawWidth = 1;
-    pset(XLuch, YNul, kScaleBar);  // the zero line, one point a tick
+    pset(screenInside(*this, X0, Y0).x(XLuch), YNul, kScaleBar);  // the zero line, one point a tick
     DrawWidth = 2;
     NTakt = toInt16(NTakt + 1.0);
     if (NTakt == 15) {
       const double bottom = YNul + 3.0 * ShY;
-      line(XLuch, bottom, XLuch, bottom - 20, kTimeMark);
+      screenStroke(XLuch, bottom, XLuch, bottom - 20, kTimeMark);
       NTakt = 0;
     }
-    // The trace stays within 900 units above and 540 below the zero line.
+    // The trace stays within 900 units above and 540 below the zero line, and on the screen.
     const std::int16_t scale = timeScale();
     float a = loop.Vyh;
     if (single(double(scale) * a) > 900) a = single(forms::roundHalfEven(900.0 / scale));
@@ -427,10 +435,7 @@ void LoopStand::Vivod() {
     if (single(double(scale) * a) < -540) a = single(forms::roundHalfEven(-540.0 / scale));
     if (single(double(scale) * PredVyh) < -540) PredVyh = single(forms::roundHalfEven(-540.0 / scale));
     if (std::isfinite(a) && std::isfinite(PredVyh)) {
-      const double from = YNul - double(scale) * PredVyh, to = YNul - double(scale) * a;
-      DrawWidth = screenPen(XLuch, from, XLuch, to);
-      line(XLuch, from, XLuch, to, kTrace);
-      DrawWidth = 2;
+      screenStroke(XLuch, YNul - double(scale) * PredVyh, XLuch, YNul - double(scale) * a, kTrace);
     }
     PredVyh = a;
   } else {
@@ -442,11 +447,8 @@ void LoopStand::Vivod() {
     if (TochX > XKon) TochX = XKon;
     if (single(double(Y0) + 1) > TochY) TochY = toInt16(double(Y0) + 1);
     if (single(double(Y0) + 1448) < TochY) TochY = toInt16(double(Y0) + 1448);
-    DrawWidth = screenPen(PredX, PredY, TochX, TochY);
-    line(PredX, PredY, TochX, TochY, kTrajectory);
-    DrawWidth = screenPen(TochX, TochY, TochX, TochY);
-    line(TochX, TochY, TochX, TochY, kTrace);  // the white head, covered by the next segment
-    DrawWidth = 2;
+    screenStroke(PredX, PredY, TochX, TochY, kTrajectory);
+    screenStroke(TochX, TochY, TochX, TochY, kTrace);  // the white head, covered by the next segment
     PredX = TochX;
     PredY = TochY;
   }

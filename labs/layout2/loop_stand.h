@@ -25,6 +25,7 @@
 #include "labs/layout2/mode_switch.h"
 #include "labs/layout2/setpoint_slider.h"
 #include "labs/layout2/sweep_controls.h"
+#include "shell/screen_inside.h"
 #include "shell/screens.h"
 
 namespace layout2 {
@@ -64,9 +65,14 @@ void drawScreenFrame(forms::Canvas& stand, const forms::Control& osc, float& X0,
 // The grid on the screen, at line width 1: 16 columns and 8 rows, whose steps go into ShX and ShY.
 void drawScreenGrid(forms::Canvas& stand, float X0, float Y0, float& ShX, float& ShY, const ScreenLook& look = {});
 
-// The screen cleared, at line width 1: its colour from (X0 + 1, Y0 + 1) to (X0 + 2083, Y0 + 1449)
-// under the grid.
+// The screen cleared, at line width 1: its colour from (X0 + 1, Y0 + 1) to (X0 + 2083, Y0 + 1449),
+// then its frame and the grid. The fill reaches the pixels of the frame (two units are a quarter
+// of a pixel), so the frame is drawn again over it.
 void clearScreenWithGrid(forms::Canvas& stand, float X0, float Y0, float& ShX, float& ShY, const ScreenLook& look = {});
+
+// Where the oscilloscope may draw on the screen whose frame drawScreenFrame drew at (X0, Y0):
+// inside that frame (shell/screen_inside.h).
+shell::ScreenInside screenInside(const forms::Canvas& stand, float X0, float Y0);
 
 // The pictures of the bench, each at its designed size in pixels (twips / 15).
 struct StandPictures {
@@ -208,10 +214,9 @@ class LoopStand : public shell::VirtStend, public SetpointSlider, public SweepCo
   // type printed on it. Returns the type.
   std::int16_t takeElementChoice();
 
-  // The pen for a stroke of the oscilloscope from (x1, y1) to (x2, y2): 2 pixels wide, or 1 where
-  // an end lies on the screen's edge and 2 pixels would also paint the bezel round the screen,
-  // which no clearing of the screen wipes.
-  int screenPen(double x1, double y1, double x2, double y2) const;
+  // A stroke of the oscilloscope from (x1, y1) to (x2, y2), 2 pixels wide, its ends held inside the
+  // screen's frame.
+  void screenStroke(double x1, double y1, double x2, double y2, const QColor& colour);
 
   // The terminals of the oscilloscope's inputs Y and X and the wires' turning row.
   std::int16_t inputY() const;

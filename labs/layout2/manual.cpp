@@ -4,6 +4,11 @@
 
 namespace layout2 {
 
+void Manual::Stranl(shell::Page page) {
+  printPageFrame(page);
+  printPage(page);
+}
+
 void Manual::printPageFrame(shell::Page page) { shell::printPageNumber(*this, page < 10 ? 180 : 177, page, true); }
 
 void Manual::printTitlePage(Lines topic, Lines goal, Lines subjects) {
@@ -41,7 +46,15 @@ void Manual::printPreparationHeading() {
 }
 
 void Manual::printProcedureHeading() {
+  printProcedureTitle();
+  printFirstItemTitle();
+}
+
+void Manual::printProcedureTitle() {
   heading(QColor(200, 0, 200), 18, 2, 7, "4.  Порядок  выполнения  лабораторной  работы.");
+}
+
+void Manual::printFirstItemTitle() {
   regular(QColor(128, 0, 128), 14);
   CurrentX = 2;
   print(" Выполнение  первого  пункта  задания.");

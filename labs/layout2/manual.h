@@ -1,8 +1,8 @@
-// The laboratory manual of the second layout: the passages that the layout's manuals print
-// alike about the bench they share and the chapters every one of them has. A program's manual
-// derives from it and prints its own pages (Stranl) with these passages where its text is the
-// layout's; the bench's keys in the running text are the program's own pictures (see
-// labs/layout2/manual_keys.h), handed to the passages that place them.
+// The laboratory manual of the second layout: the page frame of every page, and the passages that
+// the layout's manuals print alike about the bench they share and the chapters every one of them
+// has. A program's manual derives from it and prints its own pages (printPage) with these passages
+// where its text is the layout's; the bench's keys in the running text are the program's own
+// pictures (see labs/layout2/manual_keys.h), handed to the passages that place them.
 #pragma once
 
 #include <QString>
@@ -17,10 +17,13 @@ class Manual : public shell::LabStran {
  public:
   using shell::LabStran::LabStran;
 
+  // The page frame, then the program's page N (printPage).
+  void Stranl(shell::Page page) final;
+
  protected:
-  // The page frame of the layout's manuals: "стр." and the number in bold, two-digit numbers
-  // starting 3 units further left. Italic and underline are left as the last page left them.
-  void printPageFrame(shell::Page page);
+  // Where a program's manual differs: its page N, printed after the frame. A page of another
+  // screen (the contents, the stand, the keypad, the quiz) gets the frame alone.
+  virtual void printPage(shell::Page page) = 0;
 
   // Lines each at its own x.
   using Lines = std::initializer_list<std::pair<double, QString>>;
@@ -31,10 +34,13 @@ class Manual : public shell::LabStran {
 
   // The chapters' headings: the stand's description, the preparation, the procedure with the
   // first item of the task, and the report with its first line (the type left regular, black,
-  // 14-point after the last two).
+  // 14-point after the last two). The procedure's heading is also printed alone, and the first
+  // item's title in purple, for a manual that puts more between them.
   void printDescriptionHeading();
   void printPreparationHeading();
   void printProcedureHeading();
+  void printProcedureTitle();
+  void printFirstItemTitle();
   void printReportHeading();
 
   // The note in green italics at the foot of the description that the next page shows the stand
@@ -66,6 +72,11 @@ class Manual : public shell::LabStran {
   void printTwoModes();
   void printSetupModeHeading();
   void printWorkModeHeading();
+
+ private:
+  // "стр." and the number in bold, two-digit numbers starting 3 units further left. Italic and
+  // underline are left as the last page left them.
+  void printPageFrame(shell::Page page);
 };
 
 }  // namespace layout2

@@ -32,7 +32,12 @@ constexpr double kAnswerEm = 13;
 constexpr double kExplanationEm = 14;
 
 using shell::drawing::arrowHead;
-using shell::drawing::label;
+
+// A typeset label of the pictures, `em` pixels to the em, its box with margins at `anchor`.
+void label(QPainter& p, const char* resource, QPointF anchor, Qt::Alignment align, double em,
+           const QColor& ink = Qt::black) {
+  shell::plane::label([&] { shell::drawing::label(p, QString::fromLatin1(resource), anchor, align, em, ink); });
+}
 
 // A pair of axes crossing at `origin`: the time axis from `left` to its arrow at `right`, the
 // value axis up to its arrow at `top`. Lines fall on whole pixels.
@@ -156,11 +161,21 @@ void grid(QPainter& p, QPoint origin, QSize size, int step, const QPen& pen) {
   for (int y = origin.y() % step; y < size.height(); y += step) p.drawLine(0, y, size.width() - 1, y);
 }
 
-// "t" under the end of the time axis at `right` (in `tInk`) and "0" under the origin, both
-// `below` pixels under the axis, in the explanations' type.
-void timeAxisMarks(QPainter& p, QPointF origin, double right, double below, const QColor& tInk = Qt::black) {
-  label(p, ql::kT, {right, origin.y() + below}, Qt::AlignRight | Qt::AlignTop, kExplanationEm, tInk);
-  label(p, ql::kZero, {origin.x() - 3, origin.y() + below}, Qt::AlignRight | Qt::AlignTop, kExplanationEm);
+// The name of an axis drawn by `axes` from `origin`: the time axis's ending at `right`, the
+// value axis's at `top`.
+void axisName(QPainter& p, const char* name, QPoint origin, double right, double top, shell::plane::NameSide side,
+              double em, const QColor& ink) {
+  using shell::plane::NameSide;
+  const bool across = side == NameSide::Below || side == NameSide::Above;
+  const QPointF tip = across ? QPointF(right, origin.y() + 0.5) : QPointF(origin.x() + 0.5, top);
+  shell::plane::axisName(p, name, em, {tip, across, 2.5}, side, ink);
+}
+
+// "t" under the end of the time axis at `right` (in `tInk`) and "0" under the origin, in the
+// explanations' type.
+void timeAxisMarks(QPainter& p, QPoint origin, double right, const QColor& tInk = Qt::black) {
+  axisName(p, ql::kT, origin, right, 0, shell::plane::NameSide::Below, kExplanationEm, tInk);
+  label(p, ql::kZero, QPointF(origin) + QPointF(-3, 3), Qt::AlignRight | Qt::AlignTop, kExplanationEm);
 }
 
 // The unit step and a step response with overshoot and damped oscillation.
@@ -177,7 +192,7 @@ QImage stepResponseOnGrid() {
   const double em = kExplanationEm;
   label(p, ql::kStep, {240, of.y() - step + 3}, Qt::AlignRight | Qt::AlignTop, em, kInput);
   label(p, ql::kH, {240, of.y() - level - 6}, Qt::AlignRight | Qt::AlignBottom, em, kResponse);
-  timeAxisMarks(p, of, 246, 2);
+  timeAxisMarks(p, o, 246);
   return image;
 }
 
@@ -201,7 +216,7 @@ QImage impulseResponseOnGrid() {
   const double em = kExplanationEm;
   label(p, ql::kDelta, {x0 + 6, 6}, Qt::AlignLeft | Qt::AlignTop, em, kInput);
   label(p, ql::kW, {x0 + 22, of.y() - 72}, Qt::AlignLeft | Qt::AlignBottom, em, kResponse);
-  timeAxisMarks(p, of, 232, 2);
+  timeAxisMarks(p, o, 232);
   return image;
 }
 
@@ -224,8 +239,8 @@ QImage aperiodicResponse() {
   const double em = kExplanationEm;
   label(p, ql::kK, {20, of.y() - k / 2}, Qt::AlignRight | Qt::AlignVCenter, em);
   label(p, ql::kTimeConstant, {of.x() + T, of.y() + 3}, Qt::AlignHCenter | Qt::AlignTop, em, kConstruction);
-  label(p, ql::kH, {of.x() + 6, 3}, Qt::AlignLeft | Qt::AlignTop, em, kExplanationAxes);
-  timeAxisMarks(p, of, 240, 3, kExplanationAxes);
+  axisName(p, ql::kH, o, 240, 6, shell::plane::NameSide::Right, em, kExplanationAxes);
+  timeAxisMarks(p, o, 240, kExplanationAxes);
   const formulas::FormulaPicture& f = formulas::kQuizAperiodic;
   forms::paintFormula(p, f.resource, QRectF((245 - f.width) / 2.0, 200 - f.height - 3, f.width, f.height));
   return image;
@@ -257,8 +272,8 @@ QImage conservativeResponse() {
   doubleArrow(p, 24, of.y() - k, of.y(), Qt::black);
   const double em = kExplanationEm;
   label(p, ql::kK, {20, of.y() - k / 2}, Qt::AlignRight | Qt::AlignVCenter, em);
-  label(p, ql::kH, {of.x() + 6, 3}, Qt::AlignLeft | Qt::AlignTop, em, kExplanationAxes);
-  label(p, ql::kT, {240, of.y() - 3}, Qt::AlignRight | Qt::AlignBottom, em, kExplanationAxes);
+  axisName(p, ql::kH, o, 240, 6, shell::plane::NameSide::Right, em, kExplanationAxes);
+  axisName(p, ql::kT, o, 240, 6, shell::plane::NameSide::Above, em, kExplanationAxes);
   label(p, ql::kZero, {of.x() - 3, of.y() + 3}, Qt::AlignRight | Qt::AlignTop, em);
   const formulas::FormulaPicture& f = formulas::kQuizConservative;
   forms::paintFormula(p, f.resource, QRectF((245 - f.width) / 2.0, 270 - f.height - 6, f.width, f.height));
@@ -282,9 +297,9 @@ QImage answerPicture(int i) {
   const QPoint o = answerOrigin(i);
   axes(p, o, o.x(), 194, 3, Qt::black);
   curve(p, answerCurve(i), kResponse);
-  label(p, look.axis, {o.x() - 3.0, 1}, Qt::AlignRight | Qt::AlignTop, kAnswerEm);
+  axisName(p, look.axis, o, 194, 3, shell::plane::NameSide::Left, kAnswerEm, Qt::black);
   label(p, ql::kZero, {o.x() - 3.0, o.y() + 1.0}, Qt::AlignRight | Qt::AlignTop, kAnswerEm);
-  label(p, ql::kT, {189, o.y() + 3.0}, Qt::AlignRight | Qt::AlignTop, kAnswerEm);
+  axisName(p, ql::kT, o, 194, 3, shell::plane::NameSide::Below, kAnswerEm, Qt::black);
   return image;
 }
 

@@ -327,16 +327,25 @@ void Stnd::Rabota() {
 
 void Stnd::Zveno() { link.Zveno(program_.mod().parameters()); }
 
-void Stnd::timeMark() {
-  const pictures::TimeMarkEnds mark = pictures::timeMarkEnds(YNul, ShY);
-  line(XLuch, mark.bottom, XLuch, mark.top, design::kTimeMark);
+shell::ScreenInside Stnd::screenInside() const {
+  return shell::ScreenInside(*this, X0, Y0, double(X0) + kScreenWidth, double(Y0) + kScreenHeight);
 }
 
-// One beam's stroke at the beam position, from the previous value to the new one. The screen's
-// lines end flat, so a stroke shorter than a pixel can light no pixel at all and a slowly
-// changing trace would fall apart into dots; such a stroke also lights its end point, the way
-// the strokes of successive steps join into one continuous trace.
-void Stnd::beamStroke(float from, float to, const QColor& colour) { line(XLuch, from, XLuch, to, colour); }
+void Stnd::timeMark() {
+  const pictures::TimeMarkEnds mark = pictures::timeMarkEnds(YNul, ShY);
+  const double x = screenInside().x(XLuch);
+  line(x, mark.bottom, x, mark.top, design::kTimeMark);
+}
+
+// One beam's stroke at the beam position, from the previous value to the new one, held inside the
+// screen's frame (the sweep's last steps reach it; an input seen on a scale it was not set for
+// lies beyond it). The screen's lines end flat, so a stroke shorter than a pixel can light no
+// pixel at all and a slowly changing trace would fall apart into dots; such a stroke also lights
+// its end point, the way the strokes of successive steps join into one continuous trace.
+void Stnd::beamStroke(float from, float to, const QColor& colour) {
+  const shell::ScreenInside inside = screenInside();
+  line(inside.x(XLuch), inside.y(from), inside.x(XLuch), inside.y(to), colour);
+}
 
 void Stnd::Vivod() {
   const bool markFell = link.Takt();  // counts the step; a mark also ends the impulse
@@ -344,7 +353,7 @@ void Stnd::Vivod() {
   VyhodTek = link.Vyhod;
 
   DrawWidth = 1;
-  pset(XLuch, YNul, design::kZeroLine);
+  pset(screenInside().x(XLuch), YNul, design::kZeroLine);
   DrawWidth = 2;
   if (markFell) timeMark();
 
@@ -354,8 +363,7 @@ void Stnd::Vivod() {
   auto traceY = [this](float value) { return single(YNul - double(Masht) * value); };
   // The input is not clipped as a value, only its stroke to the screen: an input seen on a
   // scale it was not set for (an impulse on the step scale) runs along the screen's edge.
-  auto onScreen = [this](float y) { return std::clamp(y, single(Y0 + 1.0), single(Y0 + 1978.0)); };
-  beamStroke(onScreen(traceY(VhodPr)), onScreen(traceY(VhodTek)), design::kInputBeam);
+  beamStroke(traceY(VhodPr), traceY(VhodTek), design::kInputBeam);
   beamStroke(traceY(VyhodPr), traceY(VyhodTek), design::kOutputBeam);
 
   VhodPr = VhodTek;

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "labs/links/model.h"
+#include "shell/screen_inside.h"
 #include "shell/screens.h"
 
 namespace quorrel {
@@ -83,6 +84,8 @@ class Stnd : public shell::VirtStend {
 
  private:
   void showLink(int type);
+  // Where the oscilloscope may draw: inside the screen's frame.
+  shell::ScreenInside screenInside() const;
   void timeMark();
   void beamStroke(float from, float to, const QColor& colour);
   void indicator(const QString& text);

@@ -63,15 +63,22 @@ const formulas::FormulaPicture& markPicture(const QString& name) {
 
 void mark(QPainter& p, const QString& name, QPointF anchor, Qt::Alignment align, const QColor& ink = kInk) {
   const formulas::FormulaPicture& m = markPicture(name);
-  forms::paintFormula(p, m.resource, shell::drawing::aligned(anchor, QSizeF(m.width, m.height), align), Qt::AlignCenter,
-                      ink);
+  const QRectF box = shell::drawing::aligned(anchor, QSizeF(m.width, m.height), align);
+  shell::plane::label([&] { forms::paintFormula(p, m.resource, box, Qt::AlignCenter, ink); });
+}
+
+// The name of an axis whose arrowhead ends at `end`, on `side` of it.
+void axisName(QPainter& p, const QString& name, const shell::plane::AxisEnd& end, shell::plane::NameSide side) {
+  const formulas::FormulaPicture& m = markPicture(name);
+  const QRectF box = shell::plane::axisNameBox(QSizeF(m.width, m.height), end, side);
+  mark(p, name, box.topLeft(), Qt::AlignLeft | Qt::AlignTop, kAxisColor);
 }
 
 // A formula of the tables centred across `width` with its top at `top`; returns its bottom.
 double centredFormula(QPainter& p, const formulas::FormulaPicture& f, double width, double top,
                       const QColor& ink = kInk) {
   const QRectF box = boxAt(f, QPointF((width - f.width) / 2.0, top));
-  forms::paintFormula(p, f.resource, box, Qt::AlignCenter, ink);
+  shell::plane::label([&] { forms::paintFormula(p, f.resource, box, Qt::AlignCenter, ink); });
   return box.bottom();
 }
 
@@ -95,8 +102,8 @@ void axes(QPainter& p, const Plot& g, const QString& function) {
   const QPointF right(g.box.right() + 8, origin.y()), top(origin.x(), g.box.top() - 6);
   shell::plane::axes(p, origin, {g.box.left() - 2, right.x(), g.box.bottom() + 2, top.y()}, kAxisColor, 1.5,
                      kHeadHalfWidth);
-  mark(p, "t", right + QPointF(-3, 3), Qt::AlignRight | Qt::AlignTop, kAxisColor);
-  mark(p, function, top + QPointF(5, -2), Qt::AlignLeft | Qt::AlignTop, kAxisColor);
+  axisName(p, "t", {right, true, kHeadHalfWidth}, shell::plane::NameSide::Below);
+  axisName(p, function, {top, false, kHeadHalfWidth}, shell::plane::NameSide::Right);
 }
 
 // The curve y(t) for t from `from` to the right end of the plot.
@@ -131,11 +138,16 @@ void timeMark(QPainter& p, const Plot& g, double t, const QString& name) {
   mark(p, name, at + QPointF(0, 4), Qt::AlignHCenter | Qt::AlignTop);
 }
 
-void valueMark(QPainter& p, const Plot& g, double v, const QString& name, const QColor& ink = kInk) {
+// `above` puts the mark over its tick, clear of a line that comes up to the tick from the left.
+void valueMark(QPainter& p, const Plot& g, double v, const QString& name, const QColor& ink = kInk,
+               bool above = false) {
   const QPointF at = g.at(0, v);
   p.setPen(pen(kAxisColor, 1.5));
   p.drawLine(at + QPointF(-3, 0), at + QPointF(3, 0));
-  mark(p, name, at + QPointF(-5, 0), Qt::AlignRight | Qt::AlignVCenter, ink);
+  if (above)
+    mark(p, name, at + QPointF(-5, -3), Qt::AlignRight | Qt::AlignBottom, ink);
+  else
+    mark(p, name, at + QPointF(-5, 0), Qt::AlignRight | Qt::AlignVCenter, ink);
 }
 
 // The plot area of a graph cell below its formula (and above its relations, if any).
@@ -257,7 +269,7 @@ void hCell(QPainter& p, int row, QSize cell) {
       curve(p, g, h);
       const double yk = g.y(k) - 8;
       dimension(p, QPointF(g.x(b), yk), QPointF(g.x(b + a), yk), kLevel);
-      mark(p, "a", QPointF((g.x(b) + g.x(b + a)) / 2, yk - 1), Qt::AlignHCenter | Qt::AlignBottom);
+      mark(p, "a", QPointF((g.x(b) + g.x(b + a)) / 2, yk - 4), Qt::AlignHCenter | Qt::AlignBottom);
       timeMark(p, g, b, "b");
       // c is too short for arrowheads inside it: they point in from outside, drafting-style,
       // with a thin extension down from the tangent's foot.
@@ -268,7 +280,7 @@ void hCell(QPainter& p, int row, QSize cell) {
       p.drawLine(QPointF(x0 - kOutsideHead, yc), QPointF(xf + kOutsideHead, yc));
       shell::drawing::arrowHead(p, QPointF(x0, yc), QPointF(1, 0), kLevel, 5, 2.2);
       shell::drawing::arrowHead(p, QPointF(xf, yc), QPointF(-1, 0), kLevel, 5, 2.2);
-      mark(p, "c", QPointF((x0 + xf) / 2, yc + 1), Qt::AlignHCenter | Qt::AlignTop);
+      mark(p, "c", QPointF((x0 + xf) / 2, yc + 4), Qt::AlignHCenter | Qt::AlignTop);
       valueMark(p, g, k, "k");
       break;
     }
@@ -286,12 +298,12 @@ void hCell(QPainter& p, int row, QSize cell) {
       segment(p, g, 2 * half, h(2 * half), 2 * half, 0, kConstruction, Qt::DashLine);
       curve(p, g, h);
       dimension(p, g.at(half, k), g.at(half, h(half)), kConstruction);
-      mark(p, "a1", g.at(half, h(half)) + QPointF(5, -1), Qt::AlignLeft | Qt::AlignBottom);
+      mark(p, "a1", g.at(half, h(half)) + QPointF(6, -4), Qt::AlignLeft | Qt::AlignBottom);
       dimension(p, g.at(2 * half, h(2 * half)), g.at(2 * half, k), kConstruction);
-      mark(p, "a2", g.at(2 * half, h(2 * half)) + QPointF(4, 2), Qt::AlignLeft | Qt::AlignTop);
+      mark(p, "a2", g.at(2 * half, h(2 * half)) + QPointF(6, 4), Qt::AlignLeft | Qt::AlignTop);
       const double yd = g.y(0.22);
       dimension(p, QPointF(g.x(half), yd), QPointF(g.x(2 * half), yd), kConstruction);
-      mark(p, "pil", QPointF((g.x(half) + g.x(2 * half)) / 2, yd - 1), Qt::AlignHCenter | Qt::AlignBottom);
+      mark(p, "pil", QPointF((g.x(half) + g.x(2 * half)) / 2, yd - 4), Qt::AlignHCenter | Qt::AlignBottom);
       valueMark(p, g, k, "k");
       break;
     }
@@ -335,7 +347,7 @@ void hCell(QPainter& p, int row, QSize cell) {
       segment(p, g, T, 0, g.t1, k * (g.t1 - T), kLevel, Qt::DashLine, 1.2);
       curve(p, g, [&](double t) { return k * (t - T * (1 - std::exp(-t / T))); });
       timeMark(p, g, T, "tc");
-      mark(p, "kts", g.at(g.t1, k * (g.t1 - T)) + QPointF(-18, 2), Qt::AlignRight | Qt::AlignTop, kLevel);
+      mark(p, "kts", g.at(g.t1, k * (g.t1 - T)) + QPointF(-22, 0), Qt::AlignRight | Qt::AlignTop, kLevel);
       break;
     }
     case 9: {
@@ -349,8 +361,9 @@ void hCell(QPainter& p, int row, QSize cell) {
       curve(p, g, [&](double t) { return k * t + k1; });
       const double yd = g.y(0) + 9;
       dimension(p, QPointF(g.x(-k1 / k), yd), QPointF(g.x(0), yd), kConstruction);
-      mark(p, "tc", QPointF((g.x(-k1 / k) + g.x(0)) / 2, yd + 2), Qt::AlignHCenter | Qt::AlignTop);
-      valueMark(p, g, k1, "k1");
+      // Under its dimension, left of the value axis that runs on below the time axis.
+      mark(p, "tc", QPointF((g.x(-k1 / k) + g.x(0)) / 2 - 3, yd + 4), Qt::AlignHCenter | Qt::AlignTop);
+      valueMark(p, g, k1, "k1", kInk, true);
       break;
     }
     case 10:
@@ -399,7 +412,7 @@ void wCell(QPainter& p, int row, QSize cell) {
       // Between these zeros the curve lies below the axis: the half period is marked above it.
       const double yd = g.y(0) - 8;
       dimension(p, QPointF(g.x(half), yd), QPointF(g.x(2 * half), yd), kConstruction);
-      mark(p, "pil", QPointF((g.x(half) + g.x(2 * half)) / 2, yd - 1), Qt::AlignHCenter | Qt::AlignBottom);
+      mark(p, "pil", QPointF((g.x(half) + g.x(2 * half)) / 2, yd - 4), Qt::AlignHCenter | Qt::AlignBottom);
       break;
     }
     case 5: {
@@ -410,7 +423,7 @@ void wCell(QPainter& p, int row, QSize cell) {
       curve(p, g, [&](double t) { return k * q * std::sin(q * t); });
       const double yd = g.y(0) - 9;
       dimension(p, QPointF(g.x(kPi / q), yd), QPointF(g.x(2 * kPi / q), yd), kConstruction);
-      mark(p, "piq", QPointF((g.x(kPi / q) + g.x(2 * kPi / q)) / 2, yd - 1), Qt::AlignHCenter | Qt::AlignBottom);
+      mark(p, "piq", QPointF((g.x(kPi / q) + g.x(2 * kPi / q)) / 2, yd - 4), Qt::AlignHCenter | Qt::AlignBottom);
       valueMark(p, g, k * q, "kq");
       break;
     }
@@ -446,7 +459,8 @@ void wCell(QPainter& p, int row, QSize cell) {
       axes(p, g, "w");
       delta(p, g, 0, 1, -4);
       delta(p, g, 0, -1, 4);
-      mark(p, "kddelta", g.at(0, 0.75) + QPointF(10, 0), Qt::AlignLeft | Qt::AlignVCenter);
+      // Beside the arrow down, clear of the name w(t) over the arrow up.
+      mark(p, "kddelta", g.at(0, -0.7) + QPointF(12, 0), Qt::AlignLeft | Qt::AlignVCenter);
       break;
     }
     case 11: {
@@ -462,7 +476,7 @@ void wCell(QPainter& p, int row, QSize cell) {
       const QPointF atT = g.at(T, 0);
       p.setPen(pen(kAxisColor, 1.5));
       p.drawLine(atT + QPointF(0, -3), atT + QPointF(0, 3));
-      mark(p, "tc", atT + QPointF(0, -4), Qt::AlignHCenter | Qt::AlignBottom);
+      mark(p, "tc", atT + QPointF(0, -6), Qt::AlignHCenter | Qt::AlignBottom);
       break;
     }
     default:

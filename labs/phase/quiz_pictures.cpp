@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QRegion>
 #include <cmath>
 #include <numbers>
 
@@ -65,7 +66,6 @@ std::vector<Trajectory> trajectoriesFrom(const std::vector<QPointF>& starts, dou
 
 using shell::drawing::arrowHead;
 using shell::drawing::blank;
-using shell::drawing::label;
 
 // How one picture draws its portrait: line width, arrow size, type size of the axis names.
 struct Look {
@@ -81,28 +81,31 @@ struct Look {
 // Where "0" goes beside the origin: where the portrait's trajectories leave room near it (the
 // nodes' trajectories all touch their slow line there; on the saddle, below the incoming
 // separatrix and above the nearest hyperbola).
-void markOrigin(QPainter& p, Portrait which, QPointF o, const Look& look) {
-  QPointF at(o.x() - 1.5, o.y() + 1.5);
+QRectF markOrigin(QPainter& p, Portrait which, QPointF o, const Look& look) {
+  QPointF at(o.x() - 3.5, o.y() + 3.5);
   Qt::Alignment align = Qt::AlignRight | Qt::AlignTop;
   if (which == Portrait::UnstableNode) {
-    at = QPointF(o.x() + 1.5, o.y() + 1.5);
+    at = QPointF(o.x() + 2.5, o.y() + 2.5);
     align = Qt::AlignLeft | Qt::AlignTop;
   } else if (which == Portrait::Saddle) {
-    at = QPointF(o.x() + 1.5, o.y() + 6);
+    at = QPointF(o.x() + 2.5, o.y() + 7);
     align = Qt::AlignLeft | Qt::AlignTop;
   }
-  label(p, kQuizZero, at, align, look.em * 0.85, look.axes);
+  return shell::plane::mark(p, kQuizZero, look.em * 0.85, at, align, look.axes);
 }
 
 // The axes through the origin across the layout's axes box, with arrow heads, named x and y.
 void axes(QPainter& p, const PortraitLayout& l, const Look& look) {
+  using shell::plane::NameSide;
   const int ox = int(std::floor(l.origin.x())), oy = int(std::floor(l.origin.y()));
   const QRectF r = l.axes;
-  const double head = look.arrowLength + 1;
-  shell::plane::pixelAxes(p, QPoint(ox, oy), {r.left(), r.right(), r.bottom(), r.top()}, look.axes, head,
-                          look.arrowHalfWidth + 0.5, head - 1);
-  label(p, kQuizX, QPointF(r.right() - 1, oy + 2), Qt::AlignRight | Qt::AlignTop, look.em, look.axes);
-  label(p, kQuizY, QPointF(ox + 3, r.top() - 1), Qt::AlignLeft | Qt::AlignTop, look.em, look.axes);
+  const double head = look.arrowLength + 1, halfWidth = look.arrowHalfWidth + 0.5;
+  shell::plane::pixelAxes(p, QPoint(ox, oy), {r.left(), r.right(), r.bottom(), r.top()}, look.axes, head, halfWidth,
+                          head - 1);
+  shell::plane::axisName(p, kQuizX, look.em, {QPointF(r.right(), oy + 0.5), true, halfWidth}, NameSide::Below,
+                         look.axes);
+  shell::plane::axisName(p, kQuizY, look.em, {QPointF(ox + 0.5, r.top()), false, halfWidth}, NameSide::Right,
+                         look.axes);
 }
 
 // The trajectory sampled finely enough for a smooth curve, in pixels.
@@ -133,13 +136,16 @@ double length(const QPolygonF& run) {
   return total;
 }
 
+// The trajectory inside the plot, stopping short of `keepClear` (the origin's 0, where it has one).
 void drawTrajectory(QPainter& p, const LinearSystem& s, const Trajectory& t, const PortraitLayout& l,
-                    const Look& look) {
+                    const Look& look, const QRectF& keepClear = {}) {
   const QColor colour = look.recolour.isValid() ? look.recolour : t.colour;
   const std::vector<QPolygonF> runs = visibleRuns(sampled(s, t, l), l.plot);
   p.save();
   p.setRenderHint(QPainter::Antialiasing, true);
-  p.setClipRect(l.plot);
+  const double clear = shell::plane::kNameClearance + 1;
+  p.setClipRegion(QRegion(l.plot.toAlignedRect()) -
+                  QRegion(keepClear.adjusted(-clear, -clear, clear, clear).toAlignedRect()));
   QPen pen(colour, look.width);
   pen.setCapStyle(Qt::FlatCap);
   pen.setJoinStyle(Qt::RoundJoin);
@@ -149,7 +155,6 @@ void drawTrajectory(QPainter& p, const LinearSystem& s, const Trajectory& t, con
     p.drawPolyline(run);
     total += length(run);
   }
-  p.restore();
   // Arrow heads at fractions of the visible length, their tips just ahead along the motion.
   for (double fraction : t.arrows) {
     double left = fraction * total;
@@ -178,22 +183,25 @@ void drawTrajectory(QPainter& p, const LinearSystem& s, const Trajectory& t, con
       break;
     }
   }
+  p.restore();
 }
 
 void drawPortrait(QPainter& p, Portrait which, const PortraitLayout& l, const Look& look) {
   axes(p, l, look);
-  if (look.markOrigin) markOrigin(p, which, l.origin, look);
+  const QRectF zero = look.markOrigin ? markOrigin(p, which, l.origin, look) : QRectF();
   const LinearSystem s = portraitSystem(which);
-  for (const Trajectory& t : portraitTrajectories(which)) drawTrajectory(p, s, t, l, look);
+  for (const Trajectory& t : portraitTrajectories(which)) drawTrajectory(p, s, t, l, look, zero);
 }
 
 // A caption line of an explanation picture, centred at the bottom.
 void caption(QPainter& p, QSize size, const QString& text, const QColor& colour) {
   const QFont font = forms::font(forms::kSansSerif, 8.25, true);
-  p.setFont(font);
-  p.setPen(colour);
   const QFontMetricsF m(font);
-  p.drawText(QRectF(0, size.height() - m.height() - 1, size.width(), m.height()), Qt::AlignCenter, text);
+  shell::plane::label([&] {
+    p.setFont(font);
+    p.setPen(colour);
+    p.drawText(QRectF(0, size.height() - m.height() - 1, size.width(), m.height()), Qt::AlignCenter, text);
+  });
 }
 
 // The axes across the picture (less the caption's strip), the origin in the middle, and the
@@ -230,8 +238,9 @@ QImage phasePlane() {
   const int ox = 58, oy = 84;
   shell::plane::pixelAxes(p, QPoint(ox, oy), {l.axes.left(), l.axes.right(), l.axes.bottom(), l.axes.top()}, axes, 7,
                           2.5, 6);
-  label(p, kQuizX, QPointF(l.axes.right() - 1, oy + 2), Qt::AlignRight | Qt::AlignTop, 14, axes);
-  label(p, kQuizYDxDt, QPointF(ox - 3, l.axes.top() - 2), Qt::AlignRight | Qt::AlignTop, 12, axes);
+  using shell::plane::NameSide;
+  shell::plane::axisName(p, kQuizX, 14, {QPointF(l.axes.right(), oy + 0.5), true, 2.5}, NameSide::Below, axes);
+  shell::plane::axisName(p, kQuizYDxDt, 12, {QPointF(ox + 0.5, l.axes.top()), false, 2.5}, NameSide::Left, axes);
 
   // A damped motion from the vertical axis: a trajectory of a stable focus.
   const LinearSystem s = phaseVariables(0.5, 1);
@@ -243,35 +252,42 @@ QImage phasePlane() {
   drawTrajectory(p, s, t, l, look);
 
   // The representing point at t0 and its projections onto the axes.
-  const QPointF m = l.toPixel(flow(s, t.start, 0.55));
+  const QPointF m = l.toPixel(flow(s, t.start, 0.8));
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setPen(QPen(kProjection, 1, Qt::DashLine));
   p.drawLine(QPointF(m.x(), m.y()), QPointF(m.x(), oy));
   p.drawLine(QPointF(m.x(), m.y()), QPointF(ox, m.y()));
-  label(p, kQuizXT0, QPointF(m.x(), oy + 2), Qt::AlignHCenter | Qt::AlignTop, 12, kProjection);
-  label(p, kQuizYT0, QPointF(ox - 1, m.y()), Qt::AlignRight | Qt::AlignVCenter, 12, kProjection);
+  shell::plane::mark(p, kQuizXT0, 12, QPointF(m.x() - 3, oy + 4), Qt::AlignRight | Qt::AlignTop, kProjection);
+  shell::plane::mark(p, kQuizYT0, 12, QPointF(ox - 3, m.y()), Qt::AlignRight | Qt::AlignVCenter, kProjection);
   p.setRenderHint(QPainter::Antialiasing, true);
   p.setPen(Qt::NoPen);
   p.setBrush(kTrajectory);
   p.drawEllipse(m, 3, 3);
 
   // The heading, and the names of the point and of the trajectory with their leaders.
-  p.setFont(forms::font(forms::kSansSerif, 8.25, true));
-  p.setPen(Qt::black);
-  p.drawText(QRectF(70, 1, 142, 14), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Фазовая плоскость"));
-  p.setFont(forms::font(forms::kSansSerif, 7));
-  const QFontMetricsF small(p.font());
+  const auto text = [&p](const QFont& font, auto&&... where) {
+    shell::plane::label([&] {
+      p.setFont(font);
+      p.setPen(Qt::black);
+      p.drawText(where...);
+    });
+  };
+  text(forms::font(forms::kSansSerif, 8.25, true), QRectF(70, 1, 142, 14), Qt::AlignRight | Qt::AlignVCenter,
+       QStringLiteral("Фазовая плоскость"));
+  const QFont small = forms::font(forms::kSansSerif, 7);
+  const QFontMetricsF metrics(small);
   p.setPen(QPen(Qt::black, 1));
   const QPointF pointLabel(m.x() + 16, m.y() - 14);
-  p.drawLine(QPointF(m.x() + 3, m.y() - 3), pointLabel + QPointF(-1, 2));
-  p.drawText(QPointF(pointLabel.x(), pointLabel.y() + small.ascent() / 2 - 1), QStringLiteral("изображающая точка"));
+  p.drawLine(QPointF(m.x() + 3, m.y() - 3), pointLabel + QPointF(-3, 3));
+  text(small, QPointF(pointLabel.x(), pointLabel.y() + metrics.ascent() / 2 - 1), QStringLiteral("изображающая точка"));
   // The trajectory's name in two lines left of the vertical axis, its leader to the last arc.
   const QPointF onCurve = l.toPixel(flow(s, t.start, 3.0));
   const double nameTop = 98;
-  p.drawText(QPointF(4, nameTop + small.ascent()), QStringLiteral("фазовая"));
-  p.drawText(QPointF(4, nameTop + small.height() + small.ascent()), QStringLiteral("траектория"));
-  const double nameRight = 4 + small.horizontalAdvance(QStringLiteral("траектория"));
-  p.drawLine(QPointF(nameRight + 2, nameTop + small.height()), onCurve + QPointF(-2, 1));
+  text(small, QPointF(4, nameTop + metrics.ascent()), QStringLiteral("фазовая"));
+  text(small, QPointF(4, nameTop + metrics.height() + metrics.ascent()), QStringLiteral("траектория"));
+  const double nameRight = 4 + metrics.horizontalAdvance(QStringLiteral("траектория"));
+  p.setPen(QPen(Qt::black, 1));
+  p.drawLine(QPointF(nameRight + 4, nameTop + metrics.height()), onCurve + QPointF(-2, 1));
   return image;
 }
 
@@ -288,7 +304,7 @@ QImage explained(Portrait which, int i, double sx, double sy, const QString& tex
   look.arrowHalfWidth = 2.3;
   look.markOrigin = which == Portrait::StableNode;
   look.recolour = curves;
-  drawPortrait(p, which, layoutIn(size, 15, sx, sy, 10, 10), look);
+  drawPortrait(p, which, layoutIn(size, 15, sx, sy, 10, 13), look);
   caption(p, size, text, textColour);
   return image;
 }
@@ -367,8 +383,8 @@ std::vector<Trajectory> portraitTrajectories(Portrait portrait) {
 
 PortraitLayout portraitLayout(Portrait portrait) {
   // The saddle's asymptotes cross at a wider angle than the nodes' eigenlines would show them.
-  if (portrait == Portrait::Saddle) return layoutIn(kPortraitSize, 0, 36, 30, 7, 8);
-  return layoutIn(kPortraitSize, 0, 40, 22, 7, 8);
+  if (portrait == Portrait::Saddle) return layoutIn(kPortraitSize, 0, 36, 30, 7, 12);
+  return layoutIn(kPortraitSize, 0, 40, 22, 7, 12);
 }
 
 QImage portrait(Portrait which) {

@@ -22,10 +22,7 @@ Sunl1::Sunl1(Program& program)
   zn1 = hiddenPicture("zn1", manual_pictures::zn1());
 }
 
-void Sunl1::Stranl(shell::Page page) {
-  printPageFrame(page);
-  pages().draw(*this, page);  // a page of another screen gets the frame only
-}
+void Sunl1::printPage(shell::Page page) { pages().draw(*this, page); }
 
 void Sunl1::Skrit() {
   for (forms::Image* picture : {virag2, r_KL, r_KN, regos, r_Kraz, r_lup, r_kpu, zn1}) picture->setVisible(false);

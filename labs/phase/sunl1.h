@@ -14,7 +14,6 @@ class Program;
 class Sunl1 : public layout2::Manual {
  public:
   explicit Sunl1(Program& program);
-  void Stranl(shell::Page page) override;
   void Skrit() override;
 
   // The pages' pictures, hidden until a page places and shows them.
@@ -28,6 +27,8 @@ class Sunl1 : public layout2::Manual {
   forms::Image* zn1;
 
  private:
+  void printPage(shell::Page page) override;
+
   // ---- The pages (sunl1_pages.cpp) ----
   static const shell::PageTable<Sunl1>& pages();
   void page1();

@@ -4,11 +4,13 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QRegion>
 #include <QString>
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "forms/fonts.h"
@@ -53,10 +55,13 @@ QRectF words(QPainter& p, const QString& text, QPointF anchor, Qt::Alignment ali
   const QFont font = forms::font(face, points, false, italic);
   const QFontMetricsF m(font);
   const QRectF box = aligned(anchor, QSizeF(m.horizontalAdvance(text), m.height()), align);
-  if (ground.isValid()) p.fillRect(QRectF(box.topLeft() - QPointF(1, 0), box.size() + QSizeF(2, 0)), ground);
-  p.setFont(font);
-  p.setPen(color);
-  p.drawText(QPointF(box.left(), box.top() + m.ascent()), text);
+  shell::plane::label([&] {
+    // A ground that clears the lines under the words keeps them clear of their ink.
+    if (ground.isValid()) p.fillRect(box.adjusted(-3, -3, 3, 5).toAlignedRect(), ground);
+    p.setFont(font);
+    p.setPen(color);
+    p.drawText(QPointF(box.left(), box.top() + m.ascent()), text);
+  });
   return box;
 }
 
@@ -65,25 +70,29 @@ void figureCaption(QPainter& p, const QString& text, QPointF anchor, Qt::Alignme
   const QFont font = forms::font(forms::kTimes, 10, true, true);
   const QFontMetricsF m(font);
   const QRectF box = aligned(anchor, QSizeF(m.horizontalAdvance(text), m.height()), align);
-  p.setFont(font);
-  p.setPen(kInk);
-  p.drawText(QPointF(box.left(), box.top() + m.ascent()), text);
+  shell::plane::label([&] {
+    p.setFont(font);
+    p.setPen(kInk);
+    p.drawText(QPointF(box.left(), box.top() + m.ascent()), text);
+  });
 }
 
 // ---- Planes: graph units onto pixels ----
 
 using shell::plane::atFraction;
+using shell::plane::NameSide;
 using shell::plane::Plane;
 using shell::plane::polyline;
 
 // Axes through the origin, from `left` to `right` across and `bottom` to `top` up (pixels from
 // the origin), arrowheads at the positive ends, named by two marks.
-void axes(QPainter& p, const Plane& g, double left, double right, double bottom, double top, const char* xName,
-          const char* yName, double em = 12) {
+// Returns the box of the vertical axis's name.
+QRectF axes(QPainter& p, const Plane& g, double left, double right, double bottom, double top, const char* xName,
+            const char* yName, double em = 12, NameSide xSide = NameSide::Below, NameSide ySide = NameSide::Right) {
   const QPointF o = g.origin;
   shell::plane::axes(p, o, {o.x() - left, o.x() + right, o.y() + bottom, o.y() - top}, kAxis, 1, kHeadHalfWidth);
-  formula(p, xName, em, o + QPointF(right - 1, 3), Qt::AlignRight | Qt::AlignTop);
-  formula(p, yName, em, o + QPointF(4, -top - 1), Qt::AlignLeft | Qt::AlignTop);
+  shell::plane::axisName(p, xName, em, {o + QPointF(right, 0), true, kHeadHalfWidth}, xSide, kInk);
+  return shell::plane::axisName(p, yName, em, {o + QPointF(0, -top), false, kHeadHalfWidth}, ySide, kInk);
 }
 
 // An arrowhead of the book on a polyline at point i.
@@ -197,64 +206,65 @@ Decoration decoration(int k) {
   const double a = c.a, b = c.b, s = c.s;
   Decoration d;
   const auto levelMarks = [&] {
-    d.marks.push_back({kMarkPlusS, 0, s, kLeftOf, -3});
-    d.marks.push_back({kMarkMinusS, 0, -s, kRightOf, 3});
+    d.marks.push_back({kMarkPlusS, 0, s, kLeftOf, -5});
+    d.marks.push_back({kMarkMinusS, 0, -s, kRightOf, 5});
   };
   switch (k) {
     case 1:
-      d.marks = {{kMarkPlusA, a, 0, kBelow, 0, 2}, {kMarkMinusA, -a, 0, kAbove, 0, -2}};
+      d.marks = {{kMarkPlusA, a, 0, kBelow, 0, 4}, {kMarkMinusA, -a, 0, kAbove, 0, -4}};
       levelMarks();
       d.guides = {{{a, 0}, {a, s}}, {{0, s}, {a, s}}, {{-a, 0}, {-a, -s}}, {{0, -s}, {-a, -s}}};
       break;
     case 2:
-      d.marks = {{kMarkPlusB, b, 0, kBelow, 0, 2},
-                 {kMarkMinusB, -b, 0, kAbove, 0, -2},
-                 {kMarkPlusA, a, 0, kBelow, 0, 2},
-                 {kMarkMinusA, -a, 0, kAbove, 0, -2}};
+      d.marks = {{kMarkPlusB, b, 0, kBelow, 0, 4},
+                 {kMarkMinusB, -b, 0, kAbove, 0, -4},
+                 {kMarkPlusA, a, 0, kBelow, 0, 4},
+                 {kMarkMinusA, -a, 0, kAbove, 0, -4}};
       levelMarks();
       d.guides = {{{a, 0}, {a, s}}, {{0, s}, {a, s}}, {{-a, 0}, {-a, -s}}, {{0, -s}, {-a, -s}}};
       break;
     case 3:
-      d.marks = {{kMarkPlusB, b, 0, kBelow, 0, 2}, {kMarkMinusB, -b, 0, kAbove, 0, -2}};
+      d.marks = {{kMarkPlusB, b, 0, kBelow, 0, 4}, {kMarkMinusB, -b, 0, kAbove, 0, -4}};
       break;
     case 4:
-      d.marks = {{kMarkPlusS, 0, s, Qt::AlignRight | Qt::AlignBottom, -3, -1},
-                 {kMarkMinusS, 0, -s, Qt::AlignLeft | Qt::AlignTop, 3, 1}};
+      d.marks = {{kMarkPlusS, 0, s, Qt::AlignRight | Qt::AlignBottom, -5, -4},
+                 {kMarkMinusS, 0, -s, Qt::AlignLeft | Qt::AlignTop, 5, 4}};
       break;
     case 5:
-      d.marks = {{kMarkPlusA, a, 0, Qt::AlignLeft | Qt::AlignTop, 2, 2},
-                 {kMarkMinusA, -a, 0, Qt::AlignRight | Qt::AlignBottom, -2, -2},
-                 {kMarkPlusS, 0, s, Qt::AlignRight | Qt::AlignBottom, -2, -1},
-                 {kMarkMinusS, 0, -s, Qt::AlignLeft | Qt::AlignTop, 2, 1}};
+      d.marks = {{kMarkPlusA, a, 0, Qt::AlignLeft | Qt::AlignTop, 5, 4},
+                 {kMarkMinusA, -a, 0, Qt::AlignRight | Qt::AlignBottom, -5, -4},
+                 {kMarkPlusS, 0, s, Qt::AlignRight | Qt::AlignBottom, -5, -4},
+                 {kMarkMinusS, 0, -s, Qt::AlignLeft | Qt::AlignTop, 5, 4}};
       d.arrows = {{a, 0.45 * s, 0, 1}, {-a, -0.45 * s, 0, -1}, {1.5 * a, s, -1, 0}, {-1.5 * a, -s, 1, 0}};
       break;
     case 6:
-      d.marks = {{kMarkPlusB, b, 0, Qt::AlignRight | Qt::AlignTop, -4, 2},
-                 {kMarkPlusA, a, 0, Qt::AlignRight | Qt::AlignTop, -4, 2},
-                 {kMarkPlusS, 0, s, kLeftOf, -3},
-                 {kMarkMinusS, 0, -s, Qt::AlignLeft | Qt::AlignTop, 3, 1}};
+      // +b above the axis, clear of the arrowhead on the jump down at b.
+      d.marks = {{kMarkPlusB, b, 0, Qt::AlignRight | Qt::AlignBottom, -4, -4},
+                 {kMarkPlusA, a, 0, Qt::AlignRight | Qt::AlignTop, -5, 4},
+                 {kMarkPlusS, 0, s, kLeftOf, -5},
+                 {kMarkMinusS, 0, -s, Qt::AlignLeft | Qt::AlignTop, 5, 4}};
       d.guides = {{{0, s}, {b, s}}};
       d.arrows = {{a, 0.45 * s, 0, 1}, {b, -0.45 * s, 0, -1}, {(a + b) / 2, s, -1, 0}, {(a + b) / 2, -s, 1, 0}};
       break;
     case 7:
-      d.marks = {{kMarkPlusA, a, 0, kBelow, 0, 2}, {kMarkMinusA, -a, 0, kAbove, 0, -2}};
+      d.marks = {{kMarkPlusA, a, 0, kBelow, 0, 4}, {kMarkMinusA, -a, 0, kAbove, 0, -4}};
       levelMarks();
       d.guides = {{{0, s}, {a, s}}, {{0, -s}, {-a, -s}}};
       break;
     case 8:
-      d.marks = {{kMarkPlusB, b, 0, kBelow, 0, 2},
-                 {kMarkPlusA, a, 0, kBelow, 0, 2},
-                 {kMarkMinusB, -b, 0, kAbove, 0, -2},
-                 {kMarkMinusA, -a, 0, kAbove, 0, -2}};
+      d.marks = {{kMarkPlusB, b, 0, kBelow, 0, 4},
+                 {kMarkPlusA, a, 0, kBelow, 0, 4},
+                 {kMarkMinusB, -b, 0, kAbove, 0, -4},
+                 {kMarkMinusA, -a, 0, kAbove, 0, -4}};
       levelMarks();
       d.guides = {{{0, s}, {b, s}}, {{0, -s}, {-b, -s}}};
       d.arrows = {{a, 0.5 * s, 0, 1}, {b, 0.5 * s, 0, -1}, {-b, -0.5 * s, 0, 1}, {-a, -0.5 * s, 0, -1}};
       break;
     case 9:
-      d.marks = {{kMarkPlusA, a, 0, Qt::AlignLeft | Qt::AlignTop, 3, 2},
-                 {kMarkMinusA, -a, 0, Qt::AlignRight | Qt::AlignBottom, -3, -2},
-                 {kMarkPlusB, b, 0, kBelow, 0, 2},
-                 {kMarkMinusB, -b, 0, kAbove, 0, -2}};
+      d.marks = {{kMarkPlusA, a, 0, Qt::AlignLeft | Qt::AlignTop, 5, 4},
+                 {kMarkMinusA, -a, 0, Qt::AlignRight | Qt::AlignBottom, -5, -4},
+                 {kMarkPlusB, b, 0, kBelow, 0, 4},
+                 {kMarkMinusB, -b, 0, kAbove, 0, -4}};
       levelMarks();
       d.guides = {{{b, 0}, {b, s}}, {{-b, 0}, {-b, -s}}, {{0, s}, {b - 2 * a, s}}, {{0, -s}, {2 * a - b, -s}}};
       d.arrows = {{a + 0.55 * s / c.k, 0.55 * s, 1, c.k},
@@ -263,11 +273,11 @@ Decoration decoration(int k) {
                   {a - b, -s, 1, 0}};
       break;
     case 10:
-      d.marks = {{kMarkPlusB, b, 0, kBelow, 0, 2},
-                 {kMarkPlusA, a, 0, kBelow, 0, 2},
-                 {kMarkMinusB, -b, 0, kBelow, 0, 2},
-                 {kMarkMinusA, -a, 0, kBelow, 0, 2},
-                 {kMarkS, 0, s, Qt::AlignRight | Qt::AlignBottom, -2, -1}};
+      d.marks = {{kMarkPlusB, b, 0, kBelow, 0, 4},
+                 {kMarkPlusA, a, 0, kBelow, 0, 4},
+                 {kMarkMinusB, -b, 0, kBelow, 0, 4},
+                 {kMarkMinusA, -a, 0, kBelow, 0, 4},
+                 {kMarkS, 0, s, Qt::AlignRight | Qt::AlignBottom, -5, -4}};
       d.arrows = {{a, 0.5 * s, 0, 1}, {b, 0.5 * s, 0, -1}, {-a, 0.5 * s, 0, 1}, {-b, 0.5 * s, 0, -1}};
       break;
     default:
@@ -301,7 +311,7 @@ void characteristicGraph(QPainter& p, int k) {
     const double y = g.at(0, c.s).y() - 7;
     const QPointF from(g.at(c.b - 2 * c.a, 0).x(), y), to(g.at(c.b, 0).x(), y);
     shell::drawing::dimension(p, from, to, kGuide, 5, 2);
-    formula(p, kMark2A, 11, QPointF((from.x() + to.x()) / 2, y - 1), Qt::AlignHCenter | Qt::AlignBottom);
+    formula(p, kMark2A, 11, QPointF((from.x() + to.x()) / 2, y - 4), Qt::AlignHCenter | Qt::AlignBottom);
   }
 }
 
@@ -371,14 +381,26 @@ std::vector<QPointF> circlePoints(double r, int n = 240) {
   return points;
 }
 
-// A portrait's start: smooth drawing kept inside the picture, the axes x and y and the origin 0.
-void beginPortrait(QPainter& p, const Plane& g, QSize size, bool zero = true) {
+// A portrait's start: smooth drawing, the axes x and y and the origin 0 (below left of it, or
+// where `zero` puts its top right corner). What is drawn after it stays inside the picture and
+// out of the notch at the top that holds the arrowhead of y and its name: trajectories that leave
+// the picture there leave it short of them.
+void beginPortrait(QPainter& p, const Plane& g, QSize size, std::optional<QPointF> zero = QPointF(-4, 4)) {
   smooth(p);
-  p.setClipRect(QRect(QPoint(0, 0), size));
   const double left = g.origin.x() - 4, right = size.width() - g.origin.x() - 5;
   const double up = g.origin.y() - 4, down = size.height() - g.origin.y() - 3;
-  axes(p, g, left, right, down, up, kMarkX, kMarkY, 12);
-  if (zero) formula(p, kMark0, 11, g.origin + QPointF(-2, 2), Qt::AlignRight | Qt::AlignTop);
+  const QRectF yName = axes(p, g, left, right, down, up, kMarkX, kMarkY, 12);
+  const double clear = shell::plane::kNameClearance + 1;
+  QRegion inside = QRegion(QRect(QPoint(0, 0), size));
+  const QRectF notch(QPointF(g.origin.x() - kHeadHalfWidth - clear, 0),
+                     QPointF(yName.right() + clear, yName.bottom() + clear));
+  inside -= QRegion(notch.toAlignedRect());
+  // Trajectories that come into the origin stop short of its 0.
+  if (zero) {
+    const QRectF mark = formula(p, kMark0, 11, g.origin + *zero, Qt::AlignRight | Qt::AlignTop);
+    inside -= QRegion(mark.adjusted(-clear, -clear, clear, clear).toAlignedRect());
+  }
+  p.setClipRegion(inside);
 }
 
 }  // namespace
@@ -545,10 +567,12 @@ QImage ris12n() {
     trajectory.emplace_back(x, -height(x));
   }
 
-  axes(p, g, 52, 72, 62, 62, kMarkX, kMarkYDxDt, 11);
-  formula(p, kMark0, 10, g.origin + QPointF(-2, 2), Qt::AlignRight | Qt::AlignTop);
+  // x above its axis, clear of the arrow of the solution; y = dx/dt as high as the picture lets it
+  // stand, clear of the top of the trajectory.
+  axes(p, g, 52, 72, 62, 66, kMarkX, kMarkYDxDt, 11, NameSide::Above);
+  formula(p, kMark0, 10, g.origin + QPointF(-4, 4), Qt::AlignRight | Qt::AlignTop);
   polyline(p, g, trajectory, kCurve, 1.8);
-  arrowOn(p, g, trajectory, atFraction(g, trajectory, 0.12), kCurve);
+  arrowOn(p, g, trajectory, atFraction(g, trajectory, 0.06), kCurve);
   arrowOn(p, g, trajectory, atFraction(g, trajectory, 0.62), kCurve);
 
   // The representing point at t0 and its coordinates.
@@ -562,19 +586,20 @@ QImage ris12n() {
   p.setBrush(kTrajectories);
   p.drawEllipse(at, 3.2, 3.2);
   p.setBrush(Qt::NoBrush);
-  formula(p, kMarkXT0, 10, g.at(point.x(), 0) + QPointF(-2, -2), Qt::AlignRight | Qt::AlignBottom);
-  formula(p, kMarkYT0, 10, g.at(0, point.y()) + QPointF(-3, 0), Qt::AlignRight | Qt::AlignVCenter);
+  formula(p, kMarkXT0, 10, g.at(point.x(), 0) + QPointF(-4, -4), Qt::AlignRight | Qt::AlignBottom);
+  formula(p, kMarkYT0, 10, g.at(0, point.y()) + QPointF(-4, 3), Qt::AlignRight | Qt::AlignVCenter);
 
   // Names with their leaders.
   const QRectF pointName =
       words(p, QStringLiteral("изображающая точка"), QPointF(112, 24), Qt::AlignLeft | Qt::AlignTop, kTrajectories, 8);
+  // The leaders start clear of their names.
   p.setPen(pen(kTrajectories, 0.8));
-  p.drawLine(QPointF(pointName.left() + 2, pointName.center().y()), at + QPointF(3, -1));
+  p.drawLine(QPointF(pointName.left() - 4, pointName.center().y() + 2), at + QPointF(3, -1));
   const QRectF curveName =
       words(p, QStringLiteral("фазовая траектория"), QPointF(100, 136), Qt::AlignLeft | Qt::AlignBottom, kCurve, 8);
   const QPointF onCurve = g.at(0.9, -height(0.9));
   p.setPen(pen(kCurve, 0.8));
-  p.drawLine(QPointF(curveName.left() + 2, curveName.center().y()), onCurve + QPointF(2, 2));
+  p.drawLine(QPointF(curveName.left() + 3, curveName.top() - 1), onCurve + QPointF(2, 2));
 
   // The system, the equation of its trajectories, and the curve as its solution.
   const QRectF system = formula(p, kPhaseSystem, 12, QPointF(212, 4), Qt::AlignLeft | Qt::AlignTop);
@@ -582,9 +607,14 @@ QImage ris12n() {
       formula(p, kPhaseTrajectory, 11, QPointF(206, system.bottom() + 6), Qt::AlignLeft | Qt::AlignTop);
   const QPointF solved = g.at(1.17, -height(1.17) / 2);
   const QPointF from(equation.left() - 3, equation.center().y() + 8);
-  arrow(p, from, solved + QPointF(4, 1), kLabel, 1, kHeadHalfWidth);
-  words(p, QStringLiteral("решение"), QPointF((from.x() + solved.x()) / 2 + 8, (from.y() + solved.y()) / 2 + 3),
-        Qt::AlignHCenter | Qt::AlignTop, kLabel, 8);
+  const QPointF to = solved + QPointF(4, 1);
+  arrow(p, from, to, kLabel, 1, kHeadHalfWidth);
+  // Its name under the arrow, clear of it where the arrow runs lowest over the name.
+  const QString solution = QStringLiteral("решение");
+  const double nameWidth = QFontMetricsF(forms::font(forms::kSansSerif, 8)).horizontalAdvance(solution);
+  const double middle = (from.x() + to.x()) / 2 + 8, nameRight = middle + nameWidth / 2;
+  const double arrowThere = from.y() + (to.y() - from.y()) * (nameRight - from.x()) / (to.x() - from.x());
+  words(p, solution, QPointF(middle, arrowThere + 2), Qt::AlignHCenter | Qt::AlignTop, kLabel, 8);
   figureCaption(p, QStringLiteral("Рис. 12"), QPointF(kRis12nSize.width() - 4, kRis12nSize.height() - 1),
                 Qt::AlignRight | Qt::AlignBottom);
   return image;
@@ -678,7 +708,7 @@ QImage restSegment() {
   QPainter p(&image);
   const double F = 0.5;
   const Plane g{QPointF(108.5, 68.5), 19, 15};
-  beginPortrait(p, g, kLin0Size);
+  beginPortrait(p, g, kLin0Size, QPointF(-4, 6));  // the 0 under the rest segment
   for (double x0 : {-4.6, 4.1}) {
     std::vector<QPointF> spiral;
     double x = x0;
@@ -753,7 +783,7 @@ QImage centreAndSaddles() {
   QImage image = blank(kLinSize, kPaper);
   QPainter p(&image);
   const Plane g{QPointF(109.5, 69.5), 52, 52};
-  beginPortrait(p, g, kLinSize, false);
+  beginPortrait(p, g, kLinSize);
   const auto level = [](double energy, double x) { return 2 * energy - x * x + x * x * x * x / 2; };
   // The part of an energy level over [from, to] where it exists: the upper half left to right
   // or the lower half right to left, the way the point moves (x' = y).
@@ -778,12 +808,13 @@ QImage centreAndSaddles() {
       arrowOn(p, g, curve, atFraction(g, curve, 0.3 + 0.2 * l), kCurve);
     }
   }
-  // Outer motions: across above and below the saddles, and turning back beyond them.
-  for (double energy : {0.37, 0.5}) {
+  // Outer motions: across above and below the saddles, leaving room over them for their names,
+  // and turning back beyond them.
+  for (double energy : {0.45, 0.6}) {
     for (bool upper : {true, false}) {
       const std::vector<QPointF> pass = half(energy, -2.2, 2.2, upper);
       polyline(p, g, pass, kTrajectories, 1.1);
-      arrowOn(p, g, pass, atFraction(g, pass, energy < 0.4 ? 0.3 : 0.7), kTrajectories);
+      arrowOn(p, g, pass, atFraction(g, pass, energy < 0.5 ? 0.3 : 0.7), kTrajectories);
     }
   }
   for (double energy : {0.12, 0.2}) {
@@ -822,9 +853,9 @@ QImage centreAndSaddles() {
   for (double x : {-1.0, 1.0}) p.drawEllipse(g.at(x, 0), 2.5, 2.5);
   p.drawEllipse(g.origin, 2, 2);
   p.setBrush(Qt::NoBrush);
-  formula(p, kMarkC1, 10, g.at(-1, 0) + QPointF(0, -10), Qt::AlignHCenter | Qt::AlignBottom);
-  formula(p, kMarkC2, 10, g.at(1, 0) + QPointF(0, -10), Qt::AlignHCenter | Qt::AlignBottom);
-  formula(p, kMark0, 10, g.origin + QPointF(-2, 2), Qt::AlignRight | Qt::AlignTop);
+  // The saddles' names between their separatrices, under the outer motions.
+  formula(p, kMarkC1, 10, g.at(-1, 0) + QPointF(0, -16), Qt::AlignHCenter | Qt::AlignBottom);
+  formula(p, kMarkC2, 10, g.at(1, 0) + QPointF(0, -16), Qt::AlignHCenter | Qt::AlignBottom);
   // Two of the separatrices named, in opposite corners.
   const double xs = 1.42, ys = (xs * xs - 1) / std::sqrt(2.0);
   const QRectF upper = words(p, QStringLiteral("сепаратриса"), QPointF(2, 1), Qt::AlignLeft | Qt::AlignTop, kInk, 8,
@@ -832,11 +863,11 @@ QImage centreAndSaddles() {
   const QRectF lower = words(p, QStringLiteral("сепаратриса"), QPointF(kLinSize.width() - 2, kLinSize.height() - 1),
                              Qt::AlignRight | Qt::AlignBottom, kInk, 8, false, forms::kSansSerif, kPaper);
   // The labels' ground reaches the picture's edge, so no stub of a trajectory shows beyond them.
-  p.fillRect(QRectF(upper.left() - 1, 0, upper.width() + 2, upper.top()), kPaper);
-  p.fillRect(QRectF(lower.left() - 1, lower.bottom(), lower.width() + 2, kLinSize.height() - lower.bottom()), kPaper);
+  p.fillRect(QRectF(upper.left() - 3, 0, upper.width() + 6, upper.top()), kPaper);
+  p.fillRect(QRectF(lower.left() - 3, lower.bottom(), lower.width() + 6, kLinSize.height() - lower.bottom()), kPaper);
   p.setPen(pen(kInk, 0.8));
-  p.drawLine(QPointF(upper.left() + 30, upper.bottom()), g.at(-xs, ys));
-  p.drawLine(QPointF(lower.right() - 30, lower.top()), g.at(xs, -ys));
+  p.drawLine(QPointF(upper.left() + 30, upper.bottom() + 7), g.at(-xs, ys));
+  p.drawLine(QPointF(lower.right() - 30, lower.top() - 5), g.at(xs, -ys));
   return image;
 }
 

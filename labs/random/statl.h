@@ -1,19 +1,18 @@
-// The laboratory manual of the random-processes laboratory: lab pages 1, 3, 5 to 18 and 21. The
-// screen is here and in statl.cpp, its pages in statl_pages.cpp.
+// The laboratory manual of the random-processes laboratory: lab pages 1, 3, 5 to 18 and 21, on
+// the layout's manual (its page frame, chapter headings and passages). The screen is here and in
+// statl.cpp, its pages in statl_pages.cpp.
 #pragma once
 
+#include "labs/layout2/manual.h"
 #include "shell/page_table.h"
-#include "shell/screens.h"
 
 namespace jostrel {
 
 class Program;
 
-class Statl : public shell::LabStran {
+class Statl : public layout2::Manual {
  public:
   explicit Statl(Program& program);
-  // The page frame ("стр." and the number), then the page.
-  void Stranl(shell::Page page) override;
   // Hides CxemOb, CxemReg and r_KL.
   void Skrit() override;
 
@@ -24,6 +23,8 @@ class Statl : public shell::LabStran {
   forms::Image* r_KL;
 
  private:
+  void printPage(shell::Page page) override;
+
   // ---- The pages (statl_pages.cpp) ----
   static const shell::PageTable<Statl>& pages();
   void page1();

@@ -179,6 +179,10 @@ void Statobr::Commat_Click() {
   ShapRi->refresh();
   Rui[1]->setVisible(false);
   Rui[0]->setVisible(false);
+  showMeans();
+}
+
+void Statobr::showMeans() {
   results.computeMeans(mod_.RealU, mod_.RealI, NomR, length());
   TmatU->setText(meanText(results.MatU, "B"));
   TmatI->setText(meanText(results.MatI, "A"));
@@ -189,6 +193,7 @@ void Statobr::Comcent_Click() {
   Rui[1]->setVisible(true);
   Rui[0]->setVisible(false);
   const int n = length();
+  showMeans();
   results.computeCentred(mod_.RealU, mod_.RealI, NomR, n);
   NachU = NachI = 0;
   KonU = KonI = lastShown(0, n);
@@ -204,6 +209,7 @@ void Statobr::Comkor_Click() {
   RezhK = 1;
   Rui[0]->setVisible(true);
   Rui[1]->setVisible(false);
+  showMeans();
   results.computeCorrelation(mod_.RealU, mod_.RealI, NomR, length());
   NachU = NachI = 0;
   KonU = KonI = lastShown(0, kMaxLag);

@@ -6,7 +6,9 @@
 //
 // Every computation works on the realisation in use (the one last listed with "Просмотр"): the
 // centred functions subtract its means and the correlation functions use its centred values, each
-// computed afresh (labs/random/realisations.h).
+// computed afresh (labs/random/realisations.h). The means' boxes follow: each of the three buttons
+// shows the means of the realisation its columns come from, so that no box keeps the mean of a
+// realisation listed before or of an earlier visit.
 #pragma once
 
 #include <array>
@@ -83,6 +85,8 @@ class Statobr : public shell::ShellScreen {
  private:
   // The realisation length N of the module.
   int length() const;
+  // The means of the realisation in use, computed and shown in TmatU and TmatI.
+  void showMeans();
   // A column of rows first..last: the row number, then its value; the panel repainted first.
   void column(forms::Shape& panel, std::int16_t& x, std::int16_t first, std::int16_t last, const float* values);
   // The rows a column shows from `first`: 19, or as many as there are up to `lastRow`.

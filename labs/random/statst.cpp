@@ -108,14 +108,17 @@ Statst::Statst(Program& program)
 
   upr = add<forms::Button>("upr", forms::Twips{960, 5160, 1575, 375});
   upr->onClick = [this] { upr_Click(); };
-  Frupr = add<forms::Frame>("Frupr", forms::Twips{720, 3840, 2055, 1815}, QString());
-  ListuprK = add<forms::ListBox>("ListuprK", forms::Twips{120, 480, 735, 1230}, forms::FontSpec{}, Frupr);
-  ListuprT = add<forms::ListBox>("ListuprT", forms::Twips{120, 480, 735, 1230}, forms::FontSpec{}, Frupr);
+  // The setting's frame lies over the regulator's whole width, so that its inputs, its outputs and
+  // their label Uу are hidden whole, not cut at the frame's edges; the list and "возврат" keep
+  // their places on the stand.
+  Frupr = add<forms::Frame>("Frupr", forms::Twips{600, 3840, 2385, 1815}, QString());
+  ListuprK = add<forms::ListBox>("ListuprK", forms::Twips{240, 480, 735, 1230}, forms::FontSpec{}, Frupr);
+  ListuprT = add<forms::ListBox>("ListuprT", forms::Twips{240, 480, 735, 1230}, forms::FontSpec{}, Frupr);
   for (const char* k : {"1", "10", "20", "30", "40", "50", "75"}) ListuprK->addItem(QString::fromLatin1(k));
   for (const char* t : {"0.1c", "0.2c", "0.3c", "0.4c", "0.5c", "0.6c", "0.7c", "0.8c", "0.9c", "1c", "2c", "3c", "4c",
                         "5c", "6c", "7c", "8c", "9c", "10c"})
     ListuprT->addItem(QString::fromLatin1(t));
-  vozrupr = add<forms::Button>("vozrupr", forms::Twips{1080, 840, 855, 375}, QStringLiteral("возврат"),
+  vozrupr = add<forms::Button>("vozrupr", forms::Twips{1200, 840, 855, 375}, QStringLiteral("возврат"),
                                forms::FontSpec{}, Frupr);
   vozrupr->onClick = [this] { vozrupr_Click(); };
   for (forms::Control* c : std::initializer_list<forms::Control*>{Frupr, ListuprK, ListuprT, vozrupr})
@@ -390,6 +393,9 @@ void Statst::Oshist() {
 }
 
 void Statst::realisationNumber() {
+  // At the line width of the screen's clearing: a box drawn wider (the record button pressed after
+  // a tick) would reach the screen's frame.
+  DrawWidth = 1;
   fillBox(X0 + 10.0, Y0 + 10.0, X0 + 100.0, Y0 + 170.0, design::kRealisationBox);
   CurrentX = X0 + 10.0;
   CurrentY = Y0 + 10.0;
@@ -434,8 +440,12 @@ float Statst::cut(float value, std::int16_t scale) const {
 }
 
 void Statst::Vivod(const TickOutcome& tick) {
+  // Every stroke held inside the screen's frame (the sweep starts on it, the beams' lower cut and
+  // the time marks reach its lower edge).
+  const shell::ScreenInside inside = layout2::screenInside(*this, X0, Y0);
+  const double x = inside.x(XLuch);
   DrawWidth = 1;
-  pset(XLuch, YNul, design::kZeroLine);
+  pset(x, YNul, design::kZeroLine);
   DrawWidth = 2;
 
   // The recording step: a run stopping beyond the model's range ends the recording with the
@@ -449,14 +459,17 @@ void Statst::Vivod(const TickOutcome& tick) {
     }
   }
 
-  if (tick.timeMark) line(XLuch, YNul + double(ShY), XLuch, YNul + double(ShY) - 20, design::kTimeMark);
+  if (tick.timeMark) line(x, inside.y(YNul + double(ShY)), x, inside.y(YNul + double(ShY) - 20), design::kTimeMark);
 
   UVyv = cut(model.Un, MashtU);
   IVyv = cut(model.In, MashtI);
   UPred = cut(UPred, MashtU);
   IPred = cut(IPred, MashtI);
-  line(XLuch, YNul - double(MashtU) * UPred, XLuch, YNul - double(MashtU) * UVyv, design::kVoltageBeam);
-  line(XLuch, YNul - double(MashtI) * IPred, XLuch, YNul - double(MashtI) * IVyv, design::kCurrentBeam);
+  const auto beam = [&](float from, float to, std::int16_t scale, const QColor& colour) {
+    line(x, inside.y(YNul - double(scale) * from), x, inside.y(YNul - double(scale) * to), colour);
+  };
+  beam(UPred, UVyv, MashtU, design::kVoltageBeam);
+  beam(IPred, IVyv, MashtI, design::kCurrentBeam);
   UPred = UVyv;
   IPred = IVyv;
 }

@@ -9,16 +9,8 @@ namespace jostrel {
 
 namespace {
 
-// The book's colours, as the pages give them.
+// The colour of the book's headings.
 const QColor kHeading(0, 128, 0);
-const QColor kBlack(0, 0, 0);
-const QColor kRed(220, 0, 0);
-const QColor kBrightRed(255, 0, 0);
-const QColor kBlue(0, 0, 220);
-const QColor kBrightBlue(0, 0, 255);
-const QColor kPurple(128, 6, 128);
-const QColor kGreen(0, 180, 0);
-const QColor kLightGreen(0, 170, 0);
 
 // The number of a displayed expression: "(   1   )" .. "(   9   )", "(  10   )" .. "(  15   )".
 QString expressionNumber(int n) {
@@ -50,7 +42,7 @@ void Statt::displayFormula(int k, int number, double dx, double dy) {
   place(picture, CurrentX + dx, CurrentY + 2);
   const double top = picture->Top();
   if (number > 0) {
-    ForeColor = kBlack;
+    ForeColor = QColor(0, 0, 0);
     textAt(165, top + dy, expressionNumber(number));
   }
   CurrentX = 1;
@@ -78,29 +70,29 @@ void Statt::figure(const QString& caption, bool firstVariant) {
 void Statt::page2() {
   Pic[0]->move(Pic[0]->Left(), 4080 / 33.975);  // its designed place
   headingLine(0, 8, " Случайные функции и стохастические процессы.");
-  regular(kBlack, 14);
+  regular(QColor(0, 0, 0), 14);
   print("");
   lines({"    Функцию, значение которой при каждом значении независимого",
          " аргумента является случайной величиной, называют"});
-  run(kBrightRed, " случайной  функцией.");
-  runEnd(kBlack, "     Случайные функции, аргументом");
-  run(kBlack, " которых является время  t,  называют  ");
-  runEnd(kBrightBlue, "случайными");
-  run(kBrightBlue, " процессами  ");
-  run(kBlack, "или  ");
-  runEnd(kBrightBlue, "стохастическими  процессами.");
-  ForeColor = kBlack;
+  run(QColor(255, 0, 0), " случайной  функцией.");
+  runEnd(QColor(0, 0, 0), "     Случайные функции, аргументом");
+  run(QColor(0, 0, 0), " которых является время  t,  называют  ");
+  runEnd(QColor(0, 0, 255), "случайными");
+  run(QColor(0, 0, 255), " процессами  ");
+  run(QColor(0, 0, 0), "или  ");
+  runEnd(QColor(0, 0, 255), "стохастическими  процессами.");
+  ForeColor = QColor(0, 0, 0);
   lines({"    Конкретный вид, который случайная функция принимает"});
   printOn(" в результате опыта, называют  ");
-  typeStyle(14, false, true, false, kRed);
+  typeStyle(14, false, true, false, QColor(220, 0, 0));
   print("реализацией  случайной");
   print(" функции.");
-  regular(kBlack, 14);
+  regular(QColor(0, 0, 0), 14);
   figure(QStringLiteral("Рис. 1.  Реализация  случайной  функции."), false);
 }
 
 void Statt::page3() {
-  regular(kBlack, 14);
+  regular(QColor(0, 0, 0), 14);
   lines({"    Случайный процесс следует рассматривать как совокупность",
          " всех его возможных реализаций. Заранее нельзя сказать, какой",
          " из реализаций будет следовать процесс в данном опыте.",
@@ -120,23 +112,23 @@ void Statt::page4() {
   Comnstac->move(Comnstac->Left(), Pic[0]->Top() - 15);
   headingLine(0, 1, " Стационарные  случайные  процессы.");
   // Bold stays on for the whole page, and for the number of the page drawn next.
-  typeStyle(12, true, false, false, kBlack);
+  typeStyle(12, true, false, false, QColor(0, 0, 0));
   lines({"    В зависимости от того, изменяются ли со временем их статисти-",
          " ческие характеристики, случайные процессы"});
-  run(kBlack, " делят  на  ");
-  run(kRed, "стационарные  ");
-  run(kBlack, "и  ");
-  runEnd(kBlue, "нестационарные.");
-  ForeColor = kPurple;
+  run(QColor(0, 0, 0), " делят  на  ");
+  run(QColor(220, 0, 0), "стационарные  ");
+  run(QColor(0, 0, 0), "и  ");
+  runEnd(QColor(0, 0, 220), "нестационарные.");
+  ForeColor = QColor(128, 6, 128);
   lines({"    Стационарный случайный процесс является своего рода аналогом",
          " установившегося процесса в детерминированных системах."});
-  runEnd(kRed, "    Любой переходный процесс не является стационарным.");
-  runEnd(kBlue, "    Средняя линия стационарного случайного процесса - прямая.");
-  typeStyle(12, true, true, false, kRed);
+  runEnd(QColor(220, 0, 0), "    Любой переходный процесс не является стационарным.");
+  runEnd(QColor(0, 0, 220), "    Средняя линия стационарного случайного процесса - прямая.");
+  typeStyle(12, true, true, false, QColor(220, 0, 0));
   lines({"    Стационарные процессы, как правило, обладают важным свойством",
          " (эргодичностью): одна реализация на бесконечно большом",
          " интервале времени полностью определяет весь процесс", " со всеми его возможными реализациями."});
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
   setItalic(false);
 
   Comstac->setCaption(QStringLiteral("стационарный"));
@@ -145,7 +137,7 @@ void Statt::page4() {
   Comnstac->setVisible(true);
   figure(QStringLiteral("Рис. 2.  Реализация  случайной  функции."), true);
   setFontSize(8);
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
   textAt(Pic[0]->Left() + 55, Pic[0]->Top() - 10, QStringLiteral("Щелкая по кнопкам, посмотрите процессы."));
 }
 
@@ -153,12 +145,12 @@ void Statt::page4() {
 
 void Statt::page5() {
   headingLine(0, 1, " Математическое  ожидание.");
-  regular(kBlack, 14);
-  run(kBlue, "    Математическим   ожиданием   m   ");
-  run(kBlack, "называют  ");
-  runEnd(kRed, "среднее  значение");
-  runEnd(kRed, " случайного   процесса    x(t) .");
-  runEnd(kBlack, " Математическое  ожидание  равно");
+  regular(QColor(0, 0, 0), 14);
+  run(QColor(0, 0, 220), "    Математическим   ожиданием   m   ");
+  run(QColor(0, 0, 0), "называют  ");
+  runEnd(QColor(220, 0, 0), "среднее  значение");
+  runEnd(QColor(220, 0, 0), " случайного   процесса    x(t) .");
+  runEnd(QColor(0, 0, 0), " Математическое  ожидание  равно");
   displayFormula(0, 1);
   lines({"   Выражение для математического ожидания стационарного",
          " случайного процесса по одной реализации имеет вид:"});
@@ -167,28 +159,28 @@ void Statt::page5() {
 }
 
 void Statt::page6() {
-  regular(kBlack, 14);
+  regular(QColor(0, 0, 0), 14);
   lines({"    Реализацию обрабатывают так: весь интервал наблюдения  T",
          " делят на  N  равных частей и в точках деления снимают",
          " значения реализации  x(t);  шаг между точками равен"});
   displayFormula(2, 0);
   print(" По снятым значениям из выражения  (2)  находят величину  m.");
-  runEnd(kBlue, "    Для стационарного случайного процесса математическое");
-  run(kBlue, " ожидание   m  -  ");
-  runEnd(kRed, "величина  постоянная.");
-  ForeColor = kGreen;
+  runEnd(QColor(0, 0, 220), "    Для стационарного случайного процесса математическое");
+  run(QColor(0, 0, 220), " ожидание   m  -  ");
+  runEnd(QColor(220, 0, 0), "величина  постоянная.");
+  ForeColor = QColor(0, 180, 0);
   lines({"    Средняя линия такого процесса - прямая, параллельная", " оси времени."});
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
 }
 
 // ---- Page 7: the centred process ----
 
 void Statt::page7() {
   headingLine(0, 1, " Центрированный случайный процесс.");
-  regular(kBlue, 14);
+  regular(QColor(0, 0, 220), 14);
   print("    Центрированный  случайный  процесс  (центрированная  случай-");
-  run(kBlue, " ная  функция ) ");
-  runEnd(kBlack, "- это отклонение случайного процесса");
+  run(QColor(0, 0, 220), " ная  функция ) ");
+  runEnd(QColor(0, 0, 0), "- это отклонение случайного процесса");
   print(" от его математического ожидания:");
   displayFormula(6, 3, 70, -1);
   // The legend: X°(t) under the expression, its meaning beside it.
@@ -197,11 +189,11 @@ void Statt::page7() {
   place(symbol, 2, expression->Top() + expression->Height() + 2);
   CurrentX = symbol->Left() + symbol->Width();
   CurrentY = symbol->Top() - 1;
-  runEnd(kBlack, " - центрированный  случайный  процесс;");
+  runEnd(QColor(0, 0, 0), " - центрированный  случайный  процесс;");
   print(" X( t ) - случайный  процесс.");
-  ForeColor = kRed;
+  ForeColor = QColor(220, 0, 0);
   lines({"    Математическое ожидание центрированного случайного процесса", " равно  нулю.                m = 0."});
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
 
   Comstac->setCaption(QStringLiteral("случайный процесс"));
   Comnstac->setCaption(QStringLiteral("центр. случ. процесс"));
@@ -214,51 +206,51 @@ void Statt::page7() {
 
 void Statt::page8() {
   headingLine(0, 1, " Дисперсия случайного процесса.");
-  regular(kRed, 14);
+  regular(QColor(220, 0, 0), 14);
   lines({"    Дисперсия случайного процесса равна математическому",
          " ожиданию квадрата центрированного случайного процесса:"});
   displayFormula(8, 4);
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
   lines({"   Дисперсия стационарного случайного процесса по одной", " реализации определяется выражением:"});
   displayFormula(9, 5, 37);
-  ForeColor = kRed;
+  ForeColor = QColor(220, 0, 0);
   lines({"   Дисперсия характеризует разброс значений случайного", " процесса относительно его среднего значения."});
-  runEnd(kBlue, "    Для стационарного случайного процесса  D - величина постоянная.");
+  runEnd(QColor(0, 0, 220), "    Для стационарного случайного процесса  D - величина постоянная.");
   headingLine(" Среднее квадратическое отклонение.");
-  regular(kRed, 14);
+  regular(QColor(220, 0, 0), 14);
   lines({"    Среднее квадратическое отклонение равно арифметическому", " значению квадратного корня из дисперсии:"});
   displayFormula(10, 6, 70, 0);
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
 }
 
 // ---- Pages 9 to 11: the correlation function ----
 
 void Statt::page9() {
   headingLine(0, 1, " Корреляционная  функция.");
-  regular(kRed, 14);
+  regular(QColor(220, 0, 0), 14);
   lines({"    Корреляционной функцией стационарного случайного процесса",
          " называют математическое ожидание произведения значений"});
   printOn(" центрированной  случайной  функции  ");
   inlineFormula(7);
   print("  для  двух  моментов");
   printOn(" времени  ");
-  run(kBlack, "t  ");
-  run(kRed, "и  ");
+  run(QColor(0, 0, 0), "t  ");
+  run(QColor(220, 0, 0), "и  ");
   inlineFormula(11, 3);
-  runEnd(kRed, " .");
+  runEnd(QColor(220, 0, 0), " .");
   displayFormula(12, 7, 60);
 
-  ForeColor = kBlue;
+  ForeColor = QColor(0, 0, 220);
   lines({"   Корреляционная функция характеризует связь между значе-",
          " ниями центрированного стационарного процесса в моменты"});
-  run(kBlack, " t   ");
-  run(kBlue, " и   ");
+  run(QColor(0, 0, 0), " t   ");
+  run(QColor(0, 0, 220), " и   ");
   inlineFormula(13, 3);
-  runEnd(kBlue, " .");
+  runEnd(QColor(0, 0, 220), " .");
 
-  run(kLightGreen, " При  очень  малых  ");
+  run(QColor(0, 170, 0), " При  очень  малых  ");
   inlineFormula(16, 4);
-  runEnd(kLightGreen, "  вероятность того, что значение центрированного");
+  runEnd(QColor(0, 170, 0), "  вероятность того, что значение центрированного");
   printOn(" процесса  ");
   inlineFormula(15);
   print("  мало отличается от значе-");
@@ -266,7 +258,7 @@ void Statt::page9() {
   inlineFormula(14);
   print("   близка  к  единице,  т. е. близка  к  достоверности.");
 
-  run(kBlack, " По  мере  увеличения  ");
+  run(QColor(0, 0, 0), " По  мере  увеличения  ");
   inlineFormula(18, 4);
   printOn("   связь  между  величинами  ");
   inlineFormula(19);
@@ -280,7 +272,7 @@ void Statt::page9() {
 }
 
 void Statt::page10() {
-  regular(kBlack, 14);
+  regular(QColor(0, 0, 0), 14);
   lines({"    На практике корреляционную функцию приходится определять",
          " обработкой экспериментальных данных - записи реализации",
          " случайного процесса. Запись делят на  N  интервалов длитель-",
@@ -291,13 +283,13 @@ void Statt::page10() {
 }
 
 void Statt::page11() {
-  regular(kBlack, 14);
+  regular(QColor(0, 0, 0), 14);
   // From the third line on the text runs in short lines beside Рис. 6 on the right.
   lines({"    Типичная корреляционная функция стационарного случайного", " процесса имеет вид, показанный на рис. 6.",
          "    Начальное значение корреляционной", " функции равно дисперсии случайного"});
-  run(kBlack, " процесса.             ");
-  runEnd(kRed, "R(0) = D.");
-  ForeColor = kBlack;
+  run(QColor(0, 0, 0), " процесса.             ");
+  runEnd(QColor(220, 0, 0), "R(0) = D.");
+  ForeColor = QColor(0, 0, 0);
   lines({"    Чем слабее связь между преды-", " дущими и последующими значениями", " случайного процесса, тем быстрее",
          " убывает корреляционная функция."});
   printOn(" Время  ");
@@ -306,13 +298,13 @@ void Statt::page11() {
   printOn(" равенство  ");
   inlineFormula(24);
   printOn(" , называют ");
-  runEnd(kBlue, "временем корреляции случайного");
-  runEnd(kBlue, " процесса.");
-  ForeColor = kGreen;
+  runEnd(QColor(0, 0, 220), "временем корреляции случайного");
+  runEnd(QColor(0, 0, 220), " процесса.");
+  ForeColor = QColor(0, 180, 0);
   lines({"    Случайный процесс, у которого нет никакой связи между"});
   printOn(" предыдущими и последующими значениями, называют  ");
-  runEnd(kRed, "белым  шумом.");
-  ForeColor = kBlack;
+  runEnd(QColor(220, 0, 0), "белым  шумом.");
+  ForeColor = QColor(0, 0, 0);
   lines({"    Время корреляции белого шума равно нулю, а его корреляционная",
          " функция представляет собой дельта-функцию."});
 
@@ -328,13 +320,13 @@ void Statt::page12() {
   headingLine(0, 1, " Спектральная плотность стационарных");
   headingLine(60, CurrentY, "процессов.");
   print("");
-  regular(kRed, 14);
+  regular(QColor(220, 0, 0), 14);
   printOn("    Спектральная  плотность  ");
   inlineFormula(26);
   print("  определяется  как  преобразова-");
   print(" ние Фурье от корреляционной функции:");
   displayFormula(27, 9, 70, 0);
-  ForeColor = kBlue;
+  ForeColor = QColor(0, 0, 220);
   lines({"   По физическому смыслу спектральная плотность - величина,",
          " пропорциональная средней мощности составляющих процесса"});
   printOn(" в  интервале  частот  от  ");
@@ -342,26 +334,26 @@ void Statt::page12() {
   printOn("  до  ");
   inlineFormula(29);
   print(" .");
-  ForeColor = kGreen;
+  ForeColor = QColor(0, 180, 0);
   lines({"    Спектральная плотность и корреляционная функция случайного",
          " процесса связаны между собой парой преобразований Фурье:"});
   displayFormula(30, 10, 70, 0);
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
   lines({"   Чтобы найти спектральную плотность, корреляционную функцию,",
          " полученную из опыта, аппроксимируют аналитическим выражением."});
 }
 
 void Statt::page13() {
-  regular(kBlack, 14);
+  regular(QColor(0, 0, 0), 14);
   lines({"    Если корреляционную функцию удается аппроксимировать", " выражением"});
   displayFormula(31, 11, 70, 0);
-  ForeColor = kBlue;
+  ForeColor = QColor(0, 0, 220);
   lines({"то спектральная плотность определяется следующим", " выражением:"});
   displayFormula(32, 12, 70, 0);
-  ForeColor = kGreen;
+  ForeColor = QColor(0, 180, 0);
   lines({"   Если известен график спектральной плотности, то дисперсию", " можно найти по выражению:"});
   displayFormula(33, 13, 70, 0);
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
   lines({"   Площадь фигуры, ограниченной графиком спектральной",
          " плотности и осью частот при  ω ≥ 0,  можно найти любым", " известным способом; тогда дисперсия равна"});
   displayFormula(34, 14, 70, 0);
@@ -373,12 +365,12 @@ void Statt::page14() {
   headingLine(0, 1, " Статистические характеристики");
   headingLine(" автоматической системы.");
   print("");
-  regular(kRed, 14);
+  regular(QColor(220, 0, 0), 14);
   lines({"    Спектральная плотность выходной величины линейной системы",
          " равна спектральной плотности входного воздействия, умноженной",
          " на квадрат модуля частотной передаточной функции системы:"});
   displayFormula(35, 15, 70, 0);
-  ForeColor = kBlack;
+  ForeColor = QColor(0, 0, 0);
   lines({"   По выражениям  (15)  и  (13)  легко найти дисперсию любой координаты",
          " устойчивой линейной системы при стационарном случайном воздействии."});
 }

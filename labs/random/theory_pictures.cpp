@@ -39,25 +39,28 @@ QImage pic1() {
   const shell::plane::Plane g{kOrigin, 1, 1};
   const double right = kPic1Size.width() - 6;
 
-  shell::plane::axes(p, kOrigin, {kOrigin.x() - 4, right, kOrigin.y() + 4, 6}, kAxes, 1.4, 3);
+  const double top = 6, headHalfWidth = 3;
+  shell::plane::axes(p, kOrigin, {kOrigin.x() - 4, right, kOrigin.y() + 4, top}, kAxes, 1.4, headHalfWidth);
 
-  // The level 0,1D across to the end of the curve, and the time τк down from the curve.
+  // The level 0,1D across to the end of the curve, and the time τк down from the curve. Both end
+  // well short of the arrowhead of the τ axis, which the curve, all but on the axis by then,
+  // would otherwise run into.
   const double tenth = correlationHeight(kCorrelationTimeWidth);
   p.setPen(pen(kConstruction, 1, Qt::DashLine, {3, 3}));
-  p.drawLine(g.at(0, tenth), g.at(right - kOrigin.x() - 8, tenth));
+  p.drawLine(g.at(0, tenth), g.at(kCurveEnd, tenth));
   p.drawLine(g.at(kCorrelationTimeWidth, tenth), g.at(kCorrelationTimeWidth, 0));
 
   std::vector<QPointF> curve;
-  for (double tau = 0; tau <= right - kOrigin.x() - 8; tau += 1) curve.emplace_back(tau, correlationHeight(tau));
+  for (double tau = 0; tau <= kCurveEnd; tau += 1) curve.emplace_back(tau, correlationHeight(tau));
   shell::plane::polyline(p, g, curve, kCurve, 1.6);
 
   using shell::plane::mark;
-  mark(p, kMarkR, kMarkEm, g.at(5, kVarianceHeight + 22), Qt::AlignLeft | Qt::AlignTop);
-  mark(p, kMarkTau, kMarkEm, QPointF(right - 2, kOrigin.y() + 4), Qt::AlignRight | Qt::AlignTop);
-  mark(p, kMarkZero, kMarkEm, kOrigin + QPointF(-3, 3), Qt::AlignRight | Qt::AlignTop);
+  using shell::plane::NameSide;
+  shell::plane::axisName(p, kMarkR, kMarkEm, {QPointF(kOrigin.x(), top), false, headHalfWidth}, NameSide::Right);
+  shell::plane::axisName(p, kMarkTau, kMarkEm, {QPointF(right, kOrigin.y()), true, headHalfWidth}, NameSide::Below);
+  mark(p, kMarkZero, kMarkEm, kOrigin + QPointF(-4, 4), Qt::AlignRight | Qt::AlignTop);
   mark(p, kMarkD, kMarkEm, g.at(0, kVarianceHeight) + QPointF(-4, 0), Qt::AlignRight | Qt::AlignVCenter);
-  mark(p, kMarkTenthD, kMarkEm, g.at(right - kOrigin.x() - 8, tenth) + QPointF(0, -3),
-       Qt::AlignRight | Qt::AlignBottom);
+  mark(p, kMarkTenthD, kMarkEm, g.at(kCurveEnd, tenth) + QPointF(0, -3), Qt::AlignRight | Qt::AlignBottom);
   mark(p, kMarkTauK, kMarkEm, g.at(kCorrelationTimeWidth, 0) + QPointF(0, 4), Qt::AlignHCenter | Qt::AlignTop);
   return image;
 }

@@ -24,6 +24,7 @@ inline constexpr QPointF kOrigin{26, 110};
 inline constexpr double kVarianceHeight = 82;        // D
 inline constexpr double kCorrelationTimeWidth = 70;  // τк, where R = 0,1D
 double correlationHeight(double tau);                // R(τ) in pixels
+inline constexpr double kCurveEnd = 150;             // the last τ drawn, pixels right of the origin
 
 QImage pic1();
 

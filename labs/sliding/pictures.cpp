@@ -6,6 +6,7 @@
 
 #include "labs/layout2/bench_pictures.h"
 #include "labs/layout2/screens.h"
+#include "labs/sliding/formulas.h"
 #include "shell/drawing.h"
 #include "shell/plane.h"
 #include "shell/title_art.h"
@@ -96,6 +97,8 @@ using shell::drawing::post;
 using shell::drawing::sans;
 
 QImage us() { return bench::us({{kUsSettingRow, false}, {kUsFeedbackRow, true}, {kUsDerivativeRow, true}}); }
+
+QImage ne() { return bench::ne(theory::kMarkFE); }
 
 QImage object() {
   // The bench's plant, its lag's output v = dx/dt also led down to a terminal at the bottom edge,

@@ -1,7 +1,8 @@
 // Malvoret's own pictures, each drawn at the pixel size of its control (twips / 15): the title art
 // and the devices of its stand that differ from the second layout's bench
-// (labs/layout2/bench_pictures.h): the amplifier with three inputs, the plant with its derivative
-// tap, the local feedback's element Кс and the looks of the switch SA.
+// (labs/layout2/bench_pictures.h): the amplifier with three inputs, the relay element named as
+// the theory book names it, the plant with its derivative tap, the local feedback's element Кс and
+// the looks of the switch SA.
 //
 // The stand draws its wires itself; each picture carries its terminals where those wires end.
 // The stand's unit is 1.896 twips across and 1.359 down and a pixel is 15 twips, so d units are
@@ -40,6 +41,7 @@ inline constexpr int kSaRow = 21;
 
 QImage title();
 QImage us();
+QImage ne();  // the bench's element, its characteristic F(E): the book writes the relay U = F(E)
 QImage object();
 QImage obrsv();
 QImage saOpen();    // Sa(1): the blade lifted

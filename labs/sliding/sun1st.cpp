@@ -32,6 +32,7 @@ layout2::PanelDesign panelDesign() {
   d.elementList = {120, 360, 615, 840};
   d.pictures = layout2::pictures::stand();
   d.pictures.us = pictures::us();
+  d.pictures.ne = pictures::ne();
   d.pictures.object = pictures::object();
   return d;
 }

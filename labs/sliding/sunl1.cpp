@@ -21,10 +21,7 @@ Sunl1::Sunl1(Program& program)
   r_lup = hiddenPicture("r_lup", keys::rLup(), 8280, 6360);
 }
 
-void Sunl1::Stranl(shell::Page page) {
-  printPageFrame(page);
-  pages().draw(*this, page);  // a page of another screen gets the frame only
-}
+void Sunl1::printPage(shell::Page page) { pages().draw(*this, page); }
 
 void Sunl1::Skrit() {
   for (forms::Image* picture : {r_KL, r_KN, regos, r_Kraz, r_lup, r_kpu}) picture->setVisible(false);

@@ -13,8 +13,6 @@ class Program;
 class Sunl1 : public layout2::Manual {
  public:
   explicit Sunl1(Program& program);
-  // The page frame ("стр." and the number, bold), then the page itself.
-  void Stranl(shell::Page page) override;
   // Hides the six inline pictures.
   void Skrit() override;
 
@@ -27,6 +25,8 @@ class Sunl1 : public layout2::Manual {
   forms::Image* r_lup;
 
  private:
+  void printPage(shell::Page page) override;
+
   // ---- The pages (sunl1_pages.cpp) ----
   static const shell::PageTable<Sunl1>& pages();
   void page1();

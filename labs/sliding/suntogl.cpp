@@ -20,8 +20,9 @@ Suntogl::Suntogl(Program& program)
                                                     design::kCaptionStop),
                               chapters(), forms::Twips{960, 2280, 7695, 780},
                               layout2::pictArrows(6302, 1440, 735, 0, 735, 720, 735)) {
-  // One caption, which the label wraps into three lines.
-  Label1 = add<forms::Label>("Label1", forms::Twips{480, 120, 8535, 1335},
+  // One caption, which the label wraps into three lines. The label reaches under the page number
+  // at the top right, so it stands below that line (its designed top is 120) rather than cover it.
+  Label1 = add<forms::Label>("Label1", forms::Twips{480, 390, 8535, 1335},
                              QStringLiteral("       СКОЛЬЗЯЩИЕ    РЕЖИМЫ    РАБОТЫ                    НЕЛИНЕЙНЫХ      "
                                             "СИСТЕМ                       АВТОМАТИЧЕСКОГО  РЕГУЛИРОВАНИЯ."),
                              forms::FontSpec{forms::kSansSerif, 18, true, true});

@@ -70,7 +70,7 @@ QRectF mark(QPainter& p, const char* resource, QPointF anchor, Qt::Alignment ali
 void words(QPainter& p, const QString& text, QPointF anchor, Qt::Alignment align, const QFont& font) {
   const QFontMetricsF m(font);
   const QRectF box = aligned(anchor, QSizeF(m.horizontalAdvance(text) + 2, m.height()), align);
-  shell::drawing::text(p, box, Qt::AlignCenter, text, font, kInk);
+  shell::plane::label([&] { shell::drawing::text(p, box, Qt::AlignCenter, text, font, kInk); });
 }
 
 QFont captionFont() { return shell::drawing::serif(10, true, true); }
@@ -81,18 +81,15 @@ void arrowOn(QPainter& p, const Plane& g, const std::vector<QPointF>& points, st
 }
 
 // Axes through the plane's origin, `left`, `right`, `down` and `up` pixels long, named by two
-// marks at their arrowheads (the horizontal one's below it, or above it when `nameAbove`). A
-// name below its arrowhead keeps two pixels clear of it, which the top of an italic capital
-// leaning right would otherwise touch.
+// marks at their arrowheads (the horizontal one's below it, or above it when `nameAbove`).
 void axes(QPainter& p, const Plane& g, double left, double right, double down, double up, const char* across,
           const char* upward, double em, bool nameAbove = false) {
+  using shell::plane::NameSide;
   const QPointF o = g.origin;
   shell::plane::axes(p, o, {o.x() - left, o.x() + right, o.y() + down, o.y() - up}, kInk, 1, kHeadHalfWidth);
-  if (nameAbove)
-    mark(p, across, o + QPointF(right - 1, -3), Qt::AlignRight | Qt::AlignBottom, em);
-  else
-    mark(p, across, o + QPointF(right - 1, kHeadHalfWidth + 2), Qt::AlignRight | Qt::AlignTop, em);
-  mark(p, upward, o + QPointF(4, -up - 1), Qt::AlignLeft | Qt::AlignTop, em);
+  shell::plane::axisName(p, across, em, {o + QPointF(right, 0), true, kHeadHalfWidth},
+                         nameAbove ? NameSide::Above : NameSide::Below, kInk);
+  shell::plane::axisName(p, upward, em, {o + QPointF(0, -up), false, kHeadHalfWidth}, NameSide::Right, kInk);
 }
 
 // A dashed line between two points of the plane.
@@ -224,25 +221,28 @@ void characteristic(QPainter& p, int figure, int part) {
   // beside the jumps where a jump runs through the point.
   const Qt::Alignment below = Qt::AlignHCenter | Qt::AlignTop, above = Qt::AlignHCenter | Qt::AlignBottom;
   if (figure == 1) {
-    // Clear of the levels, which in б) run across the U axis under and over these marks.
-    mark(p, kMarkPlusS, g.at(0, s) + QPointF(-3, -3), Qt::AlignRight | Qt::AlignBottom);
-    mark(p, kMarkMinusS, g.at(0, -s) + QPointF(3, 3), Qt::AlignLeft | Qt::AlignTop);
-    mark(p, kMark0, g.origin + QPointF(-2, 2), Qt::AlignRight | Qt::AlignTop);
+    // Inside the levels, which in б) run across the U axis over +S and under -S; +S below its
+    // level, so that it stands apart from the name U at the axis's arrowhead. The marks keep two
+    // clear pixels from the red lines two pixels wide beside them.
+    mark(p, kMarkPlusS, g.at(0, s) + QPointF(-5, 4), Qt::AlignRight | Qt::AlignTop);
+    mark(p, kMarkMinusS, g.at(0, -s) + QPointF(5, 4), Qt::AlignLeft | Qt::AlignTop);
+    mark(p, kMark0, g.origin + QPointF(-5, 4), Qt::AlignRight | Qt::AlignTop);
     if (law.kind == RelayLaw::Hysteresis) {
-      mark(p, kMarkPlusA, g.at(a, 0) + QPointF(2, 2), Qt::AlignLeft | Qt::AlignTop);
-      mark(p, kMarkMinusA, g.at(-a, 0) + QPointF(-2, -2), Qt::AlignRight | Qt::AlignBottom);
+      mark(p, kMarkPlusA, g.at(a, 0) + QPointF(5, 6), Qt::AlignLeft | Qt::AlignTop);
+      mark(p, kMarkMinusA, g.at(-a, 0) + QPointF(-5, -4), Qt::AlignRight | Qt::AlignBottom);
     } else if (law.kind == RelayLaw::ShiftedHysteresis) {
-      mark(p, kMarkPlusB, g.at(b, 0) + QPointF(-2, -2), Qt::AlignRight | Qt::AlignBottom);
-      mark(p, kMarkPlusA, g.at(a, 0) + QPointF(2, 2), Qt::AlignLeft | Qt::AlignTop);
+      mark(p, kMarkPlusB, g.at(b, 0) + QPointF(-5, -4), Qt::AlignRight | Qt::AlignBottom);
+      mark(p, kMarkPlusA, g.at(a, 0) + QPointF(5, 6), Qt::AlignLeft | Qt::AlignTop);
     }
   } else {
     mark(p, kMarkPlusS, g.at(0, s) + QPointF(-3, 0), Qt::AlignRight | Qt::AlignVCenter);
     mark(p, kMarkMinusS, g.at(0, -s) + QPointF(3, 0), Qt::AlignLeft | Qt::AlignVCenter);
-    mark(p, kMarkPlusA, g.at(a, 0) + QPointF(0, 3), below);
-    mark(p, kMarkMinusA, g.at(-a, 0) + QPointF(0, -3), above);
+    // Clear of the output's zero, which runs along the axis two pixels wide.
+    mark(p, kMarkPlusA, g.at(a, 0) + QPointF(0, 4), below);
+    mark(p, kMarkMinusA, g.at(-a, 0) + QPointF(0, -4), above);
     if (law.kind == RelayLaw::DeadZoneHysteresis) {
-      mark(p, kMarkPlusB, g.at(b, 0) + QPointF(0, 3), below);
-      mark(p, kMarkMinusB, g.at(-b, 0) + QPointF(0, -3), above);
+      mark(p, kMarkPlusB, g.at(b, 0) + QPointF(0, 4), below);
+      mark(p, kMarkMinusB, g.at(-b, 0) + QPointF(0, -4), above);
     }
   }
 
@@ -374,11 +374,12 @@ QImage loopDiagram(bool derivativeFeedback) {
 
 Plane planeOf(int k) {
   switch (k) {
-    // Across, the widest swing keeps clear of the X that names the axis at its right end.
+    // Across, the widest swing keeps clear of the X that names the axis at its right end; up,
+    // of the Y at the top.
     case 4:
-      return {QPointF(107.5, 64.5), 36, 24};
+      return {QPointF(107.5, 69.5), 36, 24};
     case 5:
-      return {QPointF(107.5, 62.5), 36, 25};
+      return {QPointF(107.5, 65.5), 36, 25};
     case 6:
       return {QPointF(107.5, 62.5), 33, 24};
     default:
@@ -403,9 +404,10 @@ QImage portrait(int k) {
 
   // Switching lines first, under everything else.
   // A switching line X = x, stopping short of the mark at its end (top or bottom).
+  // Every one of them stops short of the row of marks at the top, where Y names its axis.
   const auto vertical = [&](double x, bool markOnTop) {
     p.setPen(pen(kGuide, 1, Qt::DashLine, {3, 3}));
-    const double from = markOnTop ? 15 : 0, to = markOnTop ? size.height() : size.height() - 15;
+    const double from = 17, to = markOnTop ? size.height() : size.height() - 15;
     p.drawLine(QPointF(g.at(x, 0).x(), from), QPointF(g.at(x, 0).x(), to));
   };
   if (k == 5) {
@@ -457,7 +459,7 @@ QImage portrait(int k) {
   QString caption = QStringLiteral("Рис. %1").arg(k);
   switch (k) {
     case 4:
-      mark(p, kMark0, g.origin + QPointF(-2, 2), Qt::AlignRight | Qt::AlignTop, em);
+      mark(p, kMark0, g.origin + QPointF(-4, 4), Qt::AlignRight | Qt::AlignTop, em);
       break;
     case 5:
       atBottom(kMarkMinusA, -law.a);
@@ -471,10 +473,10 @@ QImage portrait(int k) {
       break;
     default: {
       const double s = law.s, q = portrait.q;
-      mark(p, kMark0, g.origin + QPointF(-3, 3), Qt::AlignRight | Qt::AlignTop, em);
+      mark(p, kMark0, g.origin + QPointF(-4, 4), Qt::AlignRight | Qt::AlignTop, em);
       mark(p, kMarkA, g.at(-q * q * s, q * s) + QPointF(-4, 2), Qt::AlignRight | Qt::AlignTop, em, kSwitchingLine);
       mark(p, kMarkB, g.at(q * q * s, -q * s) + QPointF(4, -2), Qt::AlignLeft | Qt::AlignBottom, em, kSwitchingLine);
-      mark(p, kMarkV0, g.at(2.0, -2.0 / q) + QPointF(8, 0), Qt::AlignLeft | Qt::AlignVCenter, em, kSwitchingLine);
+      mark(p, kMarkV0, g.at(2.0, -2.0 / q) + QPointF(8, -5), Qt::AlignLeft | Qt::AlignVCenter, em, kSwitchingLine);
       break;
     }
   }

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace course_test {
@@ -76,6 +77,65 @@ inline void expectTerminalsAtWireEnds(const std::vector<WireEnd>& ends) {
     EXPECT_TRUE(terminalNear(e.device->image, at))
         << e.device->name << " " << e.what << " at " << at.x() << ", " << at.y();
   }
+}
+
+// ---- A stand's oscilloscope screen ----
+
+// The screen in pixels: the columns and rows its frame is drawn on, what lies strictly inside them,
+// and the frame with a band round it (bezel and case), where nothing of the oscilloscope's drawing
+// may land.
+struct ScreenFrame {
+  int left, top, right, bottom;
+  QRect inside() const { return QRect(QPoint(left + 1, top + 1), QPoint(right - 1, bottom - 1)); }
+  QRect around(int margin = 9) const {
+    return QRect(QPoint(left - margin, top - margin), QPoint(right + margin, bottom + margin));
+  }
+};
+
+// The oscilloscope screen of the second layout's stands at its designed place (X0 2738.23 and Y0 180
+// units, 2085 x 1450 units, at 0.1264 pixels a unit across and 0.0906 down): framed on the pixel
+// columns 346 and 609 and rows 16 and 147. The sweep's start (2740 and 2745) lies on the frame's
+// column and the lower edge (Y0 + 1450) on its row: the 2-pixel strokes there are held on the
+// first places inside, pixel column 348 and pixel row 146.
+inline const ScreenFrame kLayoutScreen{346, 16, 609, 147};
+constexpr double kFirstColumnInside = 348, kLastRowInside = 146;
+
+// The pixels within `within` (but not within `except`) in which two renders differ.
+inline std::vector<QPoint> differingPixels(const QImage& before, const QImage& after, const QRect& within,
+                                           const QRect& except = QRect()) {
+  std::vector<QPoint> found;
+  const QRect area = within.intersected(before.rect()).intersected(after.rect());
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (!except.contains(x, y) && before.pixel(x, y) != after.pixel(x, y)) found.push_back(QPoint(x, y));
+  return found;
+}
+
+// What the oscilloscope drew between two renders outside the screen's inside: on its frame, its
+// bezel or the case round it.
+inline std::vector<QPoint> drawnOutsideScreen(const QImage& before, const QImage& after, const ScreenFrame& screen) {
+  return differingPixels(before, after, screen.around(), screen.inside());
+}
+
+// The pixels of the frame that are not of its colour.
+inline std::vector<QPoint> frameGaps(const QImage& image, const ScreenFrame& screen, QColor frame) {
+  std::vector<QPoint> gaps;
+  const QRgb colour = frame.rgb();
+  for (int x = screen.left; x <= screen.right; ++x)
+    for (int y : {screen.top, screen.bottom})
+      if (image.pixel(x, y) != colour) gaps.push_back(QPoint(x, y));
+  for (int y = screen.top + 1; y < screen.bottom; ++y)
+    for (int x : {screen.left, screen.right})
+      if (image.pixel(x, y) != colour) gaps.push_back(QPoint(x, y));
+  return gaps;
+}
+
+// The first few points and how many there are, for a failure's message.
+inline std::string listedPoints(const std::vector<QPoint>& points) {
+  std::string s = std::to_string(points.size()) + " pixels:";
+  for (std::size_t i = 0; i < points.size() && i < 8; ++i)
+    s += " (" + std::to_string(points[i].x()) + ", " + std::to_string(points[i].y()) + ")";
+  return s;
 }
 
 }  // namespace course_test

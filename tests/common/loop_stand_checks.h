@@ -14,6 +14,7 @@
 #include "forms/canvas.h"
 #include "forms/numeric.h"
 #include "labs/layout2/loop_stand.h"
+#include "tests/common/ink.h"
 #include "tests/common/loop_stand_student.h"
 #include "tests/common/page_checks.h"
 #include "tests/common/student.h"
@@ -27,6 +28,23 @@ inline std::optional<forms::DrawOp> lineDrawn(const forms::Canvas& screen, doubl
     if (op.kind == forms::DrawOp::Line && op.color == color && op.x1 == x1 && op.y1 == y1 && op.x2 == x2 && op.y2 == y2)
       return op;
   return std::nullopt;
+}
+
+// A line of a bench that must be drawn: what it joins, where it runs, its colour and its width.
+struct Wire {
+  const char* what;
+  double x1, y1, x2, y2;
+  QColor color;
+  int width;
+};
+inline void expectWiresDrawn(const forms::Canvas& stand, const std::vector<Wire>& wires) {
+  for (const Wire& w : wires) {
+    const std::optional<forms::DrawOp> op = lineDrawn(stand, w.x1, w.y1, w.x2, w.y2, w.color);
+    EXPECT_TRUE(op) << w.what;
+    if (op) {
+      EXPECT_EQ(op->width, w.width) << w.what;
+    }
+  }
 }
 
 // Whether the oscilloscope's screen was cleared (filled blue).
@@ -97,48 +115,18 @@ inline void expectLoopStandOnArrival(const layout2::LoopStand& st) {
   EXPECT_EQ(st.Y0, 180);
 }
 
-// A point of the phase view: the plant's output x and its derivative, and where the stand puts
-// the point on its screen (2740..4813 across, 181..1628 down; x runs left, dx/dt down from
-// (3776, 905) at the first scale).
-struct PhasePoint {
-  float output, derivative;  // Vyh, Proizv
-  int x, y;
-};
-// The centre, the four edges, a corner far beyond them and a point inside, at the first scale.
-inline const std::vector<PhasePoint> kPhasePointsAtFirstScale{
-    {0, 0, 3776, 905},  {100, 0, 2740, 905},        {-100, 0, 4813, 905},  {0, 5, 3776, 1628},
-    {0, -5, 3776, 181}, {1e30f, -1e30f, 2740, 181}, {-1, 0.1f, 3791, 930},
-};
-inline void expectPhasePoints(layout2::LoopStand& st, const std::vector<PhasePoint>& points) {
-  for (const PhasePoint& k : points) {
-    st.loop.Vyh = k.output;
-    st.loop.Proizv = k.derivative;
-    st.Vivod();
-    EXPECT_EQ(st.TochX, k.x) << k.output << ", " << k.derivative;
-    EXPECT_EQ(st.TochY, k.y) << k.output << ", " << k.derivative;
-  }
-}
-
-// The time view set to work (VibReg) with 5 V set, the output's first tick `firstOutput`: the
-// zero line's first point at the sweep's start and the trace's first stroke at the first scale
-// (36 units a volt); after 30 ticks a time mark at every 15th, rising 20 units from the screen's
-// lower edge.
-inline void expectTimeViewStartsWithZeroLineTraceAndMarks(layout2::LoopStand& st, float firstOutput) {
-  const QColor scaleBar(255, 255, 0), trace(255, 255, 255), timeMark(220, 220, 0);
-  EXPECT_TRUE(tryClick(st, "VibReg"));
-  EXPECT_EQ(st.XLuch, 2745);
-  bool zeroPoint = false;
-  for (const forms::DrawOp& op : st.recording())
-    zeroPoint |= op.kind == forms::DrawOp::Point && op.x1 == 2745 && op.y1 == 1086 && op.color == scaleBar;
-  EXPECT_TRUE(zeroPoint);
-  EXPECT_TRUE(lineDrawn(st, 2745, 1086, 2745, 1086 - 36 * double(firstOutput), trace));
-  for (int n = 2; n <= 30; ++n) st.Timer1.fire();
-  const auto marks = linesOf(st, timeMark);
-  ASSERT_EQ(marks.size(), 2u);
-  EXPECT_EQ(marks[0].x1, 2740 + 5 * 15);
-  EXPECT_EQ(marks[1].x1, 2740 + 5 * 30);
-  EXPECT_EQ(marks[0].y1, 1086 + 3 * 181.25);
-  EXPECT_EQ(marks[0].y2, 1086 + 3 * 181.25 - 20);
+// A loop stand of the layout back in setup mode with its model reset: "Исходное положение" shown,
+// the model's timer off, the plant and the output last drawn at 0, and the oscilloscope's screen
+// cleared since the recording was last cleared.
+inline void expectSetupWithThePlantReset(const layout2::LoopStand& st) {
+  EXPECT_EQ(st.RabRezh, 0);
+  EXPECT_FALSE(st.Timer1.enabled());
+  EXPECT_TRUE(st.Info->visible());
+  EXPECT_FALSE(st.Info2->visible());
+  EXPECT_EQ(st.loop.Vyh, 0);
+  EXPECT_EQ(st.loop.Proizv, 0);
+  EXPECT_EQ(st.PredVyh, 0);
+  EXPECT_TRUE(screenCleared(st));
 }
 
 }  // namespace course_test

@@ -102,6 +102,24 @@ inline bool showsPageNumber(const forms::Canvas& canvas, int page) {
   return false;
 }
 
+// A page frame as the first two prints of a page: "стр." at (x, 1) in black, upright 14-point type,
+// bold or not, and the page's number going on right after it.
+inline void expectPageFrame(const std::vector<forms::DrawOp>& prints, const PageUnits& units, double x, int page,
+                            bool bold) {
+  ASSERT_GE(prints.size(), 2u);
+  const forms::DrawOp& label = prints[0];
+  EXPECT_EQ(label.text, "стр.");
+  EXPECT_EQ(label.x1, x);
+  EXPECT_EQ(label.y1, 1);
+  EXPECT_EQ(label.color, QColor(0, 0, 0));
+  EXPECT_EQ(label.font.points, 14);
+  EXPECT_EQ(label.font.bold, bold);
+  EXPECT_FALSE(label.font.italic || label.font.underline);
+  EXPECT_EQ(prints[1].text, forms::plainNumber(page));
+  EXPECT_NEAR(prints[1].x1, x + units.widthOf(label), 1e-9);
+  EXPECT_EQ(prints[1].y1, 1);
+}
+
 // A fixed text of a page as it must stand: colour, type and place.
 struct FixedText {
   int page;

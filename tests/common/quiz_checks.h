@@ -13,6 +13,7 @@
 #include "forms/controls.h"
 #include "forms/fonts.h"
 #include "tests/common/page_checks.h"
+#include "tests/common/student.h"
 
 namespace course_test {
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "page_layout.h"
+#include "tests/common/line_checks.h"
 #include "wendolt_fixture.h"
 
 namespace wendolt_test {
@@ -287,6 +288,37 @@ TEST_F(Manual, EveryPageFitsAboveItsArrowsClearOfItsPicture) {
   // Only the stand's note on page 3, at its place from (55, 175), runs down beside the arrows.
   EXPECT_EQ(besideArrows,
             QStringList({"На следующей станице только изображение", "виртуального лабораторного стенда."}));
+}
+
+// No line of running text leaves a word alone while its sentence goes on below.
+TEST_F(Manual, NoWordIsLeftAloneOnALine) {
+  course_test::expectNoWordLeftAlone(kManualPages, manual(), [this](int page) { openManualPage(page); });
+}
+
+// The procedure's pages as a student reads them: the page that drives the delay up to instability
+// says that the stand then stops by itself and names the mode button the next run starts with;
+// the pages that ask for critical delays say what to record when the oscillations do not grow up
+// to the largest delay the stand's list offers.
+TEST_F(Manual, InstabilityAndTheLargestDelayAreExplained) {
+  auto text = [this](int page) {
+    openManualPage(page);
+    return manual().printedTexts().join(QString()).simplified().toLower();
+  };
+  const wendolt::Sulst& stand = program.sulst();
+  const QString modeButton = QStringLiteral("< %1 >").arg(stand.VibReg->caption().toLower());
+  const QString page16 = text(16);
+  EXPECT_TRUE(page16.contains(QStringLiteral("стенд останавливается сам"))) << page16.toStdString();
+  EXPECT_TRUE(page16.contains(modeButton)) << modeButton.toStdString();
+
+  const QString largest = stand.UstTz->item(stand.UstTz->count() - 1) + QStringLiteral(" с");
+  EXPECT_TRUE(page16.contains(QStringLiteral("до наибольшего времени запаздывания ") + largest));
+  for (int page : {17, 18}) {
+    const QString procedure = text(page);
+    EXPECT_TRUE(procedure.contains(QStringLiteral("если и при наибольшем времени запаздывания ") + largest))
+        << page << " " << procedure.toStdString();
+    EXPECT_TRUE(procedure.contains(QStringLiteral("критическое время запаздывания больше ") + largest))
+        << page << " " << procedure.toStdString();
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // answer sketches and explanation plots against the curves they show.
 #include <QFontMetricsF>
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <map>
@@ -12,6 +13,7 @@
 #include "labs/delay/hodographs.h"
 #include "labs/delay/quiz_pictures.h"
 #include "page_layout.h"
+#include "tests/common/figure_labels.h"
 #include "wendolt_fixture.h"
 
 namespace wendolt_test {
@@ -53,6 +55,11 @@ const std::map<int, Explanation> kPages{
       4}},
     {26, {3, 10, 67, {{QColor(0, 0, 0), 4}, {QColor(0, 0, 220), 5}}, {}, 0}},
 };
+
+// A caption as the button shows it: the blanks that do not break a line read as blanks.
+QString shownText(const forms::Button& button) {
+  return QString(button.caption()).replace(QChar::Nbsp, QLatin1Char(' '));
+}
 
 class Quiz : public Wendolt {
  protected:
@@ -150,7 +157,7 @@ TEST_F(Quiz, EveryAnswerOfEveryPageGetsItsVerdictTheExplanationAndItsPicture) {
 // nothing; a click on a button's visible part answers.
 TEST_F(Quiz, PicturePagesShowTheirAnswersOverEmptyButtons) {
   openQuiz();
-  const std::map<int, double> textPoints{{22, 8}, {25, 6}, {26, 8}};
+  const std::map<int, double> textPoints{{22, 8}, {25, 8}, {26, 8}};
   for (int page = 22; page <= 26; ++page) {
     SCOPED_TRACE(page);
     ASSERT_EQ(mod().NStrL, page);
@@ -173,10 +180,11 @@ TEST_F(Quiz, PicturePagesShowTheirAnswersOverEmptyButtons) {
         EXPECT_FALSE(picture->visible());
         EXPECT_FALSE(button->caption().isEmpty());
         EXPECT_EQ(button->widget()->font(), forms::font(forms::FontSpec{forms::kSansSerif, textPoints.at(page)}));
-        // The whole answer shows on its button.
+        // The whole answer shows on its button, its lines between the top edge's line and the
+        // bottom edge's two.
         const QFontMetricsF metrics(button->widget()->font());
         const QStringList lines = forms::wrapText(button->caption(), metrics, button->pixelRect().width() - 8);
-        EXPECT_LE(lines.size() * metrics.height(), button->pixelRect().height() - 4) << k;
+        EXPECT_LE(lines.size() * metrics.height(), button->pixelRect().height() - 3) << k;
       }
     }
     click(quiz(), "Pict1");
@@ -201,9 +209,62 @@ TEST_F(Quiz, TheQuotedQuestionsAndAnswers) {
   EXPECT_EQ(first->font.points, 12);
   EXPECT_EQ(second->x1, 0);
   EXPECT_NEAR(second->y1, lineBelow(*first), 1e-9);
-  EXPECT_EQ(quiz().answer(3)->caption(),
+  EXPECT_EQ(shownText(*quiz().answer(3)),
             "Если разомкнутая система устойчива, то для устойчивости замкнутой системы необходимо и достаточно, "
             "чтобы точка  ( -1, j0 )  находилась вне контура амплитудно-фазовой характеристики.");
+}
+
+// The text answers as the student reads them, drawn on their buttons: every answer of pages 22,
+// 25 and 26 in the same 8-point type, each caption's ink inside its button's raised edge (a
+// caption too long for the button would be cut at the edge or written over it), and the point
+// (-1, j0) and the angles n * 90 град. that tell the answers apart never parted between lines.
+TEST_F(Quiz, TextAnswersStandWholeOnTheirButtons) {
+  openQuiz();
+  const QFont answerType = forms::font(forms::FontSpec{forms::kSansSerif, 8});
+  const QStringList signs{"( -1, j0 )", "(-1,j0)", "2 * n * 90 град.", "n * 90 град."};
+  int signsShown = 0;
+  for (int page = 22; page <= 26; ++page) {
+    ASSERT_EQ(mod().NStrL, page);
+    if (page == 23 || page == 24) {
+      click(quiz(), "Pict1");
+      continue;
+    }
+    for (int k = 1; k <= 4; ++k) {
+      SCOPED_TRACE(testing::Message() << "page " << page << ", answer " << k);
+      forms::Button& button = *quiz().answer(k);
+      EXPECT_EQ(button.widget()->font(), answerType);
+
+      // The caption's ink: what the button shows with it and not without it.
+      const QRect place(button.widget()->mapTo(&quiz(), QPoint(0, 0)), button.widget()->size());
+      const QString caption = button.caption();
+      const QImage with = quiz().render().copy(place);
+      button.setCaption(QString());
+      const QImage without = quiz().render().copy(place);
+      button.setCaption(caption);
+      QRect ink;
+      for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+          if (with.pixel(x, y) != without.pixel(x, y)) ink |= QRect(x, y, 1, 1);
+      ASSERT_FALSE(ink.isEmpty());
+      // Inside the raised edge: a light line at the top and left, a grey and a dark one at the
+      // bottom and right.
+      const QRect inside(1, 1, place.width() - 3, place.height() - 3);
+      EXPECT_TRUE(inside.contains(ink)) << "ink " << ink.top() << ".." << ink.bottom() << " of " << place.height()
+                                        << " rows, " << ink.left() << ".." << ink.right() << " of " << place.width();
+
+      // The signs the answers tell apart by stand whole on one of the lines the button draws.
+      QStringList lines = forms::wrapText(caption, QFontMetricsF(button.widget()->font()), place.width() - 8);
+      lines.replaceInStrings(QString(QChar::Nbsp), QStringLiteral(" "));
+      for (const QString& sign : signs) {
+        if (!shownText(button).contains(sign)) continue;
+        ++signsShown;
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& line) { return line.contains(sign); }))
+            << sign.toStdString() << " parted: " << lines.join(" | ").toStdString();
+      }
+    }
+    click(quiz(), "Pict1");
+  }
+  EXPECT_EQ(signsShown, 6 + 2);  // page 25: the point and the angles (the longer holds the shorter); 26: the point
 }
 
 // Whichever road leads into the quiz, its first page shows no picture of an earlier visit: home
@@ -290,6 +351,65 @@ TEST(WendoltQuizPictures, SketchesOfQuestionThreeDrawTheirCurves) {
     // The small circle's middle lies off the unit circle.
     EXPECT_EQ(onSmall > int(small.size()) / 2, r.small);
   }
+}
+
+// The sketches of question 3 and the plots of the explanations: every mark (-1, 0, 1, the axes'
+// names, ω = 0, ω = ∞) clear of the axes, their arrowheads, the curves and the other marks; in
+// the sketches the circle passes under the arrowhead of the imaginary axis, clear of it too.
+TEST(WendoltQuizPictures, MarksStandClearOfAxesAndCurves) {
+  using namespace wendolt::quiz_pictures;
+  std::vector<course_test::LabelledFigure> figures;
+  for (int k = 1; k <= 4; ++k)
+    figures.push_back({"otv3(" + std::to_string(k) + ")", [k] { return otv3(k); }, Qt::white});
+  figures.push_back({"vopr3", vopr3, QColor(255, 255, 128)});
+  figures.push_back({"vopr4", vopr4, QColor(255, 255, 128)});
+  course_test::expectLabelsClear(figures);
+
+  const QImage circle = otv3(2);
+  const shell::plane::Plane g = otv3Plane();
+  const QRect head(int(g.origin.x()) - 3, 3, 7, 7);  // the arrowhead 7 pixels long from the tip at 3
+  for (int y = head.bottom() + 1; y <= head.bottom() + 2; ++y)
+    for (int x = head.left(); x <= head.right(); ++x) {
+      if (x == int(g.origin.x())) continue;  // the axis under the head
+      EXPECT_EQ(circle.pixelColor(x, y), QColor(Qt::white)) << x << "," << y;
+    }
+}
+
+// The answers of question 2 set W(p) = over its right side, so that the exponent of e^(-τp) is
+// large and dark enough to read: its ink, right of the e in the lower line, at least 7 pixels
+// high and as dark as the rest of the type.
+TEST(WendoltQuizPictures, TheExponentOfTheDelayLinkCanBeRead) {
+  using namespace wendolt::quiz_pictures;
+  const QImage image = otv2_1(1);
+  const auto isInk = [&](int x, int y) { return qGray(image.pixel(x, y)) < 200; };
+  QRect all;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (isInk(x, y)) all |= QRect(x, y, 1, 1);
+  ASSERT_GT(all.height(), 30) << "two lines";
+  // The lower line: its leftmost glyph is the e; the exponent stands right of it, higher.
+  const int middle = all.top() + all.height() / 2;
+  QRect lower;
+  for (int y = middle; y <= all.bottom(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (isInk(x, y)) lower |= QRect(x, y, 1, 1);
+  int eRight = lower.left();
+  while (eRight < image.width()) {  // the first blank column after the e
+    bool inked = false;
+    for (int y = middle; y <= all.bottom(); ++y) inked = inked || isInk(eRight, y);
+    if (!inked) break;
+    ++eRight;
+  }
+  QRect exponent;
+  int darkest = 255;
+  for (int y = middle; y <= all.bottom(); ++y)
+    for (int x = eRight; x < image.width(); ++x)
+      if (isInk(x, y)) {
+        exponent |= QRect(x, y, 1, 1);
+        darkest = std::min(darkest, qGray(image.pixel(x, y)));
+      }
+  EXPECT_GE(exponent.height(), 7);
+  EXPECT_LT(darkest, 80);
 }
 
 // vopr3: the unit circle whole, with ω = 0 at the point 1.

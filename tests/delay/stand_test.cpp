@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "forms/numeric.h"
+#include "tests/common/ink.h"
 #include "tests/common/loop_stand_checks.h"
 #include "tests/common/page_checks.h"
 #include "wendolt_fixture.h"
@@ -41,9 +42,13 @@ std::vector<float> proportionalLoop(float K, float kob, float tob, float zad, in
 }
 
 const QColor kOutputTrace(255, 0, 0);
-const QColor kSetpointTrace(0, 0, 220);
+const QColor kSetpointTrace(0, 0, 128);
 const QColor kTimeMark(0, 0, 0);
 const QColor kScreen(0, 255, 255);
+const QColor kGrid(0, 0, 255);
+
+const course_test::ScreenFrame kScreenFrame = course_test::kLayoutScreen;
+using course_test::kFirstColumnInside;
 
 class WendoltStand : public Wendolt {
  protected:
@@ -267,7 +272,7 @@ TEST_F(WendoltStand, ParameterFramesOpenInTheInitialModeAndReadTheirLists) {
   EXPECT_EQ(st.model.T1, 5);
   EXPECT_EQ(st.model.T2, 20);
   EXPECT_TRUE(st.KU->visible());
-  // "возврат" reads all five lists and marks the sweep's start on the zero line.
+  // "возврат" reads all five lists and marks the sweep's start on the zero line (inside the frame).
   st.KU->setListIndex(12);
   st.KU2->setListIndex(9);
   st.TU2->setListIndex(19);
@@ -276,7 +281,7 @@ TEST_F(WendoltStand, ParameterFramesOpenInTheInitialModeAndReadTheirLists) {
   EXPECT_EQ(st.model.K2, 10);
   EXPECT_EQ(st.model.T, 20);
   const DrawOp mark = course_test::recorded(st, DrawOp::Point).back();
-  EXPECT_EQ(mark.x1, st.XNach);
+  EXPECT_NEAR(st.toPixelX(mark.x1), kFirstColumnInside, 1e-9);
   EXPECT_EQ(mark.y1, st.YNul);
   EXPECT_EQ(mark.color, QColor(240, 240, 240));
 
@@ -347,26 +352,127 @@ TEST_F(WendoltStand, PlotMarksEachSecondAndPinsTheOutputAtTheScreensEdges) {
   wendolt::Sulst& st = running("08", 10);  // Kob 1.5: the output heads for 6 V
   chooseGain(st, 0);
   ticks(st, 40);
-  // A time mark every 20 ticks, at the bottom edge, the counter restarting.
+  // A time mark every 20 ticks, rising from the bottom edge inside the frame (two pixel rows
+  // above it), the counter restarting.
   std::vector<DrawOp> marks;
   for (const DrawOp& op : linesOf(st, kTimeMark))
-    if (op.y1 == st.YNul + 2.0 * st.ShY) marks.push_back(op);
+    if (op.x1 == op.x2 && op.y1 > st.YNul && op.y1 < st.Y0 + 1450) marks.push_back(op);
   ASSERT_EQ(marks.size(), 2u);
   EXPECT_EQ(marks[0].x1, st.XNach + 20 * 5);
   EXPECT_EQ(marks[1].x1, st.XNach + 40 * 5);
-  EXPECT_EQ(marks[0].y2, marks[0].y1 - 20);
+  const QImage screen = st.render();
+  const int markColumn = int(std::floor(st.toPixelX(marks[0].x1)));
+  for (int row : {kScreenFrame.bottom - 2, kScreenFrame.bottom - 1})
+    EXPECT_EQ(QColor(screen.pixel(markColumn, row)), kTimeMark) << row;
+  EXPECT_EQ(QColor(screen.pixel(markColumn, kScreenFrame.bottom)), kGrid) << "the frame";
 
-  // Outputs beyond 30 and below -10 are drawn at the edges; the next stroke starts there.
+  // Outputs beyond 30 and below -10 are drawn at the edges, within two pixel rows of the frame and
+  // never on it; the next stroke starts there.
+  const int column = int(std::floor(st.toPixelX(st.XLuch)));
+  auto redIn = [&](const QImage& screen, int from, int to) {
+    bool red = false;
+    for (int row = from; row <= to; ++row) red |= QColor(screen.pixel(column, row)) == kOutputTrace;
+    return red;
+  };
   st.model.Y = 45;
   st.Vivod();
+  EXPECT_TRUE(redIn(st.render(), kScreenFrame.top + 1, kScreenFrame.top + 2));
   st.model.Y = -20;
   st.Vivod();
   const std::vector<DrawOp> output = linesOf(st, kOutputTrace);
   ASSERT_GE(output.size(), 2u);
-  EXPECT_EQ(output[output.size() - 2].y2, st.YNul - 36 * 30.0);
-  EXPECT_EQ(output.back().y1, st.YNul - 36 * 30.0);
-  EXPECT_EQ(output.back().y2, st.YNul - 36 * -10.0);
+  EXPECT_EQ(output.back().y1, output[output.size() - 2].y2);
+  const QImage pinned = st.render();
+  EXPECT_TRUE(redIn(pinned, kScreenFrame.bottom - 2, kScreenFrame.bottom - 1));
+  for (int row : {kScreenFrame.top, kScreenFrame.bottom}) EXPECT_EQ(QColor(pinned.pixel(column, row)), kGrid) << row;
   EXPECT_EQ(st.YPr, -20) << "the previous output is kept as it was";
+}
+
+// An unstable loop at the largest setpoint, through a sweep's wrap, until it stops at the bound:
+// the zero line, the time marks, the setpoint and the output pinned at the top and the bottom
+// of the screen all stay inside its frame, and a clearing leaves nothing of them.
+TEST_F(WendoltStand, PlotStaysInsideTheScreen) {
+  wendolt::Sulst& st = openStand("01");
+  chooseGain(st, 12);  // K 4
+  chooseDelay(st, 1);  // tau 0.5
+  setSetpoint(st, 10);
+  click(st, "VibReg");
+  click(st, "VibReg");  // back to the initial mode: a cleared screen
+  const QImage fresh = st.render();
+  click(st, "VibReg");
+  int delivered = 0;
+  for (; st.Timer1.enabled() && delivered < 5000; ++delivered) st.Timer1.fire();
+  ASSERT_TRUE(st.model.pastBound());
+  EXPECT_GT(delivered, 415) << "a wrap on the way";
+  const std::vector<QPoint> outside = course_test::drawnOutsideScreen(fresh, st.render(), kScreenFrame);
+  EXPECT_TRUE(outside.empty()) << course_test::listedPoints(outside);
+  click(st, "VibReg");  // work anew, from a cleared screen
+  const std::vector<QPoint> left = course_test::differingPixels(fresh, st.render(), kScreenFrame.around());
+  EXPECT_TRUE(left.empty()) << course_test::listedPoints(left);
+}
+
+// At 5 V and 10 V, the settings the manual asks for, the setpoint's trace lies on a grid line: it
+// shows in its own darker blue in every pixel column the beam has passed, over a grid whose lines
+// are one pixel wide from the first sweep on.
+TEST_F(WendoltStand, SetpointShowsOverTheGridAtFiveAndTenVolts) {
+  for (int setpoint : {5, 10}) {
+    SCOPED_TRACE(testing::Message() << setpoint << " V");
+    wendolt::Sulst& st = running("03", setpoint);
+    ticks(st, 200);
+    const QImage screen = st.render();
+    const int row = int(std::lround(st.toPixelY(st.YNul - 36.0 * setpoint)));
+    const int gridRow = int(std::floor(st.toPixelY(st.Y0 + (6 - setpoint / 5) * double(st.ShY))));
+    EXPECT_LE(std::abs(row - gridRow), 1) << "on the grid line";
+    const int first = int(std::ceil(st.toPixelX(st.XNach + 5.0))), last = int(std::floor(st.toPixelX(st.XLuch)));
+    for (int x = first + 1; x < last; ++x) {
+      int shown = 0;
+      for (int y = row - 2; y <= row + 2; ++y) shown += QColor(screen.pixel(x, y)) == kSetpointTrace;
+      EXPECT_GE(shown, 2) << "pixel column " << x;
+    }
+    // Right of the beam, where nothing is drawn yet: every grid line one pixel wide.
+    auto isGrid = [&screen](int x, int y) { return QColor(screen.pixel(x, y)) == kGrid; };
+    const QRect ahead(QPoint(last + 8, kScreenFrame.top + 1), QPoint(kScreenFrame.right - 1, kScreenFrame.bottom - 1));
+    for (int y = ahead.top(); y < ahead.bottom(); ++y)
+      EXPECT_FALSE(isGrid(ahead.right(), y) && isGrid(ahead.right(), y + 1)) << "rows " << y << ", " << y + 1;
+    for (int x = ahead.left(); x < ahead.right(); ++x)
+      EXPECT_FALSE(isGrid(x, kScreenFrame.top + 4) && isGrid(x + 1, kScreenFrame.top + 4))
+          << "columns " << x << ", " << x + 1;
+    st.Timer1.setEnabled(false);
+  }
+}
+
+// The oscilloscope's case and its ground symbol lie inside the window (5000 units across).
+TEST_F(WendoltStand, OscilloscopeLiesInsideTheWindow) {
+  wendolt::Sulst& st = openStand("03");
+  EXPECT_LE(st.Osc->Left() + st.Osc->Width(), st.scaleWidth());
+  for (const DrawOp& op : course_test::recorded(st, DrawOp::Line))
+    EXPECT_LT(st.toPixelX(std::max(op.x1, op.x2)) + op.width / 2.0, st.toPixelX(st.scaleWidth()))
+        << op.x1 << ", " << op.y1 << " to " << op.x2 << ", " << op.y2;
+}
+
+// The parameter and delay frames open below the regulator's and the object's names, which show
+// whole over them.
+TEST_F(WendoltStand, FramesLeaveTheDevicesNamesWhole) {
+  wendolt::Sulst& st = openStand("03");
+  const QColor name(0, 0, 96);
+  // The name's ink in the top 24 pixel rows of the device, above its window and formula.
+  auto namePixels = [&](const forms::Control& device) {
+    const QImage screen = st.render();
+    const QRect r =
+        QRectF(st.toPixelX(device.Left()), st.toPixelY(device.Top()), st.toPixelX(device.Width()), 24).toAlignedRect();
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) n += QColor(screen.pixel(x, y)) == name;
+    return n;
+  };
+  const int regulator = namePixels(*st.Reg), object = namePixels(*st.Object);
+  EXPECT_GT(regulator, 20);
+  EXPECT_GT(object, 40);
+  click(st, "UstPar");
+  click(st, "UstVr");
+  ASSERT_TRUE(st.VvodPar->visible() && st.Zap->visible());
+  EXPECT_EQ(namePixels(*st.Reg), regulator);
+  EXPECT_EQ(namePixels(*st.Object), object);
 }
 
 TEST_F(WendoltStand, SweepsRestartOrWaitAtTheScreensEnd) {
@@ -415,7 +521,7 @@ TEST_F(WendoltStand, StartKeyBeforeAnyModeSwitchRunsOnTheScreen) {
   st.Timer1.fire();
   EXPECT_EQ(st.XLuch, st.XNach + 5);
   const DrawOp zero = course_test::recorded(st, DrawOp::Point).back();
-  EXPECT_EQ(zero.x1, st.XNach + 5);
+  EXPECT_NEAR(st.toPixelX(zero.x1), kFirstColumnInside, 1e-9);
   EXPECT_EQ(zero.y1, st.YNul);
 }
 
@@ -434,9 +540,13 @@ TEST_F(WendoltStand, UnstableRunStopsAtTheBoundWithItsTraceAndValuesKept) {
   EXPECT_LT(delivered, 5000);
   EXPECT_TRUE(st.model.pastBound());
   for (float v : {st.model.U, st.model.Xob, st.model.Y}) EXPECT_TRUE(std::isfinite(v));
-  EXPECT_EQ(st.RabRezh, forms::True) << "the stand stays at work";
-  const DrawOp last = linesOf(st, kOutputTrace).back();
-  EXPECT_TRUE(last.y2 == st.YNul - 36 * 30.0 || last.y2 == st.YNul - 36 * -10.0);
+  // The stand says it is back in its initial mode; the trace stays pinned on the edge's row inside
+  // the frame (18 pixels down at the top, 146 at the bottom).
+  EXPECT_EQ(st.RabRezh, forms::False);
+  EXPECT_TRUE(st.Info->visible());
+  EXPECT_FALSE(st.Info2->visible());
+  const double pinned = st.toPixelY(linesOf(st, kOutputTrace).back().y2);
+  EXPECT_TRUE(std::fabs(pinned - 18) < 1e-6 || std::fabs(pinned - 146) < 1e-6) << pinned;
 
   // The start key cannot push it further: its tick stops the timer again, nothing moves.
   const float y = st.model.Y, u = st.model.U;
@@ -445,12 +555,16 @@ TEST_F(WendoltStand, UnstableRunStopsAtTheBoundWithItsTraceAndValuesKept) {
   EXPECT_FALSE(st.Timer1.enabled());
   EXPECT_EQ(st.model.Y, y);
   EXPECT_EQ(st.model.U, u);
-  // Back to the initial mode and work again: the model runs anew.
+  EXPECT_EQ(st.RabRezh, forms::False);
+  // Work again: the run starts anew from rest on a cleared screen.
   click(st, "VibReg");
-  click(st, "VibReg");
-  st.Timer1.fire();
+  EXPECT_TRUE(st.Info2->visible());
   EXPECT_FALSE(st.model.pastBound());
+  EXPECT_EQ(st.model.Y, 0);
+  EXPECT_EQ(course_test::recorded(st, DrawOp::FilledBox).back().color, kScreen);
+  st.Timer1.fire();
   EXPECT_TRUE(st.Timer1.enabled());
+  EXPECT_FALSE(st.model.pastBound());
 }
 
 TEST_F(WendoltStand, DescriptionViewLeavesTheObjectAndTheModesAlone) {

@@ -2,6 +2,7 @@
 // text around it, the page frame, that every page fits above its arrows, and the two figures
 // against the loop they are computed from (which pictures each page shows: contracts_test.cpp).
 #include <QImage>
+#include <QRegularExpression>
 #include <cmath>
 #include <complex>
 #include <numbers>
@@ -10,6 +11,7 @@
 #include "labs/delay/hodographs.h"
 #include "labs/delay/theory_pictures.h"
 #include "page_layout.h"
+#include "tests/common/figure_labels.h"
 #include "wendolt_fixture.h"
 
 namespace wendolt_test {
@@ -70,7 +72,7 @@ TEST_F(TheoryBook, SymbolsStandInTheirLines) {
       {3, "      При возрастании  ", 2, 2, 10, 2, " угол поворота  увеличивается.   Поскольку"},
       {3, " при  больших  значениях   частоты,  модуль  ", 3, 2, 20, 2, "  обычно  мал,"},
       {4, " темы  без  запаздывания   ", 3, 2, 20, 2, "  можно легко  найти  критическое  время"},
-      {4, " время  запаздывания  ", 4, 3, 13, 3, ",  то есть такое время запаздывания, при котором"},
+      {4, " время  запаздывания  ", 4, 3, 13, 3, "- такое время запаздывания, при котором"},
       {6, "      угол   ", 5, 3, 6, 2, ";"},
       {6, "      частоты  ", 6, 3, 10, 3, ",  называемой  в"},
       {6, "        вания   ", 4, 3, 10, 3, "."},
@@ -150,6 +152,42 @@ TEST_F(TheoryBook, DisplayFormulasFiguresAndTheirNumbers) {
       EXPECT_EQ(after.x1, c.textX);
       EXPECT_NEAR(after.y1, picture->Top() + c.textDown, 1e-9);
     }
+  }
+}
+
+// Formula (4) divides an angle by a frequency in 1/s, so φ goes in radians while the student
+// measures it on Рис. 2 in degrees: page 6 says so under the formula, with Рис. 2's own angle
+// turned into radians.
+TEST_F(TheoryBook, FormulaFourTakesTheAngleInRadians) {
+  open(6);
+  std::optional<DrawOp> note;
+  for (const DrawOp& op : course_test::recorded(book(), DrawOp::Print))
+    if (op.text.contains("радиан")) note = op;
+  ASSERT_TRUE(note.has_value());
+  EXPECT_EQ(note->x1, 0);
+  EXPECT_GE(note->y1, book().Imf9->Top() + book().Imf9->Height());
+  EXPECT_TRUE(note->text.contains("φ"));
+
+  const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("(\\d+)° = (\\d+),(\\d+) рад")).match(note->text);
+  ASSERT_TRUE(m.hasMatch()) << note->text.toStdString();
+  const double degrees = m.captured(1).toDouble();
+  const double radians = (m.captured(2) + "." + m.captured(3)).toDouble();
+  EXPECT_NEAR(degrees, wendolt::hodographs::kBookLoop.criticalAngle() * 180 / std::numbers::pi, 0.5);
+  EXPECT_NEAR(radians, degrees * std::numbers::pi / 180, 0.005);
+}
+
+// No line of the book runs up to the window's right edge: every text ends at least three blank
+// widths short of it.
+TEST_F(TheoryBook, LinesKeepClearOfTheRightEdge) {
+  open(1);
+  const double margin = 3 * kPageUnits.widthOf(forms::FontSpec{forms::kSansSerif, 14}, QStringLiteral(" "));
+  for (int page = 1; page <= 7; ++page) {
+    SCOPED_TRACE(page);
+    for (const DrawOp& op : course_test::recorded(book(), DrawOp::Print)) {
+      if (op.text.trimmed().isEmpty()) continue;
+      EXPECT_LE(inkOf(op).right(), 200 - margin) << op.text.toStdString();
+    }
+    click(book(), "Pict1");
   }
 }
 
@@ -294,6 +332,13 @@ std::vector<QPointF> pixels(const shell::plane::Plane& g, const std::vector<Comp
   std::vector<QPointF> at;
   for (const Complex& v : points) at.push_back(g.at(v.real(), v.imag()));
   return at;
+}
+
+// The names of the axes, the curves' names, ωτ, φ, ωкр and -1 stand clear of the axes, the
+// curves, the vectors and one another.
+TEST(WendoltFigures, MarksStandClearOfAxesAndCurves) {
+  using namespace wendolt::theory_pictures;
+  course_test::expectLabelsClear({{"Imf7", imf7, Qt::white}, {"Imf8", imf8, Qt::white}});
 }
 
 TEST(WendoltFigures, FigureOneDrawsBothCharacteristicsOfTheLoop) {

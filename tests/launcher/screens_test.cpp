@@ -6,6 +6,7 @@
 #include <QStyle>
 
 #include "launcher/pictures.h"
+#include "tests/common/figure_labels.h"
 #include "tests/common/label_checks.h"
 #include "tests/launcher/launcher.h"
 
@@ -42,6 +43,13 @@ TEST(LauncherTitle, TheCreditIsPrintedInThreeColouredLinesFromFiftyAcrossThreeDo
 
 // A row shows its whole caption, wrapped at the button's width like a label's, and every line
 // fits the button, or the student sees a clipped row.
+// The names ω and t of the step response's axes stand clear of the arrowheads, the axes and the
+// curve, on the plaque's light field.
+TEST(LauncherTitle, TheStepResponsesAxisNamesStandClear) {
+  course_test::expectLabelsClear(
+      {{"title", korvath::pictures::title, QColor(255, 255, 215), korvath::pictures::kStepResponseBox}});
+}
+
 TEST(LauncherLayout, EveryRowShowsItsWholeCaptionWithinItsOptionButton) {
   RecordingStarter recorder;
   Program program(QStringLiteral("/c"), recorder.starter());

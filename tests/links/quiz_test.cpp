@@ -20,6 +20,7 @@
 #include "labs/links/zvl1.h"
 #include "labs/links/zvstend.h"
 #include "labs/links/zvvopr.h"
+#include "tests/common/figure_labels.h"
 #include "tests/common/student.h"
 
 namespace {
@@ -579,6 +580,19 @@ TEST(QuizPictures, AnswerGraphsShowTheirResponses) {
         break;
     }
   }
+}
+
+// The answers' graphs and the explanations' plots: the axes' names, 0, the marks of the levels,
+// times and half periods stand clear of the axes, arrowheads, curves and one another.
+TEST(QuizPictures, MarksStandClearOfAxesAndCurves) {
+  using namespace quorrel::pictures;
+  const QColor grounds[] = {QColor(128, 255, 255), QColor(255, 255, 128), QColor(192, 192, 255)};
+  std::vector<course_test::LabelledFigure> figures;
+  for (int i = 0; i < kAnswerPictures; ++i)
+    figures.push_back({"Im(" + std::to_string(i) + ")", [i] { return answerPicture(i); }, grounds[i / 4]});
+  for (int i = 3; i <= 4; ++i)
+    figures.push_back({"Imotv(" + std::to_string(i) + ")", [i] { return explanationPicture(i); }, Qt::white});
+  course_test::expectLabelsClear(figures);
 }
 
 TEST(QuizPictures, ExplanationPictures) {

@@ -19,6 +19,7 @@
 #include "labs/links/variants.h"
 #include "labs/links/zvl1.h"
 #include "labs/links/zvvibvar.h"
+#include "tests/common/ink.h"
 #include "tests/common/student.h"
 
 namespace {
@@ -37,6 +38,10 @@ constexpr int kYNul = 1621;
 const float kX0 = f(double(f(5640 / 1.896)) + 58);
 const float kY0 = f(double(f(240 / 1.359)) + 184);
 
+// The screen's frame lies on the pixel columns 383 and 728 and rows 32 and 212 (X0 3032.68 and Y0
+// 360.60 units, 2730 x 1980 units, at 0.1264 pixels a unit across and 0.0906 down).
+const course_test::ScreenFrame kScreenFrame{383, 32, 728, 212};
+
 // The stand's colours by their role.
 const QColor kModeOn(0, 255, 0), kKeyOff(192, 192, 192), kSweepKeyReady(255, 255, 128), kSweepKeyEngaged(255, 0, 255);
 const QColor kGeneratorKeyOn(220, 0, 0), kIndicatorText(255, 255, 255);
@@ -50,7 +55,7 @@ bool isLine(const DrawOp& op, const QColor& colour) { return op.kind == DrawOp::
 // about their middle to two whole pixels (a pixel is 15 / 1.359 units down).
 constexpr double kMarkMiddle = kYNul + 692.0;
 constexpr double kPixelDown = 15 / 1.359;
-void expectTimeMark(const DrawOp& op, int x) {
+void expectTimeMark(const DrawOp& op, double x) {
   EXPECT_TRUE(isLine(op, kTimeMark));
   EXPECT_EQ(op.x1, x);
   EXPECT_EQ(op.x2, x);
@@ -543,8 +548,11 @@ TEST_F(StandTest, SweepPlotsEveryStepWhereItBelongs) {
     std::vector<DrawOp> ops = drawn();
 
     const bool wrap = k == 544;
-    const int x = wrap || k > 544 ? kXNach + 5 * (k - 544) : kXNach + 5 * k;
-    ASSERT_EQ(s.XLuch, x);
+    const int beam = wrap || k > 544 ? kXNach + 5 * (k - 544) : kXNach + 5 * k;
+    ASSERT_EQ(s.XLuch, beam);
+    // The sweep's last step, at 5758, would light the frame's pixel column 728: it is drawn on the
+    // last column inside, 727.
+    const double x = k == 543 ? s.fromPixelX(727) : beam;
     if (wrap) {
       // A clean blue screen with its grid, then the step at the sweep's start.
       ASSERT_GE(ops.size(), 34u);
@@ -621,10 +629,41 @@ TEST_F(StandTest, OutputIsClippedToTheScreenAndSoIsTheInputStroke) {
     EXPECT_EQ(t.link.Vhod, 100.0f);
     EXPECT_EQ(t.VhodTek, 100.0f);
   }
+  // Held on the first pixel row inside the frame's row 32: 34 pixels down.
   for (const DrawOp& op : drawn()) {
     if (!isLine(op, kInputBeam)) continue;
-    EXPECT_EQ(op.y1, f(kY0 + 1.0));
-    EXPECT_EQ(op.y2, f(kY0 + 1.0));
+    EXPECT_NEAR(t.toPixelY(op.y1), 34, 1e-9);
+    EXPECT_NEAR(t.toPixelY(op.y2), 34, 1e-9);
+  }
+}
+
+// Every link on an impulse of 15 V seen on the step scale, the input just above the screen, up to
+// the sweep's last step (at the frame's pixel column) and on through its wrap: the zero line, the
+// marks and both beams (the input held at the top, the output clipped above and below, the
+// integrators' outputs running away) stay inside the screen's frame, and "Исходное положение"
+// leaves a screen as fresh as on arrival.
+TEST_F(StandTest, BeamsStayInsideTheScreen) {
+  for (int type = 0; type <= 10; ++type) {
+    SCOPED_TRACE("type " + std::to_string(type));
+    Stnd& s = atWork(7);
+    for (int i = 0; i < type; ++i) s.ustzven->click();
+    const QImage fresh = s.render();
+    s.imp->click();
+    slide(s, 15);
+    s.Rab->click();
+    s.Pusk->click();
+    s.stup->click();
+    int step = 1;  // "Пуск" made the first
+    for (const int upTo : {543, 560}) {
+      SCOPED_TRACE("up to step " + std::to_string(upTo));
+      for (; step < upTo; ++step) s.Timer1.fire();
+      const std::vector<QPoint> outside = course_test::drawnOutsideScreen(fresh, s.render(), kScreenFrame);
+      EXPECT_TRUE(outside.empty()) << course_test::listedPoints(outside);
+    }
+    EXPECT_EQ(s.XLuch, kXNach + 5 * 16);
+    s.Isx->click();
+    const std::vector<QPoint> left = course_test::differingPixels(fresh, s.render(), kScreenFrame.around());
+    EXPECT_TRUE(left.empty()) << course_test::listedPoints(left);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "labs/links/theory_pictures.h"
 #include "labs/links/zvstend.h"
 #include "labs/links/zvtt.h"
+#include "tests/common/figure_labels.h"
 #include "tests/common/page_checks.h"
 
 namespace {
@@ -143,6 +144,20 @@ TEST(TheoryPictures, GraphCellsCarryTheirCurvesAndNameCellsNone) {
 // The two-time-constant link's h(t): the tangent at the inflection point, found here by
 // differentiating h(t) numerically, meets the time axis at about 0.17 with T3 = 1, T4 = 0.4,
 // and the dimension c is drawn from 0 to that foot.
+// Every plot of the tables and of reading a time constant: the names t, h and w at the arrowheads,
+// the ticks' marks, the dimensions' letters and the cell's formula clear of the axes, curves,
+// deltas, construction lines and one another.
+TEST(TheoryPictures, MarksStandClearOfAxesAndCurves) {
+  using namespace quorrel::theory;
+  std::vector<course_test::LabelledFigure> figures;
+  for (int row = 1; row <= 11; ++row)
+    for (int element : {1, 2})
+      figures.push_back({"txar" + std::to_string(row) + "(" + std::to_string(element) + ")",
+                         [row, element] { return txar(row, element); }, kPaper});
+  figures.push_back({"txar12", txar12, kPaper});
+  course_test::expectLabelsClear(figures);
+}
+
 TEST(TheoryPictures, DimensionCEndsAtTheFootOfTheInflectionTangent) {
   namespace theory = quorrel::theory;
   const double T3 = theory::kTwoLagT3, T4 = theory::kTwoLagT4;

@@ -158,17 +158,7 @@ TEST_F(Manual, PageNumberStandsFurtherLeftFromPageTenAndIsAlwaysBold) {
     SCOPED_TRACE(page);
     openManualPage(page);  // drawn after the page before it, whatever that left bold, italic or coloured
     const std::vector<DrawOp> all = prints();
-    ASSERT_GE(all.size(), 2u);
-    EXPECT_EQ(all[0].text, "стр.");
-    EXPECT_EQ(all[0].x1, x);
-    EXPECT_EQ(all[0].y1, 1);
-    EXPECT_EQ(all[0].color, QColor(0, 0, 0));
-    EXPECT_EQ(all[0].font.points, 14);
-    EXPECT_TRUE(all[0].font.bold);
-    EXPECT_FALSE(all[0].font.italic);
-    EXPECT_FALSE(all[0].font.underline);
-    EXPECT_EQ(all[1].text, QStringLiteral(" %1 ").arg(page));
-    EXPECT_NEAR(all[1].x1, x + kUnits.widthOf(all[0]), 1e-9);
+    course_test::expectPageFrame(all, kUnits, x, page, true);
     const bool owned = std::find(kManualPages.begin(), kManualPages.end(), page) != kManualPages.end();
     if (!owned) {
       EXPECT_EQ(manual().recording().size(), 2u);

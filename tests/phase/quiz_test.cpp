@@ -8,6 +8,7 @@
 #include "derivon_fixture.h"
 #include "forms/text.h"
 #include "labs/phase/quiz_pictures.h"
+#include "tests/common/figure_labels.h"
 #include "tests/common/quiz_checks.h"
 
 namespace derivon_test {
@@ -241,6 +242,20 @@ Portrait kindOf(const derivon::pictures::LinearSystem& s) {
   return trace < 0 ? Portrait::StableNode : Portrait::UnstableNode;
 }
 
+// The answers' portraits and the explanations' pictures: the names x, y and y = dx/dt at the
+// arrowheads, the origin's 0, the coordinates of the point at t0, the names of the point and of
+// the trajectory and the captions stand clear of the axes, the trajectories, the leaders and one
+// another.
+TEST(DerivonQuizPortraits, MarksStandClearOfAxesAndTrajectories) {
+  using namespace derivon::pictures;
+  std::vector<course_test::LabelledFigure> figures;
+  for (Portrait which : kPortraits)
+    figures.push_back({"portrait " + std::to_string(int(which)), [which] { return portrait(which); },
+                       QColor(192, 192, 192)});
+  for (int i = 1; i <= 4; ++i) figures.push_back({"vopr(" + std::to_string(i) + ")", [i] { return vopr(i); }, Qt::white});
+  course_test::expectLabelsClear(figures);
+}
+
 TEST(DerivonQuizPortraits, EachShowsASystemWithItsKindOfSingularPoint) {
   for (Portrait p : derivon::pictures::kPortraits) {
     const derivon::pictures::LinearSystem s = derivon::pictures::portraitSystem(p);
@@ -295,12 +310,14 @@ TEST(DerivonQuizPortraits, TheDrawnCurvesFollowTheTrajectories) {
     const LinearSystem s = portraitSystem(p);
     int checked = 0, missed = 0;
     for (const Trajectory& t : portraitTrajectories(p)) {
-      for (double time = t.from; time <= t.to; time += 0.05) {
+      for (double time = t.from; time <= t.to; time += 0.01) {
         const QPointF at = layout.toPixel(flow(s, t.start, time));
-        // Inside the plot, clear of the axes and of the origin's mark.
+        // Inside the plot, clear of the axes and of the origin: the nodes and the saddle mark it 0
+        // and keep ground round their mark.
         if (!layout.plot.adjusted(1, 1, -1, -1).contains(at)) continue;
         if (std::abs(at.x() - layout.origin.x()) < 3 || std::abs(at.y() - layout.origin.y()) < 3) continue;
-        if (std::hypot(at.x() - layout.origin.x(), at.y() - layout.origin.y()) < 12) continue;
+        const bool marked = p == Portrait::StableNode || p == Portrait::UnstableNode || p == Portrait::Saddle;
+        if (std::hypot(at.x() - layout.origin.x(), at.y() - layout.origin.y()) < (marked ? 25 : 12)) continue;
         ++checked;
         const int px = int(std::floor(at.x())), py = int(std::floor(at.y()));
         bool found = false;

@@ -12,6 +12,7 @@
 
 #include "derivon_fixture.h"
 #include "labs/phase/theory_pictures.h"
+#include "tests/common/figure_labels.h"
 #include "tests/common/page_checks.h"
 
 namespace {
@@ -605,6 +606,22 @@ TEST(PortraitPictures, CarryTheColoursThePagesName) {
 
 // рис. 1: the names X_вх and X_вых stand above the signal line, their subscripts tall enough to
 // read (their last letter, х, at least 6 pixels) and their feet clear of the line.
+// Every figure with axes: the names x, u, y at the arrowheads, the thresholds and levels, the
+// formulas and captions, the names of the point, the trajectories and the separatrices stand
+// clear of the axes, arrowheads, curves, leaders and one another.
+TEST(FigureMarks, MarksStandClearOfAxesCurvesAndArrowheads) {
+  namespace theory = derivon::theory;
+  std::vector<course_test::LabelledFigure> figures;
+  for (int k = 1; k <= 10; ++k)
+    figures.push_back({"Imf2(" + std::to_string(k) + ")", [k] { return theory::imf2(k); }, theory::kFigureGround});
+  figures.push_back({"Ris12n", theory::ris12n, theory::kFigureGround});
+  figures.push_back({"Ris13n", theory::ris13n, theory::kFigureGround});
+  figures.push_back({"sedlo", theory::sedlo, theory::kPaper});
+  for (int i = 0; i <= 4; ++i)
+    figures.push_back({"Lin(" + std::to_string(i) + ")", [i] { return theory::lin(i); }, theory::kPaper});
+  course_test::expectLabelsClear(figures);
+}
+
 TEST(DiagramPictures, SignalNamesStandClearOfTheLine) {
   const QImage image = derivon::theory::imf1();
   const auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 128; };

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "jostrel_fixture.h"
+#include "tests/common/line_checks.h"
 
 namespace jostrel_test {
 
@@ -209,6 +210,22 @@ TEST_F(Manual, EveryPageCanBeRead) {
       problems << QStringLiteral("page %1: ").arg(page) + p;
   }
   EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+}
+
+// No line of running text leaves a word alone while its sentence goes on below.
+TEST_F(Manual, NoWordIsLeftAloneOnALine) {
+  course_test::expectNoWordLeftAlone(kManualPages, manual(), [this](int page) { open(page); });
+}
+
+// A run at a gain the task asks for may lose stability and stop by itself: the page that tells how
+// a run is recorded says so, and names the stand's button that returns it to the initial position.
+TEST_F(Manual, RunThatStopsByItselfIsExplained) {
+  open(16);
+  const QString text = pageText().simplified();
+  EXPECT_TRUE(text.contains(QStringLiteral("потерять устойчивость"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("стенд останавливается сам"))) << text.toStdString();
+  const QString button = QStringLiteral("< %1 >").arg(program.statst().Isx->caption());
+  EXPECT_TRUE(text.contains(button)) << button.toStdString();
 }
 
 }  // namespace

@@ -15,11 +15,15 @@ using jostrel::Statobr;
 
 float f(double v) { return static_cast<float>(v); }
 
-// The centred values and the correlation function of points 0..n, every sum a 32-bit float.
-std::vector<float> centredOf(const std::vector<float>& x) {
+// The mean, the centred values and the correlation function of points 0..n, every sum a 32-bit
+// float.
+float meanOf(const std::vector<float>& x) {
   float sum = 0;
   for (float v : x) sum = f(double(sum) + v);
-  const float mean = f(double(sum) / double(x.size()));
+  return f(double(sum) / double(x.size()));
+}
+std::vector<float> centredOf(const std::vector<float>& x) {
+  const float mean = meanOf(x);
   std::vector<float> c;
   for (float v : x) c.push_back(f(double(v) - mean));
   return c;
@@ -113,9 +117,9 @@ TEST_F(JostrelProcessing, RampAndConstantThroughTheButtons) {
   for (int lag = 0; lag <= 50; ++lag) EXPECT_EQ(s.results.KorrU[lag], expected[lag]) << lag;
 }
 
-// The means shown are those of the realisation in use when "Математическое ожидание." was pressed;
-// the centred and correlation functions always use the realisation now in use, its means computed
-// afresh.
+// The means shown are those of the realisation in use when "Математическое ожидание." was pressed
+// (choosing another without "Просмотр" changes nothing); the centred and correlation functions
+// always use the realisation now in use, its means computed afresh and shown.
 TEST_F(JostrelProcessing, ComputationsUseTheRealisationInUse) {
   Statobr& s = processingWith(1, [](jostrel::StatMod& m) {
     for (int p = 0; p <= 200; ++p) {
@@ -134,15 +138,69 @@ TEST_F(JostrelProcessing, ComputationsUseTheRealisationInUse) {
 
   view(s, 5);
   click(s, "Comcent");
-  EXPECT_EQ(s.TmatU->text(), meanOf3);
-  for (int p = 0; p <= 200; ++p) ASSERT_EQ(s.results.CentrU[p], 0) << p;
   std::vector<float> alternating;
   for (int p = 0; p <= 200; ++p) alternating.push_back(float(p % 2));
+  EXPECT_EQ(s.TmatU->text(), " 7   B");
+  EXPECT_NEAR(forms::leadingNumber(s.TmatI->text()), meanOf(alternating), 1e-7);
+  for (int p = 0; p <= 200; ++p) ASSERT_EQ(s.results.CentrU[p], 0) << p;
   const std::vector<float> centred = centredOf(alternating);
   for (int p = 0; p <= 200; ++p) ASSERT_EQ(s.results.CentrI[p], centred[p]) << p;
   click(s, "Comkor");
   const std::array<float, 51> expected = correlationOf(alternating);
   for (int lag = 0; lag <= 50; ++lag) EXPECT_EQ(s.results.KorrI[lag], expected[lag]) << lag;
+}
+
+// The means' boxes never stand beside columns of another realisation: after "Просмотр" of another
+// realisation, and on a visit after the stand resumed (realisation 0 in use again), the centred
+// and the correlation functions show the means of the realisation they were computed from.
+TEST_F(JostrelProcessing, MeansBoxesFollowTheColumnsRealisation) {
+  std::vector<float> alternating;
+  for (int p = 0; p <= 100; ++p) alternating.push_back(float(p % 2));
+  Statobr& s = processingWith(0, [&](jostrel::StatMod& m) {
+    for (int p = 0; p <= 100; ++p) {
+      m.RealU[0][p] = 5;
+      m.RealI[0][p] = alternating[p];
+      m.RealU[3][p] = 2;
+      m.RealI[3][p] = 4;
+    }
+  });
+  auto expectMeansOfRealisation0 = [&] {
+    EXPECT_EQ(s.TmatU->text(), " 5   B");
+    EXPECT_NEAR(forms::leadingNumber(s.TmatI->text()), meanOf(alternating), 1e-7);
+    EXPECT_TRUE(s.TmatI->text().endsWith("   A"));
+  };
+  auto expectMeansOfRealisation3 = [&] {
+    EXPECT_EQ(s.TmatU->text(), " 2   B");
+    EXPECT_EQ(s.TmatI->text(), " 4   A");
+  };
+
+  view(s, 3);
+  click(s, "Commat");
+  expectMeansOfRealisation3();
+  view(s, 0);
+  click(s, "Comcent");
+  expectMeansOfRealisation0();
+  view(s, 3);
+  click(s, "Comkor");
+  expectMeansOfRealisation3();
+
+  // Back to the stand and in again: the boxes keep realisation 3's means until a computation.
+  click(s, "Com2");
+  click(program.statst(), "Obr");
+  ASSERT_EQ(top(), &s);
+  EXPECT_EQ(s.NomR, 0);
+  expectMeansOfRealisation3();
+  click(s, "Comkor");
+  expectMeansOfRealisation0();
+  for (int lag = 0; lag <= 50; ++lag) EXPECT_EQ(s.results.KorrI[lag], correlationOf(alternating)[lag]) << lag;
+  view(s, 3);
+  click(s, "Commat");
+  click(s, "Com2");
+  click(program.statst(), "Obr");
+  click(s, "Comcent");
+  expectMeansOfRealisation0();
+  const std::vector<float> centred = centredOf(alternating);
+  for (int p = 0; p <= 100; ++p) ASSERT_EQ(s.results.CentrI[p], centred[p]) << p;
 }
 
 TEST_F(JostrelProcessing, PointListAndColumnsScroll) {

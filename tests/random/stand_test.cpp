@@ -7,6 +7,7 @@
 #include "forms/numeric.h"
 #include "jostrel_fixture.h"
 #include "labs/random/module.h"
+#include "tests/common/ink.h"
 
 namespace jostrel_test {
 
@@ -20,7 +21,11 @@ const QColor kModeOn(0, 255, 0), kModeOff(192, 192, 192);
 const QColor kZeroLine(0, 255, 0), kTimeMark(220, 220, 0);
 const QColor kVoltageBeam(255, 255, 255), kCurrentBeam(255, 0, 0);
 const QColor kWire(0, 0, 255), kPaper(255, 255, 255);
-const QColor kRealisationBox(0, 0, 250), kScreen(0, 0, 255);
+const QColor kRealisationBox(0, 0, 250), kScreen(0, 0, 255), kGrid(0, 0, 0);
+
+const course_test::ScreenFrame kScreenFrame = course_test::kLayoutScreen;
+using course_test::kFirstColumnInside;
+using course_test::kLastRowInside;
 
 class JostrelStand : public Jostrel {
  protected:
@@ -232,27 +237,30 @@ TEST_F(JostrelStand, TickDrawsTheZeroLineBeamsTimeMarksAndRestartsTheSweep) {
   EXPECT_EQ(st.XNach, 2740);
   EXPECT_EQ(st.XKon, 4813);
   EXPECT_EQ(st.YNul, 1449);
-  // The first tick: at XNach + 5, U and I of 2 drawn from the zero line 10 units up.
+  // The first tick: at XNach + 5 (on the frame's column, so held inside it), U and I of 2 drawn
+  // from the zero line 10 units up.
+  EXPECT_EQ(st.XLuch, 2745);
   const auto points = course_test::recorded(st, DrawOp::Point);
   ASSERT_EQ(points.size(), 1u);
-  EXPECT_EQ(points[0].x1, 2745);
+  EXPECT_NEAR(st.toPixelX(points[0].x1), kFirstColumnInside, 1e-9);
   EXPECT_EQ(points[0].y1, 1449);
   EXPECT_EQ(points[0].color, kZeroLine);
   for (const QColor& beam : {kVoltageBeam, kCurrentBeam}) {
     const auto strokes = course_test::linesOf(st, beam);
     ASSERT_EQ(strokes.size(), 1u);
-    EXPECT_EQ(strokes[0].x1, 2745);
+    EXPECT_NEAR(st.toPixelX(strokes[0].x1), kFirstColumnInside, 1e-9);
     EXPECT_EQ(strokes[0].y1, 1449);
     EXPECT_EQ(strokes[0].y2, 1449 - 10);
     EXPECT_EQ(strokes[0].width, 2);
   }
-  // Time marks every 16 ticks, a 20-unit stroke up from the screen's lower edge.
+  // Time marks every 16 ticks, a stroke up from the screen's lower edge (held inside the frame) to
+  // 20 units above it.
   for (int tick = 2; tick <= 48; ++tick) st.Timer1.fire();
   const auto marks = course_test::linesOf(st, kTimeMark);
   ASSERT_EQ(marks.size(), 3u);
   for (int k = 0; k < 3; ++k) {
     EXPECT_EQ(marks[k].x1, 2740 + 80 * (k + 1));
-    EXPECT_NEAR(marks[k].y1, 1449 + 181.25, 1e-9);
+    EXPECT_NEAR(st.toPixelY(marks[k].y1), kLastRowInside, 1e-9);
     EXPECT_NEAR(marks[k].y2, 1449 + 181.25 - 20, 1e-9);
   }
   // The 415th tick restarts the sweep: the screen cleared, the stroke at XNach.
@@ -264,15 +272,16 @@ TEST_F(JostrelStand, TickDrawsTheZeroLineBeamsTimeMarksAndRestartsTheSweep) {
   const auto cleared = course_test::recorded(st, DrawOp::FilledBox);
   ASSERT_FALSE(cleared.empty());
   EXPECT_EQ(cleared[0].color, kScreen);
-  EXPECT_EQ(course_test::linesOf(st, kVoltageBeam).at(0).x1, 2740);
+  EXPECT_NEAR(st.toPixelX(course_test::linesOf(st, kVoltageBeam).at(0).x1), kFirstColumnInside, 1e-9);
 }
 
 // Above 250 V or A a beam is drawn at the 250 mark; below the zero line it reaches down to the
-// screen's lower edge, one grid row below it (-36 V or A), and no further.
+// screen's lower edge, one grid row below it (-36 V or A), there held on the last row inside the
+// frame, and no further.
 TEST_F(JostrelStand, BeamsStayOnTheScreen) {
   struct Row {
     float value;
-    double drawnAt;  // units above the zero line
+    double drawnAt;  // units above the zero line; the lower edge's -180 is held on the row inside
   };
   const Row rows[] = {{100, 500}, {260, 1250}, {1e12f, 1250}, {-10, -50}, {-36, -180}, {-37, -180}, {-1e12f, -180}};
   Statst& st = standWithFixedLoad(1);
@@ -287,9 +296,68 @@ TEST_F(JostrelStand, BeamsStayOnTheScreen) {
     for (const QColor& beam : {kVoltageBeam, kCurrentBeam}) {
       const auto strokes = course_test::linesOf(st, beam);
       ASSERT_EQ(strokes.size(), 1u);
-      EXPECT_EQ(strokes[0].y2, st.YNul - r.drawnAt);
+      if (r.drawnAt == -180) {
+        EXPECT_NEAR(st.toPixelY(strokes[0].y2), kLastRowInside, 1e-9);
+      } else {
+        EXPECT_EQ(strokes[0].y2, st.YNul - r.drawnAt);
+      }
     }
   }
+}
+
+// A sweep through its wrap at the largest setting, then a run that swings ever wider until it
+// stops at the model's bound while recording: the zero line, the marks, both beams and the
+// realisation's number stay inside the screen's frame, which closes the screen on every side,
+// and a clearing leaves nothing of them.
+TEST_F(JostrelStand, DrawingStaysInsideTheScreenUpToTheBound) {
+  for (const int variant : {1, 47}) {
+    SCOPED_TRACE(testing::Message() << "variant " << variant);
+    Statst& st = standWithFixedLoad(variant);
+    if (variant == 47) chooseItem(st, 6);  // K 75: the run swings up to the bound
+    setSetting(st, 100);
+    click(st, "Rab");
+    click(st, "Isx");  // a cleared screen
+    const QImage fresh = st.render();
+    const std::vector<QPoint> gaps = course_test::frameGaps(fresh, kScreenFrame, kGrid);
+    EXPECT_TRUE(gaps.empty()) << course_test::listedPoints(gaps);
+    click(st, "Rab");
+    click(st, "zap");
+    for (int tick = 2; tick <= 1000 && st.Timer1.enabled(); ++tick) st.Timer1.fire();
+    EXPECT_EQ(st.model.withinBound(), variant == 1);
+    const QImage after = st.render();
+    const std::vector<QPoint> outside = course_test::drawnOutsideScreen(fresh, after, kScreenFrame);
+    EXPECT_TRUE(outside.empty()) << course_test::listedPoints(outside);
+    click(st, "Isx");
+    const std::vector<QPoint> left = course_test::differingPixels(fresh, st.render(), kScreenFrame.around());
+    EXPECT_TRUE(left.empty()) << course_test::listedPoints(left);
+  }
+}
+
+// The frame of the regulator's setting lies over the regulator's whole width: its inputs, its
+// outputs and their label Uу are hidden whole while it is open, none of them cut at its edges.
+TEST_F(JostrelStand, SettingFrameHidesTheRegulatorsTerminalsWhole) {
+  Statst& st = openStand(1);
+  const QColor signalRing(220, 0, 0), groundRing(40, 40, 40), label(0, 0, 128);
+  auto pixelsOf = [&st](const forms::Control& c) {
+    return QRectF(st.toPixelX(c.Left()), st.toPixelY(c.Top()), st.toPixelX(c.Width()), st.toPixelY(c.Height()))
+        .toAlignedRect();
+  };
+  // The terminals' and the label's pixels on the regulator, but for those the frame lies over.
+  auto terminalPixels = [&] {
+    const QImage screen = st.render();
+    const QRect r = pixelsOf(*st.regul), frame = st.Frupr->visible() ? pixelsOf(*st.Frupr) : QRect();
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) {
+        const QColor c = screen.pixel(x, y);
+        n += !frame.contains(x, y) && (c == signalRing || c == groundRing || c == label);
+      }
+    return n;
+  };
+  EXPECT_GT(terminalPixels(), 40);
+  click(st, "upr");
+  ASSERT_TRUE(st.Frupr->visible());
+  EXPECT_EQ(terminalPixels(), 0);
 }
 
 // Variant 47 at K 75 with the random part at 0.5: U and I alternate with growing amplitude until

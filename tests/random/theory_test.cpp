@@ -12,6 +12,7 @@
 
 #include "jostrel_fixture.h"
 #include "labs/random/theory_pictures.h"
+#include "tests/common/figure_labels.h"
 
 namespace jostrel_test {
 
@@ -468,7 +469,8 @@ TEST_F(TheoryBook, DisplayedExpressionsAndTheirNumbers) {
 // ---- Рис. 6 ----
 
 // The curve falls from D at τ = 0 through 0,1D at the correlation time: its red lies on
-// D e^(−βτ), β = ln 10 / τк, worked out here.
+// D e^(−βτ), β = ln 10 / τк, worked out here. Where it has all but reached the τ axis it ends,
+// short of the axis's arrowhead.
 TEST(CorrelationFunctionPicture, CurveFallsFromTheVarianceThroughATenthAtTheCorrelationTime) {
   using namespace jostrel::theory;
   const QImage image = pic1();
@@ -484,12 +486,19 @@ TEST(CorrelationFunctionPicture, CurveFallsFromTheVarianceThroughATenthAtTheCorr
     return false;
   };
   const double beta = std::log(10.0) / kCorrelationTimeWidth;
-  for (double tau = 0; tau <= 160; tau += 8) {
+  for (double tau = 0; tau <= kCurveEnd; tau += 5) {
     const QPointF at(kOrigin.x() + tau, kOrigin.y() - kVarianceHeight * std::exp(-beta * tau));
     EXPECT_TRUE(redNear(at)) << "τ " << tau;
   }
   EXPECT_TRUE(redNear(QPointF(kOrigin.x() + kCorrelationTimeWidth, kOrigin.y() - kVarianceHeight / 10)));
+  for (double x = kOrigin.x() + kCurveEnd + 4; x < image.width(); ++x)
+    EXPECT_FALSE(redNear(QPointF(x, kOrigin.y()))) << "the curve runs on along the axis at x " << x;
   EXPECT_EQ(image.pixelColor(image.width() - 1, 0), kFigureGround);
+}
+
+// Its names and marks (R(τ), τ, 0, D, 0,1D, τк) clear of the axes, the curve and the dashed lines.
+TEST(CorrelationFunctionPicture, MarksStandClear) {
+  course_test::expectLabelsClear({{"Pic(1)", jostrel::theory::pic1, jostrel::theory::kFigureGround}});
 }
 
 // ---- Layout ----

@@ -1,8 +1,9 @@
-// Malvoret's frame: its screens' designs, the contents' chapter maps, the keypad's variants, the
-// theory book's and the manual's page frames and pictures, and the quiz's page frame and key.
-// Where every arrow of every lab page leads: tests/sliding/contracts_test.cpp.
+// Malvoret's frame: its screens' designs, the contents' chapter maps, the theory book's and the
+// manual's page frames and pictures, and the quiz's page frame and key. Where every arrow of every
+// lab page leads: tests/sliding/contracts_test.cpp; the layout's keypad: tests/layout2.
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <functional>
 #include <optional>
 
 #include "malvoret_fixture.h"
@@ -94,57 +95,6 @@ TEST_F(MalvoretFrame, LabContentsOpensEachChapter) {
   }
 }
 
-TEST_F(MalvoretFrame, KeypadChapterStartsTheEntryAnewAndKeepsTheAcceptedVariant) {
-  malvoret::Sun1v& keypad = program.sun1v();
-  student.openLabPage(19);
-  student.typeVariant(23);
-  ASSERT_EQ(keypad.Text1->text(), "23");
-  click(keypad, "Pict2");  // back to the manual, then the keypad again from the contents
-  student.openLabPage(2);
-  program.sun1ogl().ogl->setListIndex(4);
-  click(program.sun1ogl(), "Pict1");
-  EXPECT_EQ(top(), &keypad);
-  EXPECT_EQ(mod().NStrL, 19);
-  EXPECT_EQ(mod().NVar, 0);
-  EXPECT_EQ(keypad.klush->text(), "00");
-  EXPECT_EQ(keypad.Text1->text(), "23");
-  const auto heading = printed(keypad, "Выбор   варианта");
-  ASSERT_TRUE(heading);
-  EXPECT_EQ(heading->x1, 70);
-  EXPECT_EQ(heading->y1, 10);
-}
-
-TEST_F(MalvoretFrame, KeypadSetsTheRelaysThresholdAndLevel) {
-  EXPECT_EQ(mod().Zona, 0);  // nothing accepted yet
-  EXPECT_EQ(mod().Uroven, 0);
-  struct Row {
-    const char* digits;
-    float zona, uroven;
-  };
-  const Row rows[] = {{"01", 1, 12}, {"10", 5, 16.5f}, {"11", 1, 12.5f}, {"37", 2, 16.5f}, {"50", 5, 18.5f}};
-  student.openLabPage(19);
-  for (const Row& r : rows) {
-    student.typeDigits(r.digits);
-    EXPECT_EQ(program.sun1v().Text1->text(), r.digits);
-    EXPECT_EQ(mod().Zona, r.zona) << r.digits;
-    EXPECT_EQ(mod().Uroven, r.uroven) << r.digits;
-  }
-  student.typeDigits("51");  // refused: the parameters stay
-  EXPECT_EQ(program.sun1v().Text1->text(), "  ");
-  EXPECT_EQ(mod().Zona, 5);
-  EXPECT_EQ(mod().Uroven, 18.5f);
-
-  // Nothing typed on the keyboard into the result window takes a variant: forward stays.
-  QWidget* result = program.sun1v().Text1->widget();
-  result->setFocus();
-  QKeyEvent typed(QEvent::KeyPress, Qt::Key_4, Qt::NoModifier, QStringLiteral("42"));
-  QCoreApplication::sendEvent(result, &typed);
-  EXPECT_EQ(program.sun1v().Text1->text(), "  ");
-  click(program.sun1v(), "Pict1");
-  EXPECT_EQ(top(), &program.sun1v());
-  EXPECT_EQ(mod().NStrL, 19);
-}
-
 TEST_F(MalvoretFrame, TheorySideWalksBetweenContentsBookAndTitle) {
   malvoret::Suntogl& contents = program.suntogl();
   EXPECT_EQ(contents.List1->count(), 2);
@@ -210,6 +160,38 @@ TEST_F(MalvoretFrame, PageNumbersStandWhereEachBookPutsThem) {
       EXPECT_EQ(ops[i].color, QColor(0, 0, 0));
     }
     EXPECT_TRUE(found);
+  }
+}
+
+// Both contents screens print "стр." and the number at (180, 1) where no control of theirs
+// covers them: the theory contents' title label stands below that line.
+TEST_F(MalvoretFrame, ContentsPageNumbersStandClearOfTheirControls) {
+  constexpr course_test::PageUnits units{47.4, 33.975};
+  struct Row {
+    forms::Screen* screen;
+    std::function<void()> open;
+    QStringList controls;
+  };
+  const Row rows[] = {
+      {&program.suntogl(), [this] { click(program.sunstab(), "Cmd2"); }, {"Label1", "List1"}},
+      {&program.sun1ogl(), [this] { student.openLabPage(2); }, {"Label1", "ogl"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.screen->name().toStdString());
+    r.open();
+    ASSERT_EQ(top(), r.screen);
+    const std::optional<forms::DrawOp> label = printed(*r.screen, "стр.");
+    ASSERT_TRUE(label.has_value());
+    const std::vector<forms::DrawOp> prints = course_test::recorded(*r.screen, forms::DrawOp::Print);
+    QRectF number = units.boxOf(*label);
+    for (const forms::DrawOp& op : prints)
+      if (op.text == forms::plainNumber(1) || op.text == forms::plainNumber(2)) number |= units.boxOf(op);
+    EXPECT_GT(number.width(), units.boxOf(*label).width()) << "the number follows \"стр.\"";
+    for (const QString& name : r.controls) {
+      const forms::Control* c = r.screen->control(name);
+      ASSERT_NE(c, nullptr) << name.toStdString();
+      EXPECT_FALSE(number.intersects(QRectF(c->Left(), c->Top(), c->Width(), c->Height()))) << name.toStdString();
+    }
   }
 }
 

@@ -11,6 +11,7 @@
 
 #include "labs/layout2/manual_keys.h"
 #include "malvoret_fixture.h"
+#include "tests/common/line_checks.h"
 
 namespace malvoret_test {
 
@@ -57,14 +58,7 @@ TEST_F(Manual, PageFrameAndTheStateEachPageLeaves) {
     open(page);
     const std::vector<DrawOp> all = prints();
     ASSERT_GE(all.size(), 3u);
-    EXPECT_EQ(all[0].text, "стр.");
-    EXPECT_EQ(all[0].x1, page < 10 ? 180 : 177);
-    EXPECT_EQ(all[0].y1, 1);
-    EXPECT_EQ(all[0].color, QColor(0, 0, 0));
-    EXPECT_EQ(all[0].font.points, 14);
-    EXPECT_TRUE(all[0].font.bold);
-    EXPECT_FALSE(all[0].font.italic || all[0].font.underline);
-    EXPECT_EQ(all[1].text, forms::plainNumber(page));
+    course_test::expectPageFrame(all, kUnits, page < 10 ? 180 : 177, page, true);
     EXPECT_FALSE(manual().Font.italic || manual().Font.underline);
   }
   // A page of another screen gets the frame only.
@@ -137,6 +131,7 @@ TEST_F(Manual, FixedLinesHaveTheirColourTypeAndPlace) {
        false,
        0,
        {}},
+      {10, " секунде.", {0, 0, 220}, 12, true, false, false, 0, {}},
       {10, "  В левом  верхнем  углу экрана изображается", {255, 0, 255}, 12, true, false, false, -1, {}},
       {10, " линия, длина которой равна 10 В.", {255, 0, 255}, 12, true, false, false, 0, {}},
       {10, " Развертка  осциллографа  включается  в  режиме  <РАБОТА>.", {240, 0, 0}, 14, true, false, false, 0, {}},
@@ -162,6 +157,11 @@ TEST_F(Manual, FixedLinesHaveTheirColourTypeAndPlace) {
       {21, "       системы  автоматического  регулирования.", text, 14, false, false, false, 0, {}},
   };
   course_test::expectFixedTexts(cases, manual(), [this](int page) { open(page); });
+}
+
+// No line of running text holds one word alone while its sentence runs on to the next line.
+TEST_F(Manual, NoWordStandsAloneOnALine) {
+  course_test::expectNoWordLeftAlone(kManualPages, manual(), [this](int page) { open(page); });
 }
 
 // The stand's keys stand in the running text: the text before a key ends where it starts (or
@@ -248,8 +248,17 @@ TEST_F(Manual, TheOscilloscopeIsDescribedAsTheStandDrawsIt) {
   EXPECT_TRUE(nine.contains("положительные") && nine.contains("x откладываются влево, dx/dt - вниз"));
   EXPECT_TRUE(ten.contains("лучом красного цвета (на экране стенда этот|") && ten.contains("луч белый)"));
   EXPECT_TRUE(ten.contains("лучом  желтого  цвета"));
-  EXPECT_TRUE(ten.contains("через каждые 15 тактов"));
-  EXPECT_TRUE(ten.contains("Интервал  между  метками  равен  1| секунде"));
+  EXPECT_TRUE(ten.contains("Интервал  между  метками  равен  1| секунде.|"));
+  // The stand's marks, every 15 ticks of the model, in a sentence of their own that gives the
+  // ticks no unit of time.
+  const std::vector<DrawOp> tenPrints = prints();
+  const auto ticks = std::find_if(tenPrints.begin(), tenPrints.end(),
+                                  [](const DrawOp& op) { return op.text.contains("через каждые 15 тактов"); });
+  ASSERT_NE(ticks, tenPrints.end());
+  const QString sentence = ticks->text.trimmed();
+  EXPECT_TRUE(sentence.front().isUpper() && sentence.endsWith('.') && sentence.count('.') == 1)
+      << sentence.toStdString();
+  EXPECT_FALSE(sentence.contains("секунд"));
 
   // The stand at work, variant 1, the relay switching at ±1 with the level 12: the phase view.
   malvoret::Sun1st& st = openStand(1);

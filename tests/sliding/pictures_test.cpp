@@ -1,11 +1,12 @@
 // Malvoret's own pictures: the title art and the stand's devices at their controls' sizes, a
-// terminal wherever one of the stand's wires ends, the two looks of SA.
+// terminal wherever one of the stand's wires ends, the two looks of SA, the relay's name.
 #include "labs/sliding/pictures.h"
 
 #include <gtest/gtest.h>
 
 #include <QColor>
 
+#include "labs/layout2/bench_pictures.h"
 #include "tests/common/ink.h"
 
 namespace {
@@ -20,6 +21,22 @@ TEST(MalvoretPictures, SizesAreTheControlsDesignSizes) {
   EXPECT_EQ(saOpen().size(), QSize(41, 49));    // 615 x 735, Sa(0)'s size
   EXPECT_EQ(saClosed().size(), QSize(41, 49));
   EXPECT_NE(saOpen(), saClosed());
+}
+
+// The relay element is the bench's, named F(E) as the theory book writes the relay U = F(E): it
+// differs from the bench's F(u) only beside the window of the element's type.
+TEST(MalvoretPictures, RelayElementIsTheBenchsNamedAsInTheBook) {
+  namespace bench = layout2::pictures;
+  const QImage mine = ne(), benchs = bench::ne();
+  ASSERT_EQ(mine.size(), benchs.size());
+  QRect differs;
+  for (int y = 0; y < mine.height(); ++y)
+    for (int x = 0; x < mine.width(); ++x)
+      if (mine.pixel(x, y) != benchs.pixel(x, y)) differs |= QRect(x, y, 1, 1);
+  ASSERT_FALSE(differs.isEmpty());
+  EXPECT_LT(differs.right(), bench::kNeWindow.left() - 2);
+  EXPECT_GE(differs.top(), bench::kNeWindow.top() - 2);
+  EXPECT_LE(differs.bottom(), bench::kNeWindow.bottom() + 2);
 }
 
 TEST(MalvoretPictures, TerminalsWhereTheStandsWiresEnd) {

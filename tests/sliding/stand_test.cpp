@@ -1,8 +1,9 @@
 // The sliding-mode stand driven through its controls: its initial state and wiring, the relay's
 // static characteristics on the voltmeter, the Кс frame and SA, the loop's run against its
-// recurrence, the sliding mode on the oscilloscope, and the scales, clamps and sweeps.
+// recurrence, the sliding mode on the oscilloscope, its scales and its time view's clamps at them.
+// What the layout's loop stand does for every program (setting, frames, modes, the oscilloscope's
+// views and sweeps) is tested in tests/layout2.
 #include <cmath>
-#include <optional>
 #include <vector>
 
 #include "forms/numeric.h"
@@ -21,13 +22,11 @@ using course_test::printedAt;
 using course_test::screenCleared;
 using course_test::setSetting;
 using course_test::settingDisplay;
-using forms::DrawOp;
 
 float f(double v) { return static_cast<float>(v); }
 
 const QColor kLoop(255, 0, 0);
 const QColor kWire(255, 0, 255);  // the oscilloscope's inputs
-const QColor kPaper(255, 255, 255);
 const QColor kTrajectory(220, 220, 220);
 const QColor kTrace(255, 255, 255);   // the time view's trace
 const QColor kScaleBar(255, 255, 0);  // the 10 V bar and the zero line
@@ -55,13 +54,7 @@ TEST_F(MalvoretStand, ArrivalGivesTheInitialStateAtTheDesignedPlaces) {
 
 TEST_F(MalvoretStand, WiresRunAsDesigned) {
   malvoret::Sun1st& st = openStand(13);
-  struct Wire {
-    const char* what;
-    double x1, y1, x2, y2;
-    QColor color;
-    int width;
-  };
-  const Wire wires[] = {
+  const std::vector<course_test::Wire> wires = {
       {"into the amplifier's setting input", 162, 3444, 404, 3444, kLoop, 3},
       {"amplifier to relay", 1232, 3460, 1812, 3460, kLoop, 3},
       {"relay to plant", 2622, 3460, 3202, 3460, kLoop, 3},
@@ -76,11 +69,7 @@ TEST_F(MalvoretStand, WiresRunAsDesigned) {
       {"oscilloscope's X to x", 4818, 3377, 4638, 3377, kWire, 2},
       {"voltmeter to the relay's output", 2768, 3283, 2668, 3283, QColor(0, 170, 0), 2},
   };
-  for (const Wire& w : wires) {
-    const auto op = lineDrawn(st, w.x1, w.y1, w.x2, w.y2, w.color);
-    ASSERT_TRUE(op) << w.what;
-    EXPECT_EQ(op->width, w.width) << w.what;
-  }
+  course_test::expectWiresDrawn(st, wires);
   // A ground under the feedback element too: a stem from its bottom edge.
   EXPECT_TRUE(lineDrawn(st, 2465, 4647, 2465, 4747, QColor(0, 0, 0)));
 }
@@ -288,76 +277,32 @@ TEST_F(MalvoretStand, TimeViewClampsTheTraceAtItsScale) {
   click(st, "VK_Raz");
   ASSERT_EQ(st.YNul, 1086);
   struct Case {
-    int scale;     // MasT
-    float output;  // Vyh
-    double drawn;  // volts
+    int scale;      // MasT
+    float output;   // Vyh
+    double drawn;   // volts
+    int heldOnRow;  // the pixel row inside the frame the stroke is held on, where it would reach
+                    // the frame (row 16 or 147) or beyond it; 0 where it is not
   };
   // 900 / MasT and -540 / MasT rounded, halves to even: 25, -15 at 36; 12, -8 at 72; 8, -5 at 108.
+  // 900 units up (25 V at 36, 12.5 V at 72) and 540 down end within the frame's top and bottom
+  // pixel rows, -8 V at 72 (576 units down) 32 units under the screen.
+  const int top = 18, bottom = int(course_test::kLastRowInside);
   const Case cases[] = {
-      {36, 30, 25},  {36, 25, 25},       {36, -20, -15}, {36, 5, 5},    {72, 12.5f, 12.5f}, {72, 13, 12},
-      {72, -10, -8}, {72, -7.5f, -7.5f}, {108, 9, 8},    {108, -6, -5}, {108, INFINITY, 8},
+      {36, 30, 25, top},       {36, 25, 25, top},     {36, -20, -15, bottom}, {36, 5, 5, 0},
+      {72, 12.5f, 12.5f, top}, {72, 13, 12, 0},       {72, -10, -8, bottom},  {72, -7.5f, -7.5f, bottom},
+      {108, 9, 8, 0},          {108, -6, -5, bottom}, {108, INFINITY, 8, 0},
   };
+  st.XLuch = 3500;  // mid-screen
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << k.output << " V at " << k.scale);
     while (st.MasT != k.scale) click(st, "lupa");
     st.PredVyh = 0;
     st.loop.Vyh = k.output;
     st.Vivod();
-    EXPECT_TRUE(lineDrawn(st, st.XLuch, 1086, st.XLuch, 1086 - k.scale * k.drawn, kTrace));
+    const double end = k.heldOnRow ? st.fromPixelY(k.heldOnRow) : 1086 - k.scale * k.drawn;
+    EXPECT_TRUE(lineDrawn(st, 3500, 1086, 3500, end, kTrace));
     EXPECT_EQ(st.PredVyh, f(k.drawn));
   }
-  // A value that is not a number is not drawn.
-  st.clearRecording();
-  st.loop.Vyh = NAN;
-  st.Vivod();
-  EXPECT_TRUE(linesOf(st, kTrace).empty());
-}
-
-TEST_F(MalvoretStand, PhasePointsBeyondTheScreenLieOnItsEdge) {
-  malvoret::Sun1st& st = openStand(1);
-  course_test::expectPhasePoints(st, course_test::kPhasePointsAtFirstScale);
-  course_test::expectPhasePoints(st, {{NAN, NAN, 2740, 181}, {INFINITY, INFINITY, 2740, 1628}});
-  for (const DrawOp& op : st.recording())
-    EXPECT_TRUE(std::isfinite(op.x1) && std::isfinite(op.y1) && std::isfinite(op.x2) && std::isfinite(op.y2));
-}
-
-TEST_F(MalvoretStand, SweepsOfTheTimeView) {
-  struct Case {
-    const char* what;
-    bool waiting;
-    int ticks;
-    int beam;  // XLuch after the ticks
-    bool running;
-  };
-  // The beam moves 5 units a tick from 2740; the end is 4813.
-  const Case cases[] = {
-      {"continuous, before the end", false, 414, 2740 + 5 * 414, true},
-      {"continuous, wrapped at the end", false, 415, 2740, true},
-      {"continuous, after the wrap", false, 416, 2745, true},
-      {"waiting, before the end", true, 414, 4810, true},
-      {"waiting, past the end", true, 415, 4815, false},
-  };
-  for (const Case& k : cases) {
-    SCOPED_TRACE(k.what);
-    malvoret::Sun1st& st = openStand(1);
-    setSetting(st, 50);
-    if (k.waiting) click(st, "Regim");
-    click(st, "VK_Raz");
-    click(st, "VibReg");  // tick 1
-    for (int n = 2; n <= k.ticks; ++n) tick(st);
-    EXPECT_EQ(st.XLuch, k.beam);
-    EXPECT_EQ(st.Timer1.enabled(), k.running);
-    click(st, "Pict3");
-  }
-}
-
-TEST_F(MalvoretStand, TimeViewDrawsZeroLineTraceAndMarks) {
-  malvoret::Sun1st& st = openStand(1);
-  setSetting(st, 50);
-  click(st, "VK_Raz");
-  EXPECT_EQ(st.Razv, -1);
-  EXPECT_EQ(st.VK_Raz->picture(), st.KN_pl->picture());
-  course_test::expectTimeViewStartsWithZeroLineTraceAndMarks(st, f(0.024));
 }
 
 TEST_F(MalvoretStand, SweepGeometryIsReadyOnArrival) {
@@ -379,7 +324,9 @@ TEST_F(MalvoretStand, SweepGeometryIsReadyOnArrival) {
   EXPECT_EQ(linesOf(again, kTrajectory).front().x1, 3776);
 }
 
-TEST_F(MalvoretStand, SweepSwitchRewiresTheInputsAndReturnsToSetup) {
+// The sweep switch's model reset evaluates the relay's kept output again without the local
+// feedback (what else the switch rewires and resets is the layout's: tests/layout2).
+TEST_F(MalvoretStand, SweepSwitchEvaluatesTheKeptOutputWithoutTheFeedback) {
   malvoret::Sun1st& st = openStand(1);
   setSetting(st, 50);
   click(st, "Sa(0)");
@@ -387,26 +334,12 @@ TEST_F(MalvoretStand, SweepSwitchRewiresTheInputsAndReturnsToSetup) {
   click(st, "VibReg");
   for (int n = 0; n < 200 && st.loop.Une > 0; ++n) tick(st);
   ASSERT_EQ(st.loop.Une, -12);
-  st.clearRecording();
   click(st, "VK_Raz");
   EXPECT_EQ(st.RabRezh, 0);
-  EXPECT_FALSE(st.Timer1.enabled());
-  EXPECT_TRUE(st.Info->visible());
   EXPECT_EQ(st.loop.Vyh, 0);
-  EXPECT_EQ(st.loop.Proizv, 0);
-  EXPECT_EQ(st.PredVyh, 0);
   // The kept -12 evaluated again without the feedback: x = 10 switches it up.
   EXPECT_EQ(st.loop.Une, 12);
   EXPECT_EQ(voltmeter(st), "12.00");
-  EXPECT_TRUE(screenCleared(st));
-  const double yx = 2758, xx = 2868, t = 1957;
-  EXPECT_TRUE(lineDrawn(st, yx + 1950, t + 1150, yx + 1870, t + 1150, kPaper));
-  EXPECT_TRUE(lineDrawn(st, xx, t, xx, t + 40, QColor(0, 255, 0)));
-  EXPECT_TRUE(lineDrawn(st, yx, t + 360, yx + 110, t + 360, kWire));
-  click(st, "VK_Raz");  // back: both inputs wired as after arrival
-  EXPECT_TRUE(lineDrawn(st, yx, t + 360, yx + 110, t + 360, kPaper));
-  EXPECT_TRUE(lineDrawn(st, yx + 1950, t + 1150, yx + 1870, t + 1150, kWire));
-  EXPECT_TRUE(lineDrawn(st, xx, t, xx, t + 360, kWire));
 }
 
 TEST_F(MalvoretStand, ArrowsStopTheTimerAndTheNextArrivalResets) {
@@ -431,32 +364,23 @@ TEST_F(MalvoretStand, ArrowsStopTheTimerAndTheNextArrivalResets) {
   EXPECT_EQ(st.RabRezh, 0);
 }
 
-TEST_F(MalvoretStand, DescriptionViewKeepsTheModelStill) {
+// Lab page 4 before any variant: the Кс frame, SA and the element frame still act, and the relay
+// gives 0 whatever the setting (here evaluated by the sweep switch's model reset). That the page
+// keeps the model still is the layout's: tests/layout2.
+TEST_F(MalvoretStand, DescriptionViewWithoutAVariantGivesNoOutput) {
   malvoret::Sun1st& st = openDescription();
   ASSERT_EQ(mod().NStrL, 4);
   EXPECT_EQ(mod().Zona, 0);
-  click(st, "VibReg");
-  EXPECT_EQ(st.RabRezh, 0);
-  click(st, "KH_P");
-  EXPECT_FALSE(st.Timer1.enabled());
   setSetting(st, 50);
-  EXPECT_EQ(settingDisplay(st), "5.00");
-  st.Obekt();
-  EXPECT_EQ(st.loop.Vyh, 0);
-  // The frames, SA and the view switch still act.
   chooseKc(st, 3);
   EXPECT_EQ(st.relay.Kc, 3);
   click(st, "Sa(0)");
   EXPECT_EQ(st.relay.Zamk, 1);
   chooseElement(st, 2);
   EXPECT_EQ(st.relay.TipNE, 2);
-  // No variant yet: whatever the setting, the relay gives 0 (here evaluated by the view switch).
   click(st, "VK_Raz");
   EXPECT_EQ(st.Razv, -1);
   EXPECT_EQ(voltmeter(st), "0.00");
-  click(st, "Pict2");
-  EXPECT_EQ(top(), &program.sunl1());
-  EXPECT_EQ(mod().NStrL, 3);
 }
 
 }  // namespace

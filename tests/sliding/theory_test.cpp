@@ -5,13 +5,16 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QRectF>
+#include <QRegularExpression>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "labs/sliding/theory_pictures.h"
+#include "tests/common/figure_labels.h"
 #include "malvoret_fixture.h"
 
 namespace malvoret_test {
@@ -199,6 +202,42 @@ TEST_F(TheoryBook, RepeatedOpeningsAreTheSameText) {
   EXPECT_EQ(seven[3], six.front()) << "after page 7's three blue lines";
   const QStringList twelve = bodyLines(12);
   EXPECT_EQ(twelve[4], twelve[9]) << "the two cases of page 12";
+}
+
+// Paragraphs stand apart: each opens with an indent of five blanks, and the lines it goes on in
+// begin with a single blank, so that no line is indented that does not open a paragraph. (The
+// displayed formulas of pages 9 to 11 are set with runs of 14 blanks and more.)
+TEST_F(TheoryBook, EveryParagraphOpensWithAnIndent) {
+  const std::map<int, QStringList> openings = {
+      {2, {"В нелинейных системах"}},
+      {3, {"В нелинейных системах", "Фазовые траектории легко"}},
+      {4, {}},
+      {5, {"Рассмотрим идеальное", "Фазовые траектории -", "В такой системе"}},
+      {6, {"Заменим теперь", "Зона нечувствительности"}},
+      {7, {"Как и в предыдущем", "Заменим теперь", "Если характеристика"}},
+      {8, {"Процессы в релейной", "Структурная схема"}},
+      {9, {"Если нелинейный элемент"}},
+      {10, {"Линия переключения", "На этой линии", "Вне участка"}},
+      {11, {"Попав на участок", "Уравнение движения", "Как видно", "Точное движение"}},
+      {12, {"В скользящем режиме", "Если нелинейный элемент", "Если нелинейный элемент"}},
+  };
+  for (const auto& [page, expected] : openings) {
+    SCOPED_TRACE(page);
+    open(page);
+    QStringList opened;
+    for (const DrawOp& op : prints()) {
+      if (op.font.points != 14 || op.font.bold || op.x1 > 1) continue;  // the running text at the left edge
+      const qsizetype blanks = op.text.indexOf(QRegularExpression(QStringLiteral("\\S")));
+      if (blanks == 5) {
+        opened << op.text.mid(5);
+      } else {
+        EXPECT_TRUE(blanks <= 1 || blanks >= 14) << "indented, but opens no paragraph: " << op.text.toStdString();
+      }
+    }
+    ASSERT_EQ(opened.size(), expected.size()) << opened.join(" | ").toStdString();
+    for (qsizetype i = 0; i < opened.size(); ++i)
+      EXPECT_TRUE(opened[i].startsWith(expected[i])) << opened[i].toStdString();
+  }
 }
 
 // Page 12 ends with a red rule three pixels wide from x 50 to 190, five units below the top of
@@ -451,63 +490,14 @@ TEST(TheoryPortraits, DrawnTrajectoriesAndSwitchingLine) {
 
 // ---- The marks of the figures ----
 
-// Black ink and its grey edges; the red of the curves, its pink edges included.
-bool isInk(QColor c) {
-  return c.red() < 235 && std::abs(c.red() - c.green()) < 40 && std::abs(c.green() - c.blue()) < 40;
-}
-bool isRed(QColor c) { return c.red() - c.green() > 60 && c.red() - c.blue() > 60; }
-
-template <typename Test>
-QRect pixelsIn(const QImage& image, QRect area, Test test) {
-  QRect found;
-  for (int y = std::max(area.top(), 0); y <= std::min(area.bottom(), image.height() - 1); ++y)
-    for (int x = std::max(area.left(), 0); x <= std::min(area.right(), image.width() - 1); ++x)
-      if (test(image.pixelColor(x, y))) found |= QRect(x, y, 1, 1);
-  return found;
-}
-
-// The name of a horizontal axis stands below the axis's arrowhead, with a blank row between the
-// two, and no curve comes within a pixel of it.
-void expectAxisNameClear(const QImage& image, QPointF origin, const std::string& what) {
-  SCOPED_TRACE(what);
-  const int axis = int(std::floor(origin.y()));
-  int tip = int(origin.x());
-  for (int x = tip; x < image.width(); ++x)
-    if (isInk(image.pixelColor(x, axis))) tip = x;
-  const auto inkOnRow = [&](int y) { return !pixelsIn(image, QRect(tip - 17, y, 18, 1), isInk).isEmpty(); };
-  int row = axis + 1;
-  while (row < axis + 22 && inkOnRow(row)) ++row;  // the arrowhead's lower half
-  const int blank = row;
-  while (row < axis + 22 && !inkOnRow(row)) ++row;
-  EXPECT_GT(row, blank) << "the name touches the arrowhead";
-  const QRect name = pixelsIn(image, QRect(tip - 17, row, 18, axis + 22 - row), isInk);
-  ASSERT_FALSE(name.isEmpty()) << "the axis has its name below the arrowhead";
-  EXPECT_TRUE(pixelsIn(image, name.adjusted(-1, -1, 1, 1), isRed).isEmpty()) << "a curve touches the name";
-}
-
-// The names of the axes in figure 2 and the phase portraits, and the levels +S and -S of
-// figure 1, beside the U axis where in б) the levels run across it: every mark readable, with
-// white between it and the arrowheads and red curves.
+// Every figure with axes: each name, level, switching point and caption stands clear of the
+// axes, arrowheads, curves, switching lines and other marks, also in figure 1 where the levels of
+// б) run across the U axis and the switching points stand beside the loops' red lines.
 TEST(TheoryFigureMarks, MarksStandClearOfCurvesAndArrowheads) {
-  const QImage two = theory::ris(2);
-  for (int part : {0, 1})
-    expectAxisNameClear(two, theory::characteristicPoint(2, part, 0, 0), "ris(2) part " + std::to_string(part));
-  for (int k : {4, 5, 6, 8})
-    expectAxisNameClear(theory::ris(k), theory::portraitPoint(k, QPointF(0, 0)), "ris(" + std::to_string(k) + ")");
-
-  const QImage one = theory::ris(1);
-  for (int part : {0, 1, 2}) {
-    SCOPED_TRACE(part);
-    const double s = theory::characteristicOf(1, part).s;
-    const QPoint top = theory::characteristicPoint(1, part, 0, s).toPoint();
-    const QPoint bottom = theory::characteristicPoint(1, part, 0, -s).toPoint();
-    const QRect plusS = pixelsIn(one, QRect(top.x() - 24, top.y() - 16, 21, 17), isInk);
-    const QRect minusS = pixelsIn(one, QRect(bottom.x() + 3, bottom.y(), 21, 17), isInk);
-    ASSERT_FALSE(plusS.isEmpty());
-    ASSERT_FALSE(minusS.isEmpty());
-    EXPECT_TRUE(pixelsIn(one, plusS.adjusted(-1, -1, 1, 1), isRed).isEmpty()) << "+S touches its level";
-    EXPECT_TRUE(pixelsIn(one, minusS.adjusted(-1, -1, 1, 1), isRed).isEmpty()) << "-S touches its level";
-  }
+  std::vector<course_test::LabelledFigure> figures;
+  for (int k : {1, 2, 4, 5, 6, 8})
+    figures.push_back({"ris(" + std::to_string(k) + ")", [k] { return theory::ris(k); }, theory::kFigureGround});
+  course_test::expectLabelsClear(figures);
 }
 
 }  // namespace

@@ -1,0 +1,91 @@
+// The labels of a figure as a student reads them: each one clear of every other ink of its
+// figure (axes and their arrowheads, curves, lines, the other labels) by a margin of ground.
+//
+// A figure is painted once whole and once more for each of its labels with that label left out
+// (shell::plane::LabelCensus): the pixels that differ are the label's, and its ink box, widened
+// by the margin, must hold nothing but the label and the ground.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "shell/plane.h"
+
+namespace course_test {
+
+// One figure of a book or quiz: how to paint it, the ground its labels stand on, and, for a
+// figure painted as part of a larger picture, the part of the picture it takes.
+struct LabelledFigure {
+  std::string name;
+  std::function<QImage()> paint;
+  QColor ground;
+  QRect area = {};  // the whole picture when empty
+};
+
+// What is wrong with one label of a figure: empty when it stands clear.
+struct LabelFault {
+  int label;
+  QRect ink;
+  QString what;
+};
+
+// The faults of every label of `figure` that lies in its area: a label that leaves no ink, or
+// whose ink box widened by `margin` pixels holds ink that is not the label's.
+inline std::vector<LabelFault> labelFaults(const LabelledFigure& figure, int margin = 2) {
+  shell::plane::LabelCensus census;
+  census.restart();
+  const QImage whole = figure.paint().convertToFormat(QImage::Format_RGB32);
+  const int labels = census.count();
+  const QRect area = figure.area.isEmpty() ? whole.rect() : figure.area;
+  const QRgb ground = figure.ground.rgb() | 0xff000000u;
+  std::vector<LabelFault> faults;
+  for (int i = 0; i < labels; ++i) {
+    census.restart(i);
+    const QImage without = figure.paint().convertToFormat(QImage::Format_RGB32);
+    std::vector<bool> own(std::size_t(whole.width()) * whole.height(), false);
+    QRect ink;
+    for (int y = 0; y < whole.height(); ++y)
+      for (int x = 0; x < whole.width(); ++x)
+        if (whole.pixel(x, y) != without.pixel(x, y) && whole.pixel(x, y) != ground) {
+          own[std::size_t(y) * whole.width() + x] = true;
+          ink |= QRect(x, y, 1, 1);
+        }
+    if (ink.isEmpty()) {
+      faults.push_back({i, ink, QStringLiteral("leaves no ink")});
+      continue;
+    }
+    if (!area.intersects(ink)) continue;
+    const QRect widened = ink.adjusted(-margin, -margin, margin, margin) & whole.rect();
+    QRect foreign;
+    for (int y = widened.top(); y <= widened.bottom(); ++y)
+      for (int x = widened.left(); x <= widened.right(); ++x)
+        if (!own[std::size_t(y) * whole.width() + x] && whole.pixel(x, y) != ground) foreign |= QRect(x, y, 1, 1);
+    if (!foreign.isEmpty())
+      faults.push_back({i, ink,
+                        QStringLiteral("other ink at %1,%2 %3x%4")
+                            .arg(foreign.x())
+                            .arg(foreign.y())
+                            .arg(foreign.width())
+                            .arg(foreign.height())});
+  }
+  return faults;
+}
+
+// Every label of every figure stands clear.
+inline void expectLabelsClear(const std::vector<LabelledFigure>& figures, int margin = 2) {
+  for (const LabelledFigure& figure : figures) {
+    SCOPED_TRACE(figure.name);
+    for (const LabelFault& f : labelFaults(figure, margin))
+      ADD_FAILURE() << figure.name << ": label " << f.label << " with its ink at " << f.ink.x() << "," << f.ink.y()
+                    << " " << f.ink.width() << "x" << f.ink.height() << ": " << f.what.toStdString();
+  }
+}
+
+}  // namespace course_test
