@@ -177,8 +177,8 @@ void Sulst::drawWiring() {
   const Place Z = placeOf(*Zadustr), R = placeOf(*Reg), O = placeOf(*Object), S = placeOf(*SA), C = placeOf(*Osc);
   const QColor& wire = design::kWire;
   // An arrowhead pointing right: a stroke back to each barb from the tip.
-  const auto arrowhead = [this, &wire](double x, double y) {
-    polyline({{x, y}, {x - 50, y - 50}, {x, y}, {x - 50, y + 50}}, wire);
+  const auto arrowhead = [this](double x, double y) {
+    polyline({{x, y}, {x - 50, y - 50}, {x, y}, {x - 50, y + 50}}, design::kWire);
   };
 
   DrawWidth = 5;

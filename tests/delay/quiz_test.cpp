@@ -435,7 +435,7 @@ TEST(WendoltQuizPictures, TheDelayLinksCharacteristicIsTheUnitCircle) {
 // the unit circle, so the loop is stable whatever its delay.
 TEST(WendoltQuizPictures, TheMikhailovCurveIsOfAStableDelaySystemOfDegreeTwo) {
   using namespace wendolt::quiz_pictures;
-  const wendolt::hodographs::MikhailovCurve& m = wendolt::hodographs::kQuizMikhailov;
+  const wendolt::hodographs::MikhailovCurve m = wendolt::hodographs::kQuizMikhailov;
   const auto at = [&m](double omega) {
     return std::complex<double>(m.a0 - m.a2 * omega * omega + m.k * std::cos(m.delay * omega),
                                 m.a1 * omega - m.k * std::sin(m.delay * omega));

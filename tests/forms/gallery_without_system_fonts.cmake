@@ -19,10 +19,15 @@ if(count EQUAL 0)
   message(FATAL_ERROR "no gallery pages in ${PAGES}")
 endif()
 set(differing)
+# Compared by their digests here rather than a process a page: hundreds of processes took longer
+# than the gallery itself.
 foreach(page ${pages})
-  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${PAGES}/${page} ${OUT}/pages/${page}
-                  RESULT_VARIABLE different OUTPUT_QUIET ERROR_QUIET)
-  if(different)
+  set(ours "")
+  if(EXISTS ${OUT}/pages/${page})
+    file(SHA256 ${OUT}/pages/${page} ours)
+  endif()
+  file(SHA256 ${PAGES}/${page} theirs)
+  if(NOT ours STREQUAL theirs)
     list(APPEND differing ${page})
   endif()
 endforeach()

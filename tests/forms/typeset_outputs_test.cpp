@@ -13,6 +13,7 @@
 #include <QSvgRenderer>
 #include <vector>
 
+#include "course_programs.h"
 #include "forms/formula.h"
 #include "tests/common/ink.h"
 
@@ -53,8 +54,13 @@ TEST(TypesetOutputs, EachLabsFolderHoldsExactlyTheFormulasOfItsSource) {
     labs << f.lab;
     named << f.path();
   }
-  for (const char* lab : {"links", "phase", "sliding", "random", "delay"})
-    EXPECT_TRUE(labs.contains(QString::fromLatin1(lab))) << lab;
+  // Every laboratory of the course (its folder labs/<lab>/) has its formulas.
+  for (const course_test::ListedProgram& program : course_test::kListedPrograms) {
+    const QString folder = QString::fromLatin1(program.folder);
+    if (!folder.startsWith(QStringLiteral("labs/"))) continue;
+    const QString lab = folder.section('/', -1);
+    EXPECT_TRUE(labs.contains(lab)) << program.name << ": no tools/typeset/" << lab.toStdString() << ".formulas";
+  }
   for (const QString& lab : labs) {
     const QDir folder(QStringLiteral(COURSE_SOURCE_DIR "/labs/%1/formulas").arg(lab));
     for (const QString& file : folder.entryList({"*.svg"}, QDir::Files))

@@ -5,7 +5,9 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <vector>
 
+#include "course_programs.h"
 #include "forms/screen.h"
 
 namespace {
@@ -15,10 +17,17 @@ struct ProgramWindow {
   int widthTwips, heightTwips;  // the client area of its screens
 };
 
-const ProgramWindow kProgramWindows[] = {
-    {"Korvath", 11880, 8595}, {"Quorrel", 11880, 8595}, {"Derivon", 9480, 6795},
-    {"Malvoret", 9480, 6795}, {"Jostrel", 9480, 6795},  {"Wendolt", 9480, 6795},
-};
+// Every program of the course, with the client area of its layout's screens.
+std::vector<ProgramWindow> programWindows() {
+  std::vector<ProgramWindow> windows;
+  for (const course_test::ListedProgram& p : course_test::kListedPrograms) {
+    if (p.secondLayout)
+      windows.push_back({p.name, 9480, 6795});
+    else
+      windows.push_back({p.name, 11880, 8595});
+  }
+  return windows;
+}
 
 TEST(ProgramWindows, OpenOnTheScreenCentredWhereTheyFit) {
   const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
@@ -27,7 +36,7 @@ TEST(ProgramWindows, OpenOnTheScreenCentredWhereTheyFit) {
   if (!given.isEmpty()) {
     ASSERT_EQ(QStringLiteral("%1x%2").arg(available.width()).arg(available.height()), given);
   }
-  for (const ProgramWindow& p : kProgramWindows) {
+  for (const ProgramWindow& p : programWindows()) {
     forms::Window window;
     forms::ScreenDesign design;
     design.name = QString::fromLatin1(p.program);

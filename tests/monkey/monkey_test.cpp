@@ -40,12 +40,22 @@ long envNumber(const char* name, long fallback) {
   return ok ? value : fallback;
 }
 
-const Entry& entryNamed(const QString& name) {
+const std::vector<Entry>& table() {
   static const std::vector<Entry> all = programs();
-  for (const Entry& e : all)
-    if (e.name == name) return e;
+  return all;
+}
+
+// The table's entry of a program, or nothing.
+const Entry* entryOf(const QString& name) {
+  for (const Entry& e : table())
+    if (e.name == name) return &e;
+  return nullptr;
+}
+
+const Entry& entryNamed(const QString& name) {
+  if (const Entry* e = entryOf(name)) return *e;
   ADD_FAILURE() << "no program " << name.toStdString();
-  return all.front();
+  return table().front();
 }
 
 // The shortest part of a failing script that still fails the same way: steps are dropped in
@@ -90,10 +100,13 @@ void PrintTo(const Entry& entry, std::ostream* out) { *out << entry.name.toStdSt
 
 namespace {
 
-class Survives : public ::testing::TestWithParam<Entry> {};
+// Every program of the course, as programs.txt lists it, by its entry in the table.
+class Survives : public ::testing::TestWithParam<course_test::ListedProgram> {};
 
 TEST_P(Survives, ALongRunOfAStudentsEvents) {
-  const Entry& entry = GetParam();
+  const Entry* listed = entryOf(QString::fromLatin1(GetParam().name));
+  ASSERT_NE(listed, nullptr) << GetParam().name << " has no entry in the monkey's table (tests/monkey/programs.h)";
+  const Entry& entry = *listed;
   const long events = envNumber("MONKEY_EVENTS", kEventsInSuite);
   const auto seed = unsigned(envNumber("MONKEY_SEED", 1));
   Monkey monkey(entry, seed);
@@ -109,8 +122,10 @@ TEST_P(Survives, ALongRunOfAStudentsEvents) {
               seed, monkey.events(), monkey.ends(), qPrintable(reached.join(", ")), qPrintable(ticked.join(", ")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, Survives, ::testing::ValuesIn(programs()),
-                         [](const ::testing::TestParamInfo<Entry>& info) { return info.param.name.toStdString(); });
+INSTANTIATE_TEST_SUITE_P(Programs, Survives, ::testing::ValuesIn(course_test::kListedPrograms),
+                         [](const ::testing::TestParamInfo<course_test::ListedProgram>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // ---- Faults the monkey found, each the shortest script from the program's start ----
 

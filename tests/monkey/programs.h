@@ -1,4 +1,5 @@
-// The programs the monkey drives, one entry each, listed in programs() at the bottom.
+// The programs the monkey drives, one entry each, listed in programs() at the bottom. The monkey
+// drives the course's programs as programs.txt lists them: a program without an entry here fails.
 //
 // A laboratory's entry is labEntry<its Program>(Lab{...}, own) and gives:
 //   - the name of its program and the names of its screens by role (LabScreens); the page plan,
@@ -19,13 +20,13 @@
 // bound at which its run stops (Jostrel's, Wendolt's) is held to that bound, not tighter.
 #pragma once
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <cstring>
 #include <map>
 #include <stdexcept>
 #include <utility>
 
+#include "course_programs.h"
 #include "forms/numeric.h"
 #include "labs/delay/program.h"
 #include "labs/delay/sulst.h"
@@ -195,17 +196,17 @@ Entry labEntry(const Lab& lab, std::function<void(P&, Running&)> own = {}) {
 // ---- The programs ----
 
 // The launcher as if it lay in /course, starting nothing: its starter records the paths and, as in
-// a course folder that holds the five laboratories alone, fails for the rest.
+// a course folder that holds the course's programs alone (programs.txt), fails for the rest.
 inline std::unique_ptr<Running> startKorvath() {
   auto started = std::make_shared<QStringList>();
-  auto program = std::make_shared<korvath::Program>(QStringLiteral("/course"), [started](const QString& path,
-                                                                                         QString* error) {
-    *started << path;
-    static const QRegularExpression laboratory(QStringLiteral("/(Quorrel|Derivon|Malvoret|Jostrel|Wendolt)\\.Exe$"));
-    if (laboratory.match(path).hasMatch()) return true;
-    if (error) *error = QStringLiteral("not found");
-    return false;
-  });
+  auto program =
+      std::make_shared<korvath::Program>(QStringLiteral("/course"), [started](const QString& path, QString* error) {
+        *started << path;
+        for (const course_test::ListedProgram& listed : course_test::kListedPrograms)
+          if (path == QStringLiteral("/course/") + QLatin1String(listed.executable)) return true;
+        if (error) *error = QStringLiteral("not found");
+        return false;
+      });
   forms::Window& window = program->window();
   auto run = std::make_unique<Running>();
   run->program = program;
