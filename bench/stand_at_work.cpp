@@ -6,6 +6,8 @@
 // Usage: stand-at-work-<folder> [--phase-view] [--seconds N] [X Y]; Derivon's and Malvoret's stands
 // sweep in the time view unless --phase-view is given; the program ends after N seconds when given
 // (for a profiler that reads it at its end), and its window is moved to X, Y when given.
+// stand-at-work-<folder> --describe prints the window's size and the views the stand is measured
+// in ("time phase" or "stand"), as "792x573 stand", and ends.
 #include <QApplication>
 #include <QTimer>
 #include <cstdio>
@@ -24,6 +26,13 @@ std::shared_ptr<shell::Course> started(ToStand toStand) {
   return program;
 }
 
+// The views a stand sweeps in: the loop stand's two, or the one of the others.
+#if defined(STAND_AT_WORK_phase) || defined(STAND_AT_WORK_sliding)
+constexpr const char* kViews = "time phase";
+#else
+constexpr const char* kViews = "stand";
+#endif
+
 std::shared_ptr<shell::Course> standAtWork([[maybe_unused]] bool phaseView) {
 #if defined(STAND_AT_WORK_links)
   return started<quorrel::Program>([](auto& p) { bench::runningLinksStand(p); });
@@ -36,7 +45,7 @@ std::shared_ptr<shell::Course> standAtWork([[maybe_unused]] bool phaseView) {
 #elif defined(STAND_AT_WORK_delay)
   return started<wendolt::Program>([](auto& p) { bench::runningDelayStand(p); });
 #else
-#error "Name the laboratory: STAND_AT_WORK_<folder>"
+#error "A laboratory of programs.txt without its way to the stand here: add it to standAtWork"
 #endif
 }
 
@@ -45,6 +54,11 @@ std::shared_ptr<shell::Course> standAtWork([[maybe_unused]] bool phaseView) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   int at = 1;
+  if (argc > 1 && std::strcmp(argv[1], "--describe") == 0) {
+    const std::shared_ptr<shell::Course> program = standAtWork(false);
+    std::printf("%dx%d %s\n", program->window().width(), program->window().height(), kViews);
+    return 0;
+  }
   const bool phaseView = argc > at && std::strcmp(argv[at], "--phase-view") == 0;
   if (phaseView) ++at;
   if (argc > at + 1 && std::strcmp(argv[at], "--seconds") == 0) {

@@ -69,12 +69,13 @@ void Canvas::endTick() {
   for (Canvas* canvas : holding) canvas->showHeldBack();
 }
 
-void Canvas::holdBack(const QRect& shown, const QRect& pixels) {
-  heldBack_ = std::make_unique<HeldBack>(HeldBack{shown, pixels, surface().copy(pixels)});
+void Canvas::holdBack(const QRect& shown, const QRect& pixels, const BoxCall& call) {
+  heldBack_ = std::make_unique<HeldBack>(HeldBack{shown, pixels, surface().copy(pixels), call});
   holdingBack().push_back(this);
 }
 
 void Canvas::showHeldBack() {
+  drawSkippedBox();
   if (!heldBack_) return;
   const QRect shown = heldBack_->shown;
   heldBack_.reset();
@@ -120,11 +121,53 @@ void Canvas::record(const DrawOp& op) {
   recording_.push_back(op);
 }
 
+void Canvas::rememberReading(const QRect& pixels, const BoxCall& box, const QString& text, const QColor& ink,
+                             double x, double y, double widthPx) {
+  Reading reading{box, pixels, surface().copy(pixels), text, Font, ink, x, y, widthPx};
+  const auto same = std::find_if(readings_.begin(), readings_.end(), [&](const Reading& r) { return r.box == box; });
+  if (same != readings_.end()) {
+    *same = std::move(reading);
+  } else {
+    if (readings_.size() >= kReadingsKept) readings_.erase(readings_.begin());
+    readings_.push_back(std::move(reading));
+  }
+}
+
+void Canvas::drawSkippedBox() {
+  if (!skippedBox_) return;
+  const BoxCall box = readings_[*skippedBox_].box;
+  skippedBox_.reset();
+  std::erase(holdingBack(), this);
+  const double x = CurrentX, y = CurrentY;
+  const int width = DrawWidth;
+  paintBox(DrawOp::FilledBox, box);
+  DrawWidth = width;
+  CurrentX = x;
+  CurrentY = y;
+}
+
 void Canvas::drawText(const QString& text, bool endLine) {
   if (!finite({CurrentX, CurrentY})) return;
   const QFont f = font(Font);
   const QFontMetricsF metrics(f);
   double widthPx = -1;
+  if (skippedBox_) {
+    const Reading& r = readings_[*skippedBox_];
+    if (r.text == text && r.font == Font && r.ink == clampColor(ForeColor) && r.x == CurrentX && r.y == CurrentY) {
+      // The meter's box and reading as the tick before left them: nothing to draw or show.
+      skippedBox_.reset();
+      std::erase(holdingBack(), this);
+      record({DrawOp::Print, CurrentX, CurrentY, 0, 0, ForeColor, text, Font, DrawWidth});
+      if (endLine) {
+        CurrentX = 0;
+        CurrentY += fromPixelY(metrics.height());
+      } else {
+        CurrentX += fromPixelX(r.widthPx);
+      }
+      return;
+    }
+    drawSkippedBox();
+  }
   if (drawingVisible() && !text.isEmpty()) {
     QPainter& p = painter();
     const QColor ink = clampColor(ForeColor);
@@ -139,8 +182,10 @@ void Canvas::drawText(const QString& text, bool endLine) {
       p.setPen(ink);
       p.drawText(baseline, text);
     }
-    if (printed && heldBack_ && heldBack_->pixels.contains(printed->pixels) &&
-        samePixels(surface(), heldBack_->pixels, heldBack_->before)) {
+    const bool reading = printed && heldBack_ && heldBack_->pixels.contains(printed->pixels);
+    if (reading)
+      rememberReading(heldBack_->pixels, heldBack_->call, text, ink, CurrentX, CurrentY, widthPx);
+    if (reading && samePixels(surface(), heldBack_->pixels, heldBack_->before)) {
       // The box and its reading are as they were: nothing to show anew.
       heldBack_.reset();
       std::erase(holdingBack(), this);
@@ -202,27 +247,40 @@ void Canvas::fillBox(double x1, double y1, double x2, double y2, const QColor& c
 void Canvas::drawBox(DrawOp::Kind kind, double x1, double y1, double x2, double y2, const QColor& color) {
   if (!finite({x1, y1, x2, y2})) return;
   showHeldBack();
-  if (drawingVisible()) {
-    QPainter& p = painter();
-    const QPen pen = cosmeticPen(color, DrawWidth);
-    const QRectF r = QRectF(QPointF(toPixelX(x1), toPixelY(y1)), QPointF(toPixelX(x2), toPixelY(y2))).normalized();
-    const QRect shown = pixelBounds(x1, y1, x2, y2, DrawWidth + 1);
-    // A filled box's border has the fill's colour.
-    const std::optional<QRect> filled =
-        kind == DrawOp::FilledBox ? repeated::filledBoxPixels(surfaceSize(), r, pen) : std::nullopt;
-    if (filled) {
-      if (ticksRunning > 0) holdBack(shown, *filled);
-      p.fillRect(*filled, pen.color());
-    } else {
-      p.setPen(pen);
-      p.setBrush(kind == DrawOp::FilledBox ? QBrush(clampColor(color)) : QBrush(Qt::NoBrush));
-      p.drawRect(r);
-    }
-    if (!heldBack_) surfaceChanged(shown);
+  const BoxCall call{x1, y1, x2, y2, color, DrawWidth};
+  const auto reading = std::find_if(readings_.begin(), readings_.end(), [&](const Reading& r) { return r.box == call; });
+  if (kind == DrawOp::FilledBox && ticksRunning > 0 && drawingVisible() && reading != readings_.end() &&
+      surface().rect().contains(reading->pixels) && surface().format() == reading->after.format() &&
+      samePixels(surface(), reading->pixels, reading->after)) {
+    skippedBox_ = std::size_t(reading - readings_.begin());
+    holdingBack().push_back(this);  // the tick's end draws it if no reading follows
+  } else {
+    paintBox(kind, call);
   }
   record({kind, x1, y1, x2, y2, color, {}, Font, DrawWidth});
   CurrentX = x2;
   CurrentY = y2;
+}
+
+void Canvas::paintBox(DrawOp::Kind kind, const BoxCall& call) {
+  if (!drawingVisible()) return;
+  QPainter& p = painter();
+  const QPen pen = cosmeticPen(call.color, call.width);
+  const QRectF r =
+      QRectF(QPointF(toPixelX(call.x1), toPixelY(call.y1)), QPointF(toPixelX(call.x2), toPixelY(call.y2))).normalized();
+  const QRect shown = pixelBounds(call.x1, call.y1, call.x2, call.y2, call.width + 1);
+  // A filled box's border has the fill's colour.
+  const std::optional<QRect> filled =
+      kind == DrawOp::FilledBox ? repeated::filledBoxPixels(surfaceSize(), r, pen) : std::nullopt;
+  if (filled) {
+    if (ticksRunning > 0) holdBack(shown, *filled, call);
+    p.fillRect(*filled, pen.color());
+  } else {
+    p.setPen(pen);
+    p.setBrush(kind == DrawOp::FilledBox ? QBrush(clampColor(call.color)) : QBrush(Qt::NoBrush));
+    p.drawRect(r);
+  }
+  if (!heldBack_) surfaceChanged(shown);
 }
 
 void Canvas::pset(double x, double y, const QColor& color) {

@@ -9,6 +9,7 @@
 #include <QString>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "forms/fonts.h"
@@ -143,13 +144,44 @@ class Canvas {
   // A box filled in a tick is shown with the call after it: when that call prints into it a reading
   // that leaves its pixels as they were (a meter showing the same value tick after tick), nothing
   // is shown anew. Every other call, the end of the tick and the end of painting show it first.
+  struct BoxCall {
+    double x1, y1, x2, y2;
+    QColor color;
+    int width;
+    bool operator==(const BoxCall&) const = default;
+  };
   struct HeldBack {
     QRect shown;   // what the box's drawing asks the widget to show
     QRect pixels;  // what it filled
     QImage before;
+    BoxCall call;
   };
-  void holdBack(const QRect& shown, const QRect& pixels);
+  void holdBack(const QRect& shown, const QRect& pixels, const BoxCall& call);
+  // Shows what was held back, after drawing a box that was skipped (below) if the call after it
+  // is not its reading.
   void showHeldBack();
+  void paintBox(DrawOp::Kind kind, const BoxCall& call);
+
+  // A meter's box and the reading printed into it, remembered with the pixels they left: when a
+  // later tick fills the same box and prints the same reading at the same place while the box
+  // still holds those pixels, neither is drawn again (they would leave the same pixels). The box
+  // is skipped until the call after it shows whether it is the reading.
+  struct Reading {
+    BoxCall box;
+    QRect pixels;
+    QImage after;
+    QString text;
+    FontSpec font;
+    QColor ink;
+    double x, y;     // where the reading starts
+    double widthPx;  // its advance
+  };
+  static constexpr std::size_t kReadingsKept = 8;
+  std::vector<Reading> readings_;
+  std::optional<std::size_t> skippedBox_;  // the reading whose box this tick skipped
+  void rememberReading(const QRect& pixels, const BoxCall& box, const QString& text, const QColor& ink,
+                       double x, double y, double widthPx);
+  void drawSkippedBox();
 
   Scale scale_;
   std::unique_ptr<QPainter> painter_;

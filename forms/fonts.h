@@ -17,6 +17,7 @@ struct FontSpec {
   bool bold = false;
   bool italic = false;
   bool underline = false;
+  bool operator==(const FontSpec&) const = default;
 };
 
 // The compiled-in face for a program's face name (Liberation Sans for MS Sans Serif, Liberation

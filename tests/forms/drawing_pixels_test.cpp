@@ -202,6 +202,39 @@ TEST_F(DrawingPixels, AReadingShownTickAfterTickIsWhatTheScreenHolds) {
   }
 }
 
+// A reading that repeats is not drawn again only while its meter holds what it left: a line drawn
+// across the meter between two ticks is covered by the next tick's reading, and a meter whose
+// reading is followed by another call in its box is drawn whole.
+TEST_F(DrawingPixels, AReadingIsDrawnAgainWhenItsMeterWasDrawnOver) {
+  auto* s = new forms::Screen(window, standDesign("Stand"));
+  s->Show();
+  QCoreApplication::processEvents();
+  Call reading{Call::Reading, 900, 985, 1600, 1200, 2, Qt::black, {forms::kSansSerif, 12}, QStringLiteral("12.00")};
+  const Call across{Call::Line, 950, 1100, 1550, 1100, 2, Qt::red, {}, {}};  // inside the meter
+  forms::Timer tick(10);
+  bool lineAfter = false;
+  tick.onTimer = [&] {
+    reading.drawOn(*s);
+    if (lineAfter) across.drawOn(*s);
+  };
+  tick.setEnabled(true);
+  for (int i = 0; i < 3; ++i) tick.fire();
+  const QImage clean = s->render();
+  across.drawOn(*s);  // between ticks
+  tick.fire();
+  EXPECT_EQ(s->render(), clean) << "the line stays across the meter";
+  lineAfter = true;
+  tick.fire();
+  lineAfter = false;
+  tick.fire();
+  tick.fire();
+  EXPECT_EQ(s->render(), clean) << "the line drawn in a tick stays across the meter";
+  QCoreApplication::processEvents();
+  const auto* shown = dynamic_cast<const QImage*>(window.backingStore()->paintDevice());
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->convertToFormat(QImage::Format_RGB32), s->render().convertToFormat(QImage::Format_RGB32));
+}
+
 // A box filled with a border that has its own look (an outline, not a fill) takes no fill from the
 // filled box drawn before it on the same painter, and a line after a text takes its own colour.
 TEST_F(DrawingPixels, ACallTakesNothingFromTheCallBefore) {
