@@ -22,6 +22,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forms/canvas.h"
@@ -171,6 +172,17 @@ inline void expectFixedTexts(const std::vector<FixedText>& texts, const forms::C
     const std::optional<forms::DrawOp> op = printed(screen, want.text);
     ASSERT_TRUE(op.has_value());
     expectPrintedAs(*op, want);
+  }
+}
+
+// Texts each printed on its page (`open` shows and draws a page of `screen`), whatever their type:
+// where a manual puts a passage whose look is tested where the passage lives.
+inline void expectPrintedOnTheirPages(const std::vector<std::pair<int, QString>>& texts, const forms::Canvas& screen,
+                                      const std::function<void(int)>& open) {
+  for (const auto& [page, text] : texts) {
+    SCOPED_TRACE(testing::Message() << page << ": " << text.toStdString());
+    open(page);
+    EXPECT_TRUE(printed(screen, text).has_value());
   }
 }
 

@@ -76,7 +76,7 @@ TEST_F(Manual, OnlyThePageNumberAndTheHeadingsAreBoldBeyondPageOne) {
 }
 
 TEST_F(Manual, QuotedTextsHaveTheirColourSizeStyleAndPlace) {
-  const QColor black(0, 0, 0);
+  const QColor body(0, 0, 0);  // the body text
   const std::vector<course_test::FixedText> cases = {
       {1, " Лабораторная  работа", {0, 0, 220}, 28, true, true, true, 31, 8},
       {1, "ИССЛЕДОВАНИЕ  СИСТЕМЫ", {220, 0, 0}, 24, true, false, false, 23, 40},
@@ -84,37 +84,33 @@ TEST_F(Manual, QuotedTextsHaveTheirColourSizeStyleAndPlace) {
       {1, "РЕГУЛИРОВАНИЯ", {220, 0, 0}, 24, true, false, false, 51, {}},
       {1, "С   ЗАПАЗДЫВАНИЕМ", {220, 0, 0}, 24, true, false, false, 43, {}},
       {1, "Цель  работы:   ", {0, 180, 0}, 18, true, false, false, 5, 110},
-      {1, " углубить   и   расширить   знания   по", black, 14, true, false, false, 65, 112},
-      {1, "следующим  разделам  курса   Теория", black, 14, true, false, false, 68, {}},
+      {1, " углубить   и   расширить   знания   по", body, 14, true, false, false, 65, 112},
+      {1, "следующим  разделам  курса   Теория", body, 14, true, false, false, 68, {}},
       {1, " 2) системы  с  запаздыванием .", {0, 0, 220}, 14, true, false, false, 68, {}},
       {3, "1.  Описание виртуального лабораторного", {200, 0, 200}, 18, true, true, true, 2, 7},
       {3, "стенда.", {200, 0, 200}, 18, true, true, true, 50, {}},
-      {3, " содержит:", black, 14, false, false, false, 0, {}},
-      {3, " - кнопку  выбора  режима.", black, 14, false, false, false, 0, {}},
+      {3, " содержит:", body, 14, false, false, false, 0, {}},
+      {3, " - кнопку  выбора  режима.", body, 14, false, false, false, 0, {}},
       {3, "На следующей станице только изображение", {0, 190, 0}, 14, false, true, false, 55, 175},
       {5, "Объект  регулирования.", {220, 0, 0}, 18, true, true, true, 2, 5},
-      {5, " < Исходное  положение >.", black, 14, false, false, false, 0, {}},
+      {5, " < Исходное  положение >.", body, 14, false, false, false, 0, {}},
       {6, "Регулятор.", {220, 0, 0}, 18, true, true, true, 2, 5},
-      {6, " режиме   < Исходное  положение >.", black, 14, false, false, false, 0, {}},
+      {6, " режиме   < Исходное  положение >.", body, 14, false, false, false, 0, {}},
       {6, " ранной  цифрой  должно  окраситься  в  темный", {0, 194, 104}, 14, false, false, false, 54, {}},
       {6, "цвет.", {0, 194, 104}, 14, false, false, false, 54, {}},
       {7, "Задающее  устройство.", {220, 0, 0}, 18, true, true, true, 2, 5},
       {7, "Выключатель  SA.", {0, 180, 0}, 18, true, true, true, 2, {}},
       {8, "Осциллограф.", {0, 170, 0}, 18, true, true, true, 2, 2},
       {8, " Развертка  осциллографа  включается  в  режиме  <РАБОТА>.", {240, 0, 0}, 14, false, false, false, 0, {}},
-      {8, " Возможны  два  режима  развертки:  непрерывный  и  ждущий.", black, 14, false, false, false, 0, {}},
-      {10, " Виртуальный  лабораторный  стенд  может  находиться  в  двух", black, 14, false, false, false, 0, {}},
-      {10, " Исходное  положение ", {0, 0, 200}, 14, false, false, false, -1, {}},
-      {10, "  Работа ", {200, 0, 0}, 14, false, false, false, -1, {}},
-      {10, " Исходное  положение.", {0, 0, 200}, 14, false, false, false, -1, {}},
-      {11, " Работа. ", {200, 0, 0}, 14, false, false, false, -1, {}},
+      {8, " Возможны  два  режима  развертки:  непрерывный  и  ждущий.", body, 14, false, false, false, 0, {}},
+      {10, " Виртуальный  лабораторный  стенд  может  находиться  в  двух", body, 14, false, false, false, 0, {}},
       {11, " от  1  до  50.", {0, 0, 128}, 14, false, false, false, 0, {}},
       {12, "2.   ЗАДАНИЕ.", {220, 0, 200}, 18, true, true, true, 2, 5},
-      {12, "       величины  времени  запаздывания   ", black, 14, false, false, false, 0, {}},
-      {12, "       устойчивость  системы  с  запаздыванием.", black, 14, false, false, false, 0, {}},
+      {12, "       величины  времени  запаздывания   ", body, 14, false, false, false, 0, {}},
+      {12, "       устойчивость  системы  с  запаздыванием.", body, 14, false, false, false, 0, {}},
       {14, "3.  Подготовка  к  выполнению  лабораторной", {200, 0, 200}, 18, true, true, true, 2, 7},
       {14, "работы.", {200, 0, 200}, 18, true, true, true, 50, {}},
-      {14, " автоматического  управления >>:   ", black, 14, false, false, false, 0, {}},
+      {14, " автоматического  управления >>:   ", body, 14, false, false, false, 0, {}},
       {15, "4.  Порядок  выполнения  лабораторной  работы.", {200, 0, 200}, 18, true, true, true, 2, 7},
       {15, " Выполнение  первого  пункта  задания.", {128, 0, 128}, 14, false, false, false, 2, {}},
       {16, " Выполнение  второго  пункта  задания.", {128, 0, 128}, 14, false, false, false, 2, 7},
@@ -124,11 +120,11 @@ TEST_F(Manual, QuotedTextsHaveTheirColourSizeStyleAndPlace) {
       {18, " Включите   пропорционально-интегральный   регулятор.", {0, 160, 0}, 14, false, false, false, 2, 7},
       {18, " Включите   регулятор  пропорциональный  с  введением", {0, 160, 0}, 14, false, false, false, 0, {}},
       {18, " производной.", {0, 160, 0}, 14, false, false, false, 0, {}},
-      {18, " Выполните  опыты  анологично  предыдущим.", black, 14, false, false, false, 0, {}},
+      {18, " Выполните  опыты  анологично  предыдущим.", body, 14, false, false, false, 0, {}},
       {18, "  к  исследованиям.", {0, 64, 128}, 14, false, false, false, 0, {}},
       {21, "5.  Содержание   отчета", {200, 0, 200}, 18, true, true, true, 2, 7},
       {21, " Отчет  должен  содержать :", {0, 0, 180}, 14, false, false, false, 2, {}},
-      {21, "        с  запаздыванием.", black, 14, false, false, false, 0, {}},
+      {21, "        с  запаздыванием.", body, 14, false, false, false, 0, {}},
   };
   for (const course_test::FixedText& c : cases) {
     SCOPED_TRACE(testing::Message() << c.page << ": " << c.text.toStdString());
@@ -172,16 +168,17 @@ TEST_F(Manual, SubItemsAndTheCriticalDelayParagraphs) {
   EXPECT_TRUE(proportionalIntegral[1].contains("постоянных"));
 }
 
+// The stand's two modes are described where this manual puts them: the layout's passage, whose
+// colours, type and runs tests/layout2 checks, on page 10 and the work mode's heading on page 11.
+TEST_F(Manual, TheTwoModesStandOnTheirPages) {
+  course_test::expectPrintedOnTheirPages({{10, " режимах :    "}, {10, " Исходное  положение."}, {11, " Работа. "}},
+                                         manual(), [this](int page) { openManualPage(page); });
+}
+
 // Runs that go on along their line start where the text before them ends.
 TEST_F(Manual, ColouredRunsContinueTheirLine) {
-  course_test::expectRunsContinueTheirLine({{10, " режимах :    ", " Исходное  положение "},
-                                            {10, " Исходное  положение ", "  и  "},
-                                            {10, "  и  ", "  Работа "},
-                                            {10, "  Работа ", "."},
-                                            {10, " Режим  ", " Исходное  положение."},
-                                            {11, " Режим  ", " Работа. "},
-                                            {14, " автоматического  управления >>:   ", {}}},
-                                           manual(), kPageUnits, [this](int page) { openManualPage(page); });
+  course_test::expectRunsContinueTheirLine({{14, " автоматического  управления >>:   ", {}}}, manual(), kPageUnits,
+                                           [this](int page) { openManualPage(page); });
 }
 
 // Page 12: virag1 starts where item 3 ends, one unit below the top of that line; item 4 starts on

@@ -1,5 +1,7 @@
-// The layout's manual on the skeleton: the page frame of every page, and the bench's keys in the
-// running text of the passages that place them.
+// The layout's manual on the skeleton: the page frame of every page, the passages every manual of
+// the layout shares (the chapters' headings, the stand's two modes) in their colour, type and
+// place and the type they leave, and the bench's keys in the running text of the passages that
+// place them.
 #include <map>
 #include <string>
 #include <vector>
@@ -37,6 +39,49 @@ TEST_F(Manual, PageFrameStandsFurtherLeftFromPageTenInBold) {
       EXPECT_EQ(all.size(), 2u);
     }
   }
+}
+
+// The chapters' headings bold, italic and underlined at (2, 7), their second line at x 50; the
+// procedure's first item in purple and the report's first line in dark blue, regular 14-point,
+// the type left black for what follows. The two modes named in a line of runs after " режимах :"
+// and each mode's heading, the type left black, whatever type the page had before them.
+TEST_F(Manual, SharedPassagesHaveTheirColourTypeAndPlace) {
+  const QColor heading(200, 0, 200), body(0, 0, 0), setupMode(0, 0, 200), workMode(200, 0, 0);
+  const std::vector<course_test::FixedText> cases = {
+      {3, "1.  Описание виртуального лабораторного", heading, 18, true, true, true, 2, 7},
+      {3, "стенда.", heading, 18, true, true, true, 50, {}},
+      {9, "3.  Подготовка  к  выполнению  лабораторной", heading, 18, true, true, true, 2, 7},
+      {9, "работы.", heading, 18, true, true, true, 50, {}},
+      {12, "4.  Порядок  выполнения  лабораторной  работы.", heading, 18, true, true, true, 2, 7},
+      {12, " Выполнение  первого  пункта  задания.", {128, 0, 128}, 14, false, false, false, 2, {}},
+      {12, "далее", body, 14, false, false, false, 0, {}},
+      {21, "5.  Содержание   отчета", heading, 18, true, true, true, 2, 7},
+      {21, " Отчет  должен  содержать :", {0, 0, 180}, 14, false, false, false, 2, {}},
+      {21, "далее", body, 14, false, false, false, 0, {}},
+      {10, " режимах :    ", body, 14, false, false, false, 0, {}},
+      {10, " Исходное  положение ", setupMode, 14, false, false, false, -1, {}},
+      {10, "  и  ", body, 14, false, false, false, -1, {}},
+      {10, "  Работа ", workMode, 14, false, false, false, -1, {}},
+      {10, ".", body, 14, false, false, false, -1, {}},
+      {10, " Режим  ", body, 14, false, false, false, 0, {}},
+      {10, " Исходное  положение.", setupMode, 14, false, false, false, -1, {}},
+      {10, "далее", body, 14, false, false, false, 0, {}},
+      {11, " Режим  ", body, 14, false, false, false, 0, {}},
+      {11, " Работа. ", workMode, 14, false, false, false, -1, {}},
+      {11, "далее", body, 14, false, false, false, 0, {}},
+  };
+  course_test::expectFixedTexts(cases, manual(), [this](int page) { openManualPage(page); });
+}
+
+// The runs of the two-modes passage go on along their line, each where the one before it ends.
+TEST_F(Manual, TwoModesRunOnAlongTheirLine) {
+  course_test::expectRunsContinueTheirLine({{10, " режимах :    ", " Исходное  положение "},
+                                            {10, " Исходное  положение ", "  и  "},
+                                            {10, "  и  ", "  Работа "},
+                                            {10, "  Работа ", "."},
+                                            {10, " Режим  ", " Исходное  положение."},
+                                            {11, " Режим  ", " Работа. "}},
+                                           manual(), kUnits, [this](int page) { openManualPage(page); });
 }
 
 // A key stands where the text before it ends (or 2 units from the left edge where it starts its

@@ -1,7 +1,8 @@
 // A skeleton laboratory of the second layout for the layout's own tests: one screen of each role
 // on labs/layout2's screens (the shell's theory book apart, which the layout leaves as it is),
-// each with the least content that shows what the layout did: a manual page prints "страница N"
-// and the keys in its running text on pages 7 and 8, the quiz asks three questions (text
+// each with the least content that shows what the layout did: a manual page prints "страница N",
+// the keys in its running text on pages 7 and 8 and the passages the layout's manuals share on the
+// pages of its chapters (see Manual below), the quiz asks three questions (text
 // answers, picture answers, text answers), and the stand's element either passes its input on or
 // switches as a relay at the variant's b and c.
 //
@@ -55,7 +56,11 @@ class Title : public layout2::Title {
 };
 
 // Every manual page prints "страница N" under the layout's page frame; page 7 carries the arrow
-// keys and the sign switch in its running text, page 8 the oscilloscope's four buttons.
+// keys and the sign switch in its running text, page 8 the oscilloscope's four buttons. The
+// chapters' headings stand on the pages the contents name (3 the description, 9 the preparation,
+// 12 the procedure, 21 the report), the stand's two modes on pages 10 and 11; where a passage
+// leaves the type for what follows, a line "далее" follows it in that type, and a heading that
+// leaves it to the page is followed by the chapter's text.
 class Manual : public layout2::Manual {
  public:
   explicit Manual(shell::Course& c) : layout2::Manual(c, pageDesign(QStringLiteral("Manual")), pageArrows()) {
@@ -71,12 +76,51 @@ class Manual : public layout2::Manual {
   void printPage(shell::Page page) override {
     if (!plan().isManualPage(page)) return;
     textAt(10, 20, QStringLiteral("страница %1").arg(page));
-    if (page == 7) {
-      printArrowKeysInLine(r_KL);
-      printSignSwitchInLine(r_KN);
-    } else if (page == 8) {
-      printOscilloscopeButtons(r_Kraz, regos, r_kpu, r_lup);
+    switch (page) {
+      case 3:
+        printDescriptionHeading();
+        printChapterText();
+        break;
+      case 7:
+        printArrowKeysInLine(r_KL);
+        printSignSwitchInLine(r_KN);
+        break;
+      case 8:
+        printOscilloscopeButtons(r_Kraz, regos, r_kpu, r_lup);
+        break;
+      case 9:
+        printPreparationHeading();
+        printChapterText();
+        break;
+      case 10:
+        regular(QColor(0, 128, 0), 14);  // a type of the page's own, which the passages leave
+        print(" Стенд  может  находиться  в  двух");
+        printTwoModes();
+        printSetupModeHeading();
+        print("далее");
+        break;
+      case 11:
+        regular(QColor(0, 128, 0), 14);
+        printWorkModeHeading();
+        print("далее");
+        break;
+      case 12:
+        printProcedureHeading();
+        print("далее");
+        break;
+      case 21:
+        printReportHeading();
+        print("далее");
+        break;
+      default:
+        break;
     }
+  }
+  // A chapter's text in the regular type after its heading, as every page ends (the next page's
+  // frame takes italics and underline as this one leaves them).
+  void printChapterText() {
+    regular(QColor(0, 0, 0), 14);
+    print("текст  главы");
   }
   void Skrit() override {
     for (forms::Image* key : keys()) key->setVisible(false);

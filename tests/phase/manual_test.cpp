@@ -210,14 +210,6 @@ TEST_F(Manual, FixedTextsHaveTheirColourSizeStyleAndPlace) {
       {9, "  В левом  верхнем  углу экрана изображается", {255, 0, 255}, 12, true, false, false, -1, {}},
       {9, " линия, длина которой равна 10 В.", {255, 0, 255}, 12, true, false, false, 0, {}},
       {9, " Развертка  осциллографа  включается  в  режиме  <РАБОТА>.", {240, 0, 0}, 14, true, false, false, 0, {}},
-      {10, " режимах :    ", text, 14, false, false, false, 0, {}},
-      {10, " Исходное  положение ", {0, 0, 200}, 14, false, false, false, -1, {}},
-      {10, "  и  ", text, 14, false, false, false, -1, {}},
-      {10, "  Работа ", {200, 0, 0}, 14, false, false, false, -1, {}},
-      {10, " Режим  ", text, 14, false, false, false, 0, {}},
-      {10, " Исходное  положение.", {0, 0, 200}, 14, false, false, false, -1, {}},
-      {11, " Режим  ", text, 14, false, false, false, 0, {}},
-      {11, " Работа. ", {200, 0, 0}, 14, false, false, false, -1, {}},
       {12, "2.   ЗАДАНИЕ.", {220, 0, 200}, 18, true, true, true, 2, 5},
       {12, "      линейной  части  системы    А = f(Ку).", text, 14, false, false, false, 45, {}},
       {13, "Таблица  1.", text, 14, false, false, false, 140, 13},
@@ -236,15 +228,17 @@ TEST_F(Manual, FixedTextsHaveTheirColourSizeStyleAndPlace) {
   course_test::expectFixedTexts(cases, manual(), [this](int page) { openManualPage(page); });
 }
 
+// The stand's two modes are described where this manual puts them: the layout's passage, whose
+// colours, type and runs tests/layout2 checks, on page 10 and the work mode's heading on page 11.
+TEST_F(Manual, TheTwoModesStandOnTheirPages) {
+  course_test::expectPrintedOnTheirPages({{10, " режимах :    "}, {10, " Исходное  положение."}, {11, " Работа. "}},
+                                         manual(), [this](int page) { openManualPage(page); });
+}
+
 // A run that goes on along its line starts where the text before it ends.
 TEST_F(Manual, ColouredRunsContinueTheirLine) {
   course_test::expectRunsContinueTheirLine({{5, " Выходными  сигналами  объекта  являются  выходная  величина  ", "x"},
                                             {5, " и  производная  от  выходной  величины   ", "dx/dt."},
-                                            {10, " режимах :    ", " Исходное  положение "},
-                                            {10, " Исходное  положение ", "  и  "},
-                                            {10, "  и  ", "  Работа "},
-                                            {10, "  Работа ", "."},
-                                            {11, " Режим  ", " Работа. "},
                                             {14, " автоматического  управления >>:   ", {}}},
                                            manual(), kUnits, [this](int page) { openManualPage(page); });
 }

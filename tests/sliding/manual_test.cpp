@@ -136,10 +136,7 @@ TEST_F(Manual, FixedLinesHaveTheirColourTypeAndPlace) {
       {10, " линия, длина которой равна 10 В.", {255, 0, 255}, 12, true, false, false, 0, {}},
       {10, " Развертка  осциллографа  включается  в  режиме  <РАБОТА>.", {240, 0, 0}, 14, true, false, false, 0, {}},
       {11, " Виртуальный  лабораторный  стенд  может  находиться  в  двух", text, 14, false, false, false, 0, {}},
-      {11, "  Работа ", {200, 0, 0}, 14, false, false, false, -1, {}},
-      {11, " Исходное  положение.", {0, 0, 200}, 14, false, false, false, -1, {}},
       {11, " элементов.", {0, 170, 0}, 14, false, false, false, 50, {}},
-      {12, " Работа. ", {200, 0, 0}, 14, false, false, false, -1, {}},
       {13, "2.   ЗАДАНИЕ.", {220, 0, 200}, 18, true, true, true, 2, 5},
       {13, "       элементами  при  Ку = 2  для  значений   Кс = 1, 5, 10.", text, 14, false, false, false, 0, {}},
       {13, "       системы  автоматического  регулирования.", text, 14, false, false, false, 0, {}},
@@ -157,6 +154,13 @@ TEST_F(Manual, FixedLinesHaveTheirColourTypeAndPlace) {
       {21, "       системы  автоматического  регулирования.", text, 14, false, false, false, 0, {}},
   };
   course_test::expectFixedTexts(cases, manual(), [this](int page) { open(page); });
+}
+
+// The stand's two modes are described where this manual puts them: the layout's passage, whose
+// colours, type and runs tests/layout2 checks, on page 11 and the work mode's heading on page 12.
+TEST_F(Manual, TheTwoModesStandOnTheirPages) {
+  course_test::expectPrintedOnTheirPages({{11, " режимах :    "}, {11, " Исходное  положение."}, {12, " Работа. "}},
+                                         manual(), [this](int page) { open(page); });
 }
 
 // No line of running text holds one word alone while its sentence runs on to the next line.

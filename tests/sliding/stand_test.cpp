@@ -1,6 +1,6 @@
 // The sliding-mode stand driven through its controls: its initial state and wiring, the relay's
 // static characteristics on the voltmeter, the Кс frame and SA, the loop's run against its
-// recurrence, the sliding mode on the oscilloscope, its scales and its time view's clamps at them.
+// recurrence, the sliding mode on the oscilloscope, its scales and its time view's trace at them.
 // What the layout's loop stand does for every program (setting, frames, modes, the oscilloscope's
 // views and sweeps) is tested in tests/layout2.
 #include <cmath>
@@ -272,26 +272,21 @@ TEST_F(MalvoretStand, ScaleButtonCyclesEachViewsScales) {
   EXPECT_EQ(st.MasT, 72);
 }
 
-TEST_F(MalvoretStand, TimeViewClampsTheTraceAtItsScale) {
+// The time view draws the trace at its own scale MasT, whatever the phase view's MasY: 5 V is
+// 5 MasT units up at each of its scales, and 9 V at 108 is held at 900 / 108 rounded, 8 V (at
+// MasY it would be 900 / 250, 4 V). Where the layout holds the trace, for every scale and on the
+// screen's edges: tests/layout2/sweep_test.cpp.
+TEST_F(MalvoretStand, TimeViewDrawsTheTraceAtItsOwnScale) {
   malvoret::Sun1st& st = openStand(1);
   click(st, "VK_Raz");
   ASSERT_EQ(st.YNul, 1086);
+  ASSERT_EQ(st.MasY, 250);
   struct Case {
-    int scale;      // MasT
-    float output;   // Vyh
-    double drawn;   // volts
-    int heldOnRow;  // the pixel row inside the frame the stroke is held on, where it would reach
-                    // the frame (row 16 or 147) or beyond it; 0 where it is not
+    int scale;     // MasT
+    float output;  // Vyh
+    double drawn;  // volts
   };
-  // 900 / MasT and -540 / MasT rounded, halves to even: 25, -15 at 36; 12, -8 at 72; 8, -5 at 108.
-  // 900 units up (25 V at 36, 12.5 V at 72) and 540 down end within the frame's top and bottom
-  // pixel rows, -8 V at 72 (576 units down) 32 units under the screen.
-  const int top = 18, bottom = int(course_test::kLastRowInside);
-  const Case cases[] = {
-      {36, 30, 25, top},       {36, 25, 25, top},     {36, -20, -15, bottom}, {36, 5, 5, 0},
-      {72, 12.5f, 12.5f, top}, {72, 13, 12, 0},       {72, -10, -8, bottom},  {72, -7.5f, -7.5f, bottom},
-      {108, 9, 8, 0},          {108, -6, -5, bottom}, {108, INFINITY, 8, 0},
-  };
+  const Case cases[] = {{36, 5, 5}, {72, 5, 5}, {108, 5, 5}, {108, 9, 8}};
   st.XLuch = 3500;  // mid-screen
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << k.output << " V at " << k.scale);
@@ -299,8 +294,7 @@ TEST_F(MalvoretStand, TimeViewClampsTheTraceAtItsScale) {
     st.PredVyh = 0;
     st.loop.Vyh = k.output;
     st.Vivod();
-    const double end = k.heldOnRow ? st.fromPixelY(k.heldOnRow) : 1086 - k.scale * k.drawn;
-    EXPECT_TRUE(lineDrawn(st, 3500, 1086, 3500, end, kTrace));
+    EXPECT_TRUE(lineDrawn(st, 3500, 1086, 3500, 1086 - k.scale * k.drawn, kTrace));
     EXPECT_EQ(st.PredVyh, f(k.drawn));
   }
 }
