@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "labs/sliding/theory_pictures.h"
-#include "tests/common/figure_labels.h"
 #include "malvoret_fixture.h"
+#include "tests/common/figure_labels.h"
 
 namespace malvoret_test {
 
@@ -148,41 +148,42 @@ TEST_F(TheoryBook, PrintedTextStaysVisibleAroundThePictures) {
 // The lines the book prints as they stand, in their colour, type and place.
 TEST_F(TheoryBook, FixedLinesHaveTheirColourTypeAndPlace) {
   using course_test::FixedText;
-  const QColor black(0, 0, 0), title(0, 0, 200), blue(0, 0, 220), red(220, 0, 0);
+  // The body text, the titles, the word for the deviation, and the derivative and other stressed words.
+  const QColor body(0, 0, 0), title(0, 0, 200), deviation(0, 0, 220), stressed(220, 0, 0);
   const std::vector<FixedText> fixed = {
       {2, " Простейшие    релейные", title, 24, true, true, true, 28, 5},
       {2, "системы", title, 24, true, true, true, 70, {}},
-      {4, " Свободные  движения  в  системе  будут  иметь  место  при", black, 14, false, false, false, 1, {}},
-      {4, " Хвх = 0.   Тогда :  E = Хвх - Х  =  - Х.     Х = - E.", black, 14, false, false, false, 0, {}},
-      {4, " Уравнения  системы :", black, 14, false, false, false, 0, {}},
-      {4, " Уравнение  фазовой  траектории      dY/dX  =  F( E ) / Y.", black, 14, false, false, false, 1, {}},
-      {5, " рис.1а", black, 14, false, false, false, 0, {}},
-      {5, " В  результате  решения  уравнений  получим", black, 14, false, false, false, 1, {}},
-      {6, " В  этом  случае  в  результате  решения  уравнений  получим", black, 14, false, false, false, 1, {}},
-      {7, " расходится.", red, 14, false, false, false, 0, {}},
+      {4, " Свободные  движения  в  системе  будут  иметь  место  при", body, 14, false, false, false, 1, {}},
+      {4, " Хвх = 0.   Тогда :  E = Хвх - Х  =  - Х.     Х = - E.", body, 14, false, false, false, 0, {}},
+      {4, " Уравнения  системы :", body, 14, false, false, false, 0, {}},
+      {4, " Уравнение  фазовой  траектории      dY/dX  =  F( E ) / Y.", body, 14, false, false, false, 1, {}},
+      {5, " рис.1а", body, 14, false, false, false, 0, {}},
+      {5, " В  результате  решения  уравнений  получим", body, 14, false, false, false, 1, {}},
+      {6, " В  этом  случае  в  результате  решения  уравнений  получим", body, 14, false, false, false, 1, {}},
+      {7, " расходится.", stressed, 14, false, false, false, 0, {}},
       {8, " Скользящие  режимы  работы", title, 24, true, true, true, 28, 5},
       {8, "нелинейных  систем", title, 24, true, true, true, 44, {}},
       {8, "автоматического  управления.", title, 24, true, true, true, 28, {}},
-      {8, " в  зависимости  от  величины  ", black, 14, false, false, false, 0, {}},
-      {8, "отклонения  ", blue, 14, false, false, false, -1, {}},
-      {8, "и  её  ", black, 14, false, false, false, -1, {}},
-      {8, "производной  ", red, 14, false, false, false, -1, {}},
-      {8, "или", black, 14, false, false, false, -1, {}},
-      {8, " производной  выходной  величины.", red, 14, false, false, false, 0, {}},
-      {9, " Величина  на  входе  нелинейного  элемента", black, 14, false, false, false, 1, {}},
-      {9, QString(14, ' ') + "v = E - qY = Xвх - X - qY = -X - qY.", black, 14, false, false, false, 0, {}},
-      {9, "Так как рассматриваем  свободное  движение", black, 14, false, false, false, 55, {}},
-      {9, "в системе, то  Хвх = 0.", black, 14, false, false, false, 55, {}},
-      {10, " Переключение  реле  будет  происходить  при   v = 0.", black, 14, false, false, false, 0, {}},
-      {10, " Уравнение  линии  переключения", black, 14, false, false, false, 0, {}},
-      {10, QString(38, ' ') + "-X - qY = 0.", black, 14, false, false, false, 0, {}},
-      {10, " Откуда", black, 14, false, false, false, 0, {}},
-      {10, QString(38, ' ') + "Y = - 1/q X.", black, 14, false, false, false, 0, {}},
-      {10, " участок   А - В.", black, 14, false, false, false, 0, {}},
-      {11, " линией  ", red, 14, false, false, false, -1, {}},
-      {11, " скольжения.", red, 14, false, false, false, 0, {}},
-      {11, QString(24, ' ') + "qY + X = qdX/dt + X = 0.", black, 14, false, false, false, 0, {}},
-      {12, " малой  амплитудой  и  большой  частотой.", black, 14, false, false, false, 50, {}},
+      {8, " в  зависимости  от  величины  ", body, 14, false, false, false, 0, {}},
+      {8, "отклонения  ", deviation, 14, false, false, false, -1, {}},
+      {8, "и  её  ", body, 14, false, false, false, -1, {}},
+      {8, "производной  ", stressed, 14, false, false, false, -1, {}},
+      {8, "или", body, 14, false, false, false, -1, {}},
+      {8, " производной  выходной  величины.", stressed, 14, false, false, false, 0, {}},
+      {9, " Величина  на  входе  нелинейного  элемента", body, 14, false, false, false, 1, {}},
+      {9, QString(14, ' ') + "v = E - qY = Xвх - X - qY = -X - qY.", body, 14, false, false, false, 0, {}},
+      {9, "Так как рассматриваем  свободное  движение", body, 14, false, false, false, 55, {}},
+      {9, "в системе, то  Хвх = 0.", body, 14, false, false, false, 55, {}},
+      {10, " Переключение  реле  будет  происходить  при   v = 0.", body, 14, false, false, false, 0, {}},
+      {10, " Уравнение  линии  переключения", body, 14, false, false, false, 0, {}},
+      {10, QString(38, ' ') + "-X - qY = 0.", body, 14, false, false, false, 0, {}},
+      {10, " Откуда", body, 14, false, false, false, 0, {}},
+      {10, QString(38, ' ') + "Y = - 1/q X.", body, 14, false, false, false, 0, {}},
+      {10, " участок   А - В.", body, 14, false, false, false, 0, {}},
+      {11, " линией  ", stressed, 14, false, false, false, -1, {}},
+      {11, " скольжения.", stressed, 14, false, false, false, 0, {}},
+      {11, QString(24, ' ') + "qY + X = qdX/dt + X = 0.", body, 14, false, false, false, 0, {}},
+      {12, " малой  амплитудой  и  большой  частотой.", body, 14, false, false, false, 50, {}},
   };
   course_test::expectFixedTexts(fixed, book(), [this](int page) { open(page); });
 }
