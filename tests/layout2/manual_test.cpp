@@ -1,7 +1,7 @@
 // The layout's manual on the skeleton: the page frame of every page, the passages every manual of
-// the layout shares (the chapters' headings, the stand's two modes) in their colour, type and
-// place and the type they leave, and the bench's keys in the running text of the passages that
-// place them.
+// the layout shares (the title page, the chapters' headings, the plant's outputs, the stand's two
+// modes, the oscilloscope's 10 V line and sweep) in their colour, type and place and the type they
+// leave, and the bench's keys in the running text of the passages that place them.
 #include <map>
 #include <string>
 #include <vector>
@@ -41,15 +41,47 @@ TEST_F(Manual, PageFrameStandsFurtherLeftFromPageTenInBold) {
   }
 }
 
-// The chapters' headings bold, italic and underlined at (2, 7), their second line at x 50; the
-// procedure's first item in purple and the report's first line in dark blue, regular 14-point,
-// the type left black for what follows. The two modes named in a line of runs after " режимах :"
-// and each mode's heading, the type left black, whatever type the page had before them.
+// The title page: the heading, the topic in red bold capitals from y 40, "Цель  работы:" at
+// (5, 110), the goal in bold black from y 112 and its subjects in blue. The chapters' headings
+// bold, italic and underlined at (2, 7), their second line at x 50; the note that the stand
+// follows in green italics at y 175, italics off after it; the procedure's first item in purple
+// and the report's first line in dark blue, regular 14-point, the type left black for what
+// follows. The plant's outputs and the two modes as runs in their colours, each mode's heading
+// leaving the type black; the 10 V line of the phase view leaving it blue, the sweep's mode in red
+// bold leaving it black: whatever type the page had before them.
 TEST_F(Manual, SharedPassagesHaveTheirColourTypeAndPlace) {
   const QColor heading(200, 0, 200), body(0, 0, 0), setupMode(0, 0, 200), workMode(200, 0, 0);
+  const QColor note(0, 190, 0), output(0, 0, 255), scaleBar(255, 0, 255);
   const std::vector<course_test::FixedText> cases = {
+      {1, " Лабораторная  работа", {0, 0, 220}, 28, true, true, true, 31, 8},
+      {1, "КАРКАС", {220, 0, 0}, 24, true, false, false, 51, 40},
+      {1, "Цель  работы:   ", {0, 180, 0}, 18, true, false, false, 5, 110},
+      {1, " цель", body, 14, true, false, false, 65, 112},
+      {1, " предметы", {0, 0, 220}, 14, true, false, false, 65, {}},
       {3, "1.  Описание виртуального лабораторного", heading, 18, true, true, true, 2, 7},
       {3, "стенда.", heading, 18, true, true, true, 50, {}},
+      {3, "На следующей станице только изображение", note, 14, false, true, false, 55, 175},
+      {3, "виртуального лабораторного стенда.", note, 14, false, true, false, 55, {}},
+      {3, "далее", note, 14, false, false, false, 0, {}},
+      {5, " Выходными  сигналами  объекта  являются  выходная  величина  ", body, 14, false, false, false, 0, {}},
+      {5, "x", output, 14, false, false, false, -1, {}},
+      {5, " и  производная  от  выходной  величины   ", body, 14, false, false, false, 0, {}},
+      {5, "dx/dt.", output, 14, false, false, false, -1, {}},
+      {13, " В левом", scaleBar, 12, true, false, false, 0, {}},
+      {13,
+       " нижнем углу экрана изображается линия, длина которой равна 10 В.",
+       scaleBar,
+       12,
+       true,
+       false,
+       false,
+       0,
+       {}},
+      {13, "после  линии", {0, 0, 220}, 12, true, false, false, 0, {}},
+      {13, "  В левом  верхнем  углу экрана изображается", scaleBar, 12, true, false, false, 0, {}},
+      {13, " линия, длина которой равна 10 В.", scaleBar, 12, true, false, false, 0, {}},
+      {13, " Развертка  осциллографа  включается  в  режиме  <РАБОТА>.", {240, 0, 0}, 14, true, false, false, 0, {}},
+      {13, "после  развертки", body, 14, true, false, false, 0, {}},
       {9, "3.  Подготовка  к  выполнению  лабораторной", heading, 18, true, true, true, 2, 7},
       {9, "работы.", heading, 18, true, true, true, 50, {}},
       {12, "4.  Порядок  выполнения  лабораторной  работы.", heading, 18, true, true, true, 2, 7},
@@ -73,9 +105,12 @@ TEST_F(Manual, SharedPassagesHaveTheirColourTypeAndPlace) {
   course_test::expectFixedTexts(cases, manual(), [this](int page) { openManualPage(page); });
 }
 
-// The runs of the two-modes passage go on along their line, each where the one before it ends.
-TEST_F(Manual, TwoModesRunOnAlongTheirLine) {
-  course_test::expectRunsContinueTheirLine({{10, " режимах :    ", " Исходное  положение "},
+// The runs of the plant's outputs and of the two-modes passage go on along their line, each where
+// the one before it ends.
+TEST_F(Manual, RunsGoOnAlongTheirLine) {
+  course_test::expectRunsContinueTheirLine({{5, " Выходными  сигналами  объекта  являются  выходная  величина  ", "x"},
+                                            {5, " и  производная  от  выходной  величины   ", "dx/dt."},
+                                            {10, " режимах :    ", " Исходное  положение "},
                                             {10, " Исходное  положение ", "  и  "},
                                             {10, "  и  ", "  Работа "},
                                             {10, "  Работа ", "."},

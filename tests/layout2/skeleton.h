@@ -55,12 +55,14 @@ class Title : public layout2::Title {
       : layout2::Title(c, QStringLiteral("Title"), kCaption, QImage(), QStringLiteral("А. Автор")) {}
 };
 
-// Every manual page prints "страница N" under the layout's page frame; page 7 carries the arrow
-// keys and the sign switch in its running text, page 8 the oscilloscope's four buttons. The
-// chapters' headings stand on the pages the contents name (3 the description, 9 the preparation,
-// 12 the procedure, 21 the report), the stand's two modes on pages 10 and 11; where a passage
-// leaves the type for what follows, a line "далее" follows it in that type, and a heading that
-// leaves it to the page is followed by the chapter's text.
+// Every manual page prints "страница N" under the layout's page frame, and the passages the
+// layout's manuals share: page 1 is the title page; the chapters' headings stand on the pages the
+// contents name (3 the description, with the note that the stand follows, 9 the preparation, 12 the
+// procedure, 21 the report); page 5 names the plant's outputs, page 7 carries the arrow keys and
+// the sign switch in its running text, page 8 the oscilloscope's four buttons, pages 10 and 11 the
+// stand's two modes, page 13 the 10 V line of each view and the sweep in work mode. Where a passage
+// leaves the type for what follows, a line ("далее", "после ...") follows it in that type, and a
+// heading that leaves it to the page is followed by the chapter's text.
 class Manual : public layout2::Manual {
  public:
   explicit Manual(shell::Course& c) : layout2::Manual(c, pageDesign(QStringLiteral("Manual")), pageArrows()) {
@@ -77,9 +79,18 @@ class Manual : public layout2::Manual {
     if (!plan().isManualPage(page)) return;
     textAt(10, 20, QStringLiteral("страница %1").arg(page));
     switch (page) {
+      case 1:
+        printTitlePage({{51, "КАРКАС"}}, {{65, " цель"}}, {{65, " предметы"}});
+        break;
       case 3:
         printDescriptionHeading();
         printChapterText();
+        printStandOnNextPage();
+        print("далее");
+        break;
+      case 5:
+        regular(QColor(0, 128, 0), 14);
+        printPlantOutputs();
         break;
       case 7:
         printArrowKeysInLine(r_KL);
@@ -107,6 +118,14 @@ class Manual : public layout2::Manual {
       case 12:
         printProcedureHeading();
         print("далее");
+        break;
+      case 13:
+        typeStyle(12, true, false, false, QColor(0, 128, 0));
+        printScaleBarOfPhaseView();
+        print("после  линии");
+        printScaleBarOfTimeView();
+        printSweepInWorkMode();
+        print("после  развертки");
         break;
       case 21:
         printReportHeading();
