@@ -1,15 +1,24 @@
 // The labels of a figure as a student reads them: each one clear of every other ink of its
-// figure (axes and their arrowheads, curves, lines, the other labels) by a margin of ground.
+// figure (axes and their arrowheads, curves, lines, the other labels) by a margin of ground, and
+// the figure's curves whole under them.
 //
 // A figure is painted once whole and once more for each of its labels with that label left out
 // (shell::plane::LabelCensus): the pixels that differ are the label's, and its ink box, widened
 // by the margin, must hold nothing but the label and the ground.
+//
+// It is painted once more with every label left out, where every name reports that it stands
+// nowhere: what the figure drew from where its names stand (a clip round a name, a curve stopped
+// short of one) is drawn whole there. Every pixel of ink in that painting must be the same in the
+// whole figure, or hold a label's own ink: a pixel the names turn into bare ground was erased for
+// them (by a patch of ground, a clip, a shortened run). Ink the names add (their glyphs, a leader
+// painted with its name) is theirs to add.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QColor>
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <functional>
@@ -27,6 +36,9 @@ struct LabelledFigure {
   std::function<QImage()> paint;
   QColor ground;
   QRect area = {};  // the whole picture when empty
+  // Ink a label may touch, where no place within reach of its point is clear of it (the lines of
+  // a grid finer than the labels); the figure's test names it.
+  std::function<bool(QPoint)> mayTouch = {};
 };
 
 // What is wrong with one label of a figure: empty when it stands clear.
@@ -66,7 +78,9 @@ inline std::vector<LabelFault> labelFaults(const LabelledFigure& figure, int mar
     QRect foreign;
     for (int y = widened.top(); y <= widened.bottom(); ++y)
       for (int x = widened.left(); x <= widened.right(); ++x)
-        if (!own[std::size_t(y) * whole.width() + x] && whole.pixel(x, y) != ground) foreign |= QRect(x, y, 1, 1);
+        if (!own[std::size_t(y) * whole.width() + x] && whole.pixel(x, y) != ground &&
+            !(figure.mayTouch && figure.mayTouch(QPoint(x, y))))
+          foreign |= QRect(x, y, 1, 1);
     if (!foreign.isEmpty())
       faults.push_back({i, ink,
                         QStringLiteral("other ink at %1,%2 %3x%4")
@@ -78,13 +92,43 @@ inline std::vector<LabelFault> labelFaults(const LabelledFigure& figure, int mar
   return faults;
 }
 
-// Every label of every figure stands clear.
+// The ink of a figure without its names that its names erase: the pixels of its area that hold
+// ink painted without the labels and bare ground with them.
+struct ErasedInk {
+  int pixels = 0;
+  QRect box;  // the box round them
+};
+
+inline ErasedInk erasedUnderLabels(const LabelledFigure& figure) {
+  shell::plane::LabelCensus census;
+  census.restart();
+  const QImage whole = figure.paint().convertToFormat(QImage::Format_RGB32);
+  census.restartWithoutLabels();
+  const QImage bare = figure.paint().convertToFormat(QImage::Format_RGB32);
+  const QRect area = figure.area.isEmpty() ? whole.rect() : figure.area & whole.rect();
+  const QRgb ground = figure.ground.rgb() | 0xff000000u;
+  ErasedInk erased;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (bare.pixel(x, y) != ground && whole.pixel(x, y) == ground) {
+        ++erased.pixels;
+        erased.box |= QRect(x, y, 1, 1);
+      }
+  return erased;
+}
+
+// Every label of every figure stands clear, and no curve of the figure gives way to a label.
 inline void expectLabelsClear(const std::vector<LabelledFigure>& figures, int margin = 2) {
   for (const LabelledFigure& figure : figures) {
     SCOPED_TRACE(figure.name);
     for (const LabelFault& f : labelFaults(figure, margin))
       ADD_FAILURE() << figure.name << ": label " << f.label << " with its ink at " << f.ink.x() << "," << f.ink.y()
                     << " " << f.ink.width() << "x" << f.ink.height() << ": " << f.what.toStdString();
+    const ErasedInk erased = erasedUnderLabels(figure);
+    if (erased.pixels > 0)
+      ADD_FAILURE() << figure.name << ": " << erased.pixels << " pixels of ink without the labels are ground with them, in "
+                    << erased.box.x() << "," << erased.box.y() << " " << erased.box.width() << "x"
+                    << erased.box.height();
   }
 }
 
