@@ -37,7 +37,9 @@ LabelCensus* census = nullptr;
 
 // Where a name stands, as the figure painting it is told: nowhere while a census paints the
 // figure without its names.
-QRectF reported(const QRectF& box) { return census && census->everyLabelLeftOut() ? kNowhere : box; }
+QRectF reported(const QRectF& box) {
+  return census && census->everyLabelLeftOut() ? QRectF(census->nowhere(), QSizeF(0, 0)) : box;
+}
 }  // namespace
 
 void label(const std::function<void()>& paint) {
@@ -60,9 +62,10 @@ void LabelCensus::restart(int leftOut) {
   leftOut_ = leftOut;
 }
 
-void LabelCensus::restartWithoutLabels() {
+void LabelCensus::restartWithoutLabels(QPointF nowhere) {
   count_ = 0;
   leftOut_ = kEveryLabel;
+  nowhere_ = nowhere;
 }
 
 QSizeF markSize(const char* resource, double em) { return forms::formulaSize(QString::fromLatin1(resource), em); }

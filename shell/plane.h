@@ -69,11 +69,13 @@ class LabelCensus {
   // Starts a new count, leaving out the label numbered `leftOut` of the painting that follows.
   void restart(int leftOut = -1);
   // Starts a new count with every label left out: the figure as it stands without its names.
-  // Until the next restart `mark`, `words` and `axisNameBox` report an empty box off every
-  // picture (kNowhere), so that nothing painted from where a name stands (a clip, a patch, a
-  // curve stopped short of it) survives in this painting.
-  void restartWithoutLabels();
+  // Until the next restart `mark`, `words` and `axisNameBox` report an empty box at `nowhere`, a
+  // point far off the picture, so that nothing painted from where a name stands (a clip round it,
+  // a curve stopped short of it) survives in this painting, and what runs to a name (a leader)
+  // runs to `nowhere`.
+  void restartWithoutLabels(QPointF nowhere);
   bool everyLabelLeftOut() const { return leftOut_ == kEveryLabel; }
+  QPointF nowhere() const { return nowhere_; }
   int count() const { return count_; }
 
  private:
@@ -81,10 +83,8 @@ class LabelCensus {
   static constexpr int kEveryLabel = -2;
   int count_ = 0;
   int leftOut_ = -1;
+  QPointF nowhere_;
 };
-
-// The box a name reports while a census leaves every label out: empty, and far off any picture.
-inline const QRectF kNowhere{-1e6, -1e6, 0, 0};
 
 // A typeset mark (a formula resource) at `em` pixels to the em whose ink box has `anchor` at the
 // point `align` names; returns that box.

@@ -6,12 +6,15 @@
 // (shell::plane::LabelCensus): the pixels that differ are the label's, and its ink box, widened
 // by the margin, must hold nothing but the label and the ground.
 //
-// It is painted once more with every label left out, where every name reports that it stands
-// nowhere: what the figure drew from where its names stand (a clip round a name, a curve stopped
-// short of one) is drawn whole there. Every pixel of ink in that painting must be the same in the
-// whole figure, or hold a label's own ink: a pixel the names turn into bare ground was erased for
-// them (by a patch of ground, a clip, a shortened run). Ink the names add (their glyphs, a leader
-// painted with its name) is theirs to add.
+// It is painted four times more with every label left out, every name reporting that it stands
+// nowhere, far off the picture: beyond each of its corners in turn. What the figure drew from
+// where its names stand, a clip round a name or a curve stopped short of one, is drawn whole
+// there. What runs to a name (a leader) runs off the picture towards another corner each time,
+// and what spans from a point of the figure to a name covers another quarter each time: ink that
+// at least two of the four paintings hold alike is the figure's own. Every pixel of it must hold
+// ink in the whole figure too: a pixel the names turn into bare ground was erased for them (by a
+// patch of ground, a clip, a shortened run). Where a name covers the ink with its own, that is
+// the name's glyph; ink the names add is theirs to add.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -21,6 +24,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -93,7 +97,7 @@ inline std::vector<LabelFault> labelFaults(const LabelledFigure& figure, int mar
 }
 
 // The ink of a figure without its names that its names erase: the pixels of its area that hold
-// ink painted without the labels and bare ground with them.
+// the figure's own ink without the labels and bare ground with them.
 struct ErasedInk {
   int pixels = 0;
   QRect box;  // the box round them
@@ -103,14 +107,32 @@ inline ErasedInk erasedUnderLabels(const LabelledFigure& figure) {
   shell::plane::LabelCensus census;
   census.restart();
   const QImage whole = figure.paint().convertToFormat(QImage::Format_RGB32);
-  census.restartWithoutLabels();
-  const QImage bare = figure.paint().convertToFormat(QImage::Format_RGB32);
+  const double far = 1e5;
+  std::vector<QImage> bare;
+  for (QPointF nowhere : {QPointF(-far, -far), QPointF(far, -far), QPointF(far, far), QPointF(-far, far)}) {
+    census.restartWithoutLabels(nowhere);
+    bare.push_back(figure.paint().convertToFormat(QImage::Format_RGB32));
+  }
   const QRect area = figure.area.isEmpty() ? whole.rect() : figure.area & whole.rect();
   const QRgb ground = figure.ground.rgb() | 0xff000000u;
+  // Ink that two of the paintings without the labels hold alike, and alike all round it (where
+  // the leaders to a name meet at its point, each comes in from another side).
+  const auto alikeAround = [&](const QImage& a, const QImage& b, int x, int y) {
+    for (int v = std::max(0, y - 1); v <= std::min(a.height() - 1, y + 1); ++v)
+      for (int u = std::max(0, x - 1); u <= std::min(a.width() - 1, x + 1); ++u)
+        if (a.pixel(u, v) != b.pixel(u, v)) return false;
+    return true;
+  };
+  const auto figuresOwn = [&](int x, int y) {
+    for (std::size_t i = 0; i < bare.size(); ++i)
+      for (std::size_t j = i + 1; j < bare.size(); ++j)
+        if (bare[i].pixel(x, y) != ground && alikeAround(bare[i], bare[j], x, y)) return true;
+    return false;
+  };
   ErasedInk erased;
   for (int y = area.top(); y <= area.bottom(); ++y)
     for (int x = area.left(); x <= area.right(); ++x)
-      if (bare.pixel(x, y) != ground && whole.pixel(x, y) == ground) {
+      if (whole.pixel(x, y) == ground && figuresOwn(x, y)) {
         ++erased.pixels;
         erased.box |= QRect(x, y, 1, 1);
       }

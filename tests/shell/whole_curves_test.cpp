@@ -22,10 +22,12 @@ enum class Room {
   None,          // the name is printed over the line, the line whole under it
   Patch,         // a patch of ground painted under the name, with it
   ClipFromBox,   // the line clipped round the box the name reports
+  NotchToBox,    // the line clipped under a notch from a point of the top edge to the box the name reports
   ShortOfBox,    // the line stopped short of the box the name reports
   Above,         // the name moved above the line
   LeaderWith,    // the name above the line, a leader from its box down to the line painted with it
-  LeaderApart    // the name above the line, its leader drawn apart from it from a fixed point
+  LeaderApart,   // the name above the line, its leader drawn apart from it from a fixed point
+  LeaderFromBox  // the name above the line, its leader drawn apart from it from the box it reports
 };
 
 QImage figure(Room room) {
@@ -59,6 +61,14 @@ QImage figure(Room room) {
       p.setClipping(false);
       break;
     }
+    case Room::NotchToBox: {
+      const QRectF box = shell::plane::words(p, zero, font, QPointF(40, kLineY), Qt::AlignCenter);
+      const QRectF notch(QPointF(35, 0), box.bottomRight() + QPointF(2, 2));
+      p.setClipRegion(QRegion(image.rect()) - QRegion(notch.toAlignedRect()));
+      line(75);
+      p.setClipping(false);
+      break;
+    }
     case Room::ShortOfBox: {
       // The line run along until it comes within 3 pixels of the name.
       const QRectF box = shell::plane::words(p, zero, font, QPointF(40, kLineY), Qt::AlignCenter);
@@ -69,13 +79,15 @@ QImage figure(Room room) {
     }
     case Room::Above:
     case Room::LeaderWith:
-    case Room::LeaderApart: {
+    case Room::LeaderApart:
+    case Room::LeaderFromBox: {
       const QRectF box =
           shell::plane::words(p, zero, font, QPointF(40, kLineY - 8), Qt::AlignHCenter | Qt::AlignBottom);
       p.setPen(QPen(Qt::black, 1));
       if (room == Room::LeaderWith)
         shell::plane::label([&] { p.drawLine(QPointF(box.right() + 3, box.bottom()), QPointF(50, kLineY - 3)); });
       if (room == Room::LeaderApart) p.drawLine(QPointF(60.5, 4), QPointF(60.5, kLineY - 3));
+      if (room == Room::LeaderFromBox) p.drawLine(QPointF(box.right() + 3, box.bottom()), QPointF(50, kLineY - 3));
       line(75);
       break;
     }
@@ -86,7 +98,7 @@ QImage figure(Room room) {
 course_test::LabelledFigure fixture(Room room) { return {"figure", [room] { return figure(room); }, Qt::white}; }
 
 TEST(WholeCurves, ANamePrintedOverItsLineOrBesideItErasesNothing) {
-  for (Room room : {Room::None, Room::Above, Room::LeaderWith, Room::LeaderApart}) {
+  for (Room room : {Room::None, Room::Above, Room::LeaderWith, Room::LeaderApart, Room::LeaderFromBox}) {
     SCOPED_TRACE(int(room));
     const course_test::ErasedInk erased = course_test::erasedUnderLabels(fixture(room));
     EXPECT_EQ(erased.pixels, 0);
@@ -96,7 +108,7 @@ TEST(WholeCurves, ANamePrintedOverItsLineOrBesideItErasesNothing) {
 }
 
 TEST(WholeCurves, APatchAClipOrAShortenedLineForTheNameIsCaughtWhereItCuts) {
-  for (Room room : {Room::Patch, Room::ClipFromBox, Room::ShortOfBox}) {
+  for (Room room : {Room::Patch, Room::ClipFromBox, Room::NotchToBox, Room::ShortOfBox}) {
     SCOPED_TRACE(int(room));
     const course_test::ErasedInk erased = course_test::erasedUnderLabels(fixture(room));
     // The line's pixels from beside the "0" on (to the line's end where it was stopped short).
@@ -122,12 +134,13 @@ TEST(WholeCurves, WithoutItsLabelsAFiguresNamesStandNowhere) {
   QPainter p(&image);
   const QFont font = forms::font(forms::kSansSerif, 10);
   const shell::plane::AxisEnd end{QPointF(70, 20), true, 2.5};
+  const QPointF nowhere(-1e5, -1e5);
+  const QRectF empty(nowhere, QSizeF(0, 0));
   shell::plane::LabelCensus census;
-  census.restartWithoutLabels();
-  EXPECT_EQ(shell::plane::words(p, QStringLiteral("x"), font, QPointF(10, 10), Qt::AlignCenter), shell::plane::kNowhere);
-  EXPECT_EQ(shell::plane::axisNameBox(QSizeF(8, 8), end, shell::plane::NameSide::Below), shell::plane::kNowhere);
-  EXPECT_EQ(shell::plane::axisName(p, QStringLiteral("x"), font, end, shell::plane::NameSide::Below),
-            shell::plane::kNowhere);
+  census.restartWithoutLabels(nowhere);
+  EXPECT_EQ(shell::plane::words(p, QStringLiteral("x"), font, QPointF(10, 10), Qt::AlignCenter), empty);
+  EXPECT_EQ(shell::plane::axisNameBox(QSizeF(8, 8), end, shell::plane::NameSide::Below), empty);
+  EXPECT_EQ(shell::plane::axisName(p, QStringLiteral("x"), font, end, shell::plane::NameSide::Below), empty);
   EXPECT_EQ(census.count(), 2);
   census.restart(0);
   const QRectF box = shell::plane::words(p, QStringLiteral("x"), font, QPointF(10, 10), Qt::AlignCenter);
