@@ -11,7 +11,8 @@
 // where its names stand, a clip round a name or a curve stopped short of one, is drawn whole
 // there. What runs to a name (a leader) runs off the picture towards another corner each time,
 // and what spans from a point of the figure to a name covers another quarter each time: ink that
-// at least two of the four paintings hold alike is the figure's own. Every pixel of it must hold
+// at least two of the four paintings hold alike, and alike all round it, is the figure's own (a
+// leader's end at its point is not: the leaders come in from other sides). Every pixel of it must hold
 // ink in the whole figure too: a pixel the names turn into bare ground was erased for them (by a
 // patch of ground, a clip, a shortened run). Where a name covers the ink with its own, that is
 // the name's glyph; ink the names add is theirs to add.
