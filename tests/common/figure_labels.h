@@ -149,9 +149,9 @@ inline void expectLabelsClear(const std::vector<LabelledFigure>& figures, int ma
                     << " " << f.ink.width() << "x" << f.ink.height() << ": " << f.what.toStdString();
     const ErasedInk erased = erasedUnderLabels(figure);
     if (erased.pixels > 0)
-      ADD_FAILURE() << figure.name << ": " << erased.pixels << " pixels of ink without the labels are ground with them, in "
-                    << erased.box.x() << "," << erased.box.y() << " " << erased.box.width() << "x"
-                    << erased.box.height();
+      ADD_FAILURE() << figure.name << ": " << erased.pixels
+                    << " pixels of ink without the labels are ground with them, in " << erased.box.x() << ","
+                    << erased.box.y() << " " << erased.box.width() << "x" << erased.box.height();
   }
 }
 

@@ -95,7 +95,9 @@ QImage figure(Room room) {
   return image;
 }
 
-course_test::LabelledFigure fixture(Room room) { return {"figure", [room] { return figure(room); }, Qt::white}; }
+course_test::LabelledFigure fixture(Room room) {
+  return {"figure", [room] { return figure(room); }, Qt::white};
+}
 
 TEST(WholeCurves, ANamePrintedOverItsLineOrBesideItErasesNothing) {
   for (Room room : {Room::None, Room::Above, Room::LeaderWith, Room::LeaderApart, Room::LeaderFromBox}) {
