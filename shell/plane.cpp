@@ -34,10 +34,19 @@ void pixelAxes(QPainter& p, QPoint origin, const Extent& extent, const QColor& c
 
 namespace {
 LabelCensus* census = nullptr;
+
+// Where a name stands, as the figure painting it is told: nowhere while a census paints the
+// figure without its names.
+QRectF reported(const QRectF& box) {
+  return census && census->everyLabelLeftOut() ? QRectF(census->nowhere(), QSizeF(0, 0)) : box;
+}
 }  // namespace
 
 void label(const std::function<void()>& paint) {
-  if (census && census->count_++ == census->leftOut_) return;
+  if (census) {
+    const int number = census->count_++;
+    if (number == census->leftOut_ || census->everyLabelLeftOut()) return;
+  }
   paint();
 }
 
@@ -53,13 +62,19 @@ void LabelCensus::restart(int leftOut) {
   leftOut_ = leftOut;
 }
 
+void LabelCensus::restartWithoutLabels(QPointF nowhere) {
+  count_ = 0;
+  leftOut_ = kEveryLabel;
+  nowhere_ = nowhere;
+}
+
 QSizeF markSize(const char* resource, double em) { return forms::formulaSize(QString::fromLatin1(resource), em); }
 
 QRectF mark(QPainter& p, const char* resource, double em, QPointF anchor, Qt::Alignment align, const QColor& ink) {
   const QRectF box = drawing::aligned(anchor, markSize(resource, em), align);
   const double m = forms::kFormulaMargin;
   label([&] { forms::paintFormula(p, QString::fromLatin1(resource), box.adjusted(-m, -m, m, m), Qt::AlignCenter, ink); });
-  return box;
+  return reported(box);
 }
 
 QSizeF wordsSize(const QString& text, const QFont& font) { return QFontMetricsF(font).tightBoundingRect(text).size(); }
@@ -75,10 +90,11 @@ QRectF words(QPainter& p, const QString& text, const QFont& font, QPointF anchor
     p.drawText(box.topLeft() - inkBox.topLeft(), text);
     p.restore();
   });
-  return box;
+  return reported(box);
 }
 
-QRectF axisNameBox(QSizeF size, const AxisEnd& end, NameSide side) {
+namespace {
+QRectF nameBoxAt(QSizeF size, const AxisEnd& end, NameSide side) {
   // The arrowhead is 7 pixels long; the name keeps clear of its outline by whole pixels, measured
   // from the pixel the outline ends in, so that the edges the antialiasing softens count as ink.
   const double h = end.headHalfWidth;
@@ -93,15 +109,18 @@ QRectF axisNameBox(QSizeF size, const AxisEnd& end, NameSide side) {
     return QRectF(QPointF(std::ceil(t.x() - h) - kNameClearance - size.width(), t.y()), size);
   return QRectF(QPointF(std::floor(t.x() + h) + 1 + kNameClearance, t.y()), size);
 }
+}  // namespace
+
+QRectF axisNameBox(QSizeF size, const AxisEnd& end, NameSide side) { return reported(nameBoxAt(size, end, side)); }
 
 QRectF axisName(QPainter& p, const char* resource, double em, const AxisEnd& end, NameSide side, const QColor& ink) {
-  const QRectF box = axisNameBox(markSize(resource, em), end, side);
+  const QRectF box = nameBoxAt(markSize(resource, em), end, side);
   return mark(p, resource, em, box.topLeft(), Qt::AlignLeft | Qt::AlignTop, ink);
 }
 
 QRectF axisName(QPainter& p, const QString& text, const QFont& font, const AxisEnd& end, NameSide side,
                 const QColor& ink) {
-  const QRectF box = axisNameBox(wordsSize(text, font), end, side);
+  const QRectF box = nameBoxAt(wordsSize(text, font), end, side);
   return words(p, text, font, box.topLeft(), Qt::AlignLeft | Qt::AlignTop, ink);
 }
 

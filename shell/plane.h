@@ -68,12 +68,22 @@ class LabelCensus {
 
   // Starts a new count, leaving out the label numbered `leftOut` of the painting that follows.
   void restart(int leftOut = -1);
+  // Starts a new count with every label left out: the figure as it stands without its names.
+  // Until the next restart `mark`, `words` and `axisNameBox` report an empty box at `nowhere`, a
+  // point far off the picture, so that nothing painted from where a name stands (a clip round it,
+  // a curve stopped short of it) survives in this painting, and what runs to a name (a leader)
+  // runs to `nowhere`.
+  void restartWithoutLabels(QPointF nowhere);
+  bool everyLabelLeftOut() const { return leftOut_ == kEveryLabel; }
+  QPointF nowhere() const { return nowhere_; }
   int count() const { return count_; }
 
  private:
   friend void label(const std::function<void()>& paint);
+  static constexpr int kEveryLabel = -2;
   int count_ = 0;
   int leftOut_ = -1;
+  QPointF nowhere_;
 };
 
 // A typeset mark (a formula resource) at `em` pixels to the em whose ink box has `anchor` at the

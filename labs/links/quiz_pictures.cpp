@@ -33,19 +33,10 @@ constexpr double kExplanationEm = 14;
 
 using shell::drawing::arrowHead;
 
-// A typeset label of the pictures, `em` pixels to the em, its box with margins at `anchor`. On a
-// grid a label stands on a patch of `ground` a pixel wider than that box, so that no grid line
-// runs through it.
+// A typeset label of the pictures, `em` pixels to the em, its box with margins at `anchor`.
 void label(QPainter& p, const char* resource, QPointF anchor, Qt::Alignment align, double em,
-           const QColor& ink = Qt::black, const QColor& ground = Qt::transparent) {
-  shell::plane::label([&] {
-    if (ground.alpha() > 0) {
-      const double m = forms::kFormulaMargin;
-      const QSizeF size = forms::formulaSize(QString::fromLatin1(resource), em) + QSizeF(2 * m, 2 * m);
-      p.fillRect(shell::drawing::aligned(anchor, size, align).adjusted(-1, -1, 1, 1), ground);
-    }
-    shell::drawing::label(p, QString::fromLatin1(resource), anchor, align, em, ink);
-  });
+           const QColor& ink = Qt::black) {
+  shell::plane::label([&] { shell::drawing::label(p, QString::fromLatin1(resource), anchor, align, em, ink); });
 }
 
 // A pair of axes crossing at `origin`: the time axis from `left` to its arrow at `right`, the
@@ -180,19 +171,12 @@ void axisName(QPainter& p, const char* name, QPoint origin, double right, double
   shell::plane::axisName(p, name, em, {tip, across, 2.5}, side, ink);
 }
 
-// "t" under the end of the time axis at `right` (in `tInk`) and "0" under the origin, in the
-// explanations' type; on a grid each on a patch of `ground`.
-void timeAxisMarks(QPainter& p, QPoint origin, double right, const QColor& tInk = Qt::black,
-                   const QColor& ground = Qt::transparent) {
-  using shell::plane::NameSide;
-  if (ground.alpha() > 0) {
-    const shell::plane::AxisEnd end{QPointF(right, origin.y() + 0.5), true, 2.5};
-    const QSizeF size = shell::plane::markSize(ql::kT, kExplanationEm);
-    p.fillRect(shell::plane::axisNameBox(size, end, NameSide::Below).adjusted(-2, -2, 2, 2), ground);
-  }
-  axisName(p, ql::kT, origin, right, 0, NameSide::Below, kExplanationEm, tInk);
-  label(p, ql::kZero, QPointF(origin) + QPointF(-3, 3), Qt::AlignRight | Qt::AlignTop, kExplanationEm, Qt::black,
-        ground);
+// "t" under the end of the time axis, its right end at `right` (the arrowhead's tip, or short of
+// it where a grid line runs under the tip), in `tInk`, and "0" under the origin, in the
+// explanations' type.
+void timeAxisMarks(QPainter& p, QPoint origin, double right, const QColor& tInk = Qt::black) {
+  axisName(p, ql::kT, origin, right, 0, shell::plane::NameSide::Below, kExplanationEm, tInk);
+  label(p, ql::kZero, QPointF(origin) + QPointF(-3, 3), Qt::AlignRight | Qt::AlignTop, kExplanationEm);
 }
 
 // The unit step and a step response with overshoot and damped oscillation.
@@ -207,9 +191,11 @@ QImage stepResponseOnGrid() {
   curve(p, QPolygonF{{of.x() + 1.5, of.y()}, {of.x() + 1.5, of.y() - step}, {238, of.y() - step}}, kInput);
   curve(p, sampled(of, 0, 208, [&](double t) { return oscillatory(t, level, 0.25, 80); }), kResponse);
   const double em = kExplanationEm;
-  label(p, ql::kStep, {240, of.y() - step + 3}, Qt::AlignRight | Qt::AlignTop, em, kInput, Qt::white);
-  label(p, ql::kH, {240, of.y() - level - 6}, Qt::AlignRight | Qt::AlignBottom, em, kResponse, Qt::white);
-  timeAxisMarks(p, o, 246, Qt::black, Qt::white);
+  // A name is wider than a cell of the grid: each stands inside one row of cells, across one
+  // vertical line of the grid, the unit step's over its line and the response's in its first dip.
+  label(p, ql::kStep, {239, of.y() - step - 22}, Qt::AlignRight | Qt::AlignTop, em, kInput);
+  label(p, ql::kH, {123, of.y() - level + 2}, Qt::AlignRight | Qt::AlignBottom, em, kResponse);
+  timeAxisMarks(p, o, 244);
   return image;
 }
 
@@ -231,9 +217,11 @@ QImage impulseResponseOnGrid() {
   arrowHead(p, {x0, 8}, {0, 8 - of.y()}, kInput, 9, 3.5);
   curve(p, sampled(QPointF(x0, of.y()), 0, 194, [](double t) { return 70 * std::exp(-t / 36); }), kResponse);
   const double em = kExplanationEm;
-  label(p, ql::kDelta, {x0 + 6, 6}, Qt::AlignLeft | Qt::AlignTop, em, kInput, Qt::white);
-  label(p, ql::kW, {x0 + 22, of.y() - 72}, Qt::AlignLeft | Qt::AlignBottom, em, kResponse, Qt::white);
-  timeAxisMarks(p, o, 232, Qt::black, Qt::white);
+  // A name is wider than a cell of the grid: each stands inside one row of cells, across one
+  // vertical line of the grid.
+  label(p, ql::kDelta, {x0 + 6, 8}, Qt::AlignLeft | Qt::AlignTop, em, kInput);
+  label(p, ql::kW, {x0 + 22, of.y() - 70}, Qt::AlignLeft | Qt::AlignBottom, em, kResponse);
+  timeAxisMarks(p, o, 225);
   return image;
 }
 

@@ -404,10 +404,9 @@ QImage portrait(int k) {
 
   // Switching lines first, under everything else.
   // A switching line X = x, stopping short of the mark at its end (top or bottom).
-  // Every one of them stops short of the row of marks at the top, where Y names its axis.
   const auto vertical = [&](double x, bool markOnTop) {
     p.setPen(pen(kGuide, 1, Qt::DashLine, {3, 3}));
-    const double from = 17, to = markOnTop ? size.height() : size.height() - 15;
+    const double from = markOnTop ? 15 : 0, to = markOnTop ? size.height() : size.height() - 15;
     p.drawLine(QPointF(g.at(x, 0).x(), from), QPointF(g.at(x, 0).x(), to));
   };
   if (k == 5) {

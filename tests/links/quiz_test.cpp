@@ -583,15 +583,24 @@ TEST(QuizPictures, AnswerGraphsShowTheirResponses) {
 }
 
 // The answers' graphs and the explanations' plots: the axes' names, 0, the marks of the levels,
-// times and half periods stand clear of the axes, arrowheads, curves and one another.
+// times and half periods stand clear of the axes, arrowheads, curves and one another. On the
+// grids of explanations 1 and 2 a name is wider than a cell: there h(t), 1(t), δ(t) and w(t)
+// each run across one vertical line of the grid (never the value axis), clear of the rest.
 TEST(QuizPictures, MarksStandClearOfAxesAndCurves) {
   using namespace quorrel::pictures;
   const QColor grounds[] = {QColor(128, 255, 255), QColor(255, 255, 128), QColor(192, 192, 255)};
   std::vector<course_test::LabelledFigure> figures;
   for (int i = 0; i < kAnswerPictures; ++i)
     figures.push_back({"Im(" + std::to_string(i) + ")", [i] { return answerPicture(i); }, grounds[i / 4]});
+  // The vertical grid lines: every 20 pixels from the value axis at x = 28 in explanation 1,
+  // every 22 from x = 30 in explanation 2.
+  const auto verticalGridLines = [](int axis, int step) {
+    return [axis, step](QPoint p) { return p.x() != axis && (p.x() - axis) % step == 0; };
+  };
   for (int i = 1; i <= 4; ++i)
     figures.push_back({"Imotv(" + std::to_string(i) + ")", [i] { return explanationPicture(i); }, Qt::white});
+  figures[kAnswerPictures].mayTouch = verticalGridLines(28, 20);
+  figures[kAnswerPictures + 1].mayTouch = verticalGridLines(30, 22);
   course_test::expectLabelsClear(figures);
 }
 

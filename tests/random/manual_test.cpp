@@ -5,11 +5,23 @@
 #include <QStringList>
 
 #include "jostrel_fixture.h"
+#include "labs/random/manual_pictures.h"
+#include "labs/random/module.h"
+#include "tests/common/figure_labels.h"
 #include "tests/common/line_checks.h"
 
 namespace jostrel_test {
 
 namespace {
+
+// The block diagrams' labels (the signals' names beside their lines, the blocks' formulas inside
+// their frames) leave every line, arrowhead and frame whole under them.
+TEST(ManualPictures, BlockDiagramsLinesRunWholeUnderTheirLabels) {
+  namespace mp = jostrel::manual_pictures;
+  for (const course_test::LabelledFigure& figure : std::vector<course_test::LabelledFigure>{
+           {"CxemOb", mp::cxemOb, jostrel::design::kPageBack}, {"CxemReg", mp::cxemReg, jostrel::design::kPageBack}})
+    EXPECT_EQ(course_test::erasedUnderLabels(figure).pixels, 0) << figure.name;
+}
 
 using course_test::FixedText;
 using forms::DrawOp;

@@ -491,13 +491,18 @@ TEST(TheoryPortraits, DrawnTrajectoriesAndSwitchingLine) {
 
 // ---- The marks of the figures ----
 
-// Every figure with axes: each name, level, switching point and caption stands clear of the
-// axes, arrowheads, curves, switching lines and other marks, also in figure 1 where the levels of
-// б) run across the U axis and the switching points stand beside the loops' red lines.
+// Every figure: each name, level, switching point and caption stands clear of the axes,
+// arrowheads, curves, switching lines, the loop diagrams' lines and blocks and other marks, also
+// in figure 1 where the levels of б) run across the U axis and the switching points stand beside
+// the loops' red lines. In figure 6 the switching lines X = ±b run the picture's whole height, 13
+// pixels either side of the Y axis: no place by its arrowhead is clear of them, and Y stands on
+// the line X = +b, whole under it.
 TEST(TheoryFigureMarks, MarksStandClearOfCurvesAndArrowheads) {
   std::vector<course_test::LabelledFigure> figures;
-  for (int k : {1, 2, 4, 5, 6, 8})
+  for (int k : {1, 2, 4, 5, 6, 8, 3, 7})  // the loop diagrams 3 and 7 last
     figures.push_back({"ris(" + std::to_string(k) + ")", [k] { return theory::ris(k); }, theory::kFigureGround});
+  const double plusB = theory::portraitPoint(6, QPointF(theory::portraitOf(6).law.b, 0)).x();
+  figures[4].mayTouch = [plusB](QPoint p) { return std::abs(p.x() + 0.5 - plusB) <= 1.5; };
   course_test::expectLabelsClear(figures);
 }
 
