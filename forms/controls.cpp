@@ -58,6 +58,7 @@ class ButtonWidget : public QAbstractButton {
   using QAbstractButton::QAbstractButton;
   QImage picture;
   QColor back = QColor(192, 192, 192);
+  double linePitch = 0;  // the caption's lines apart; 0: the font's line height
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -75,7 +76,8 @@ class ButtonWidget : public QAbstractButton {
       p.setFont(font());
       const QFontMetricsF m(font());
       const QStringList lines = wrapText(text(), m, width() - 8);
-      const double total = lines.size() * m.height();
+      const double pitch = linePitch > 0 ? linePitch : m.height();
+      const double total = linePitch > 0 ? (lines.size() - 1) * pitch + m.height() : lines.size() * m.height();
       double y = (height() - total) / 2 + m.ascent();
       for (const QString& line : lines) {
         const double x = (width() - m.horizontalAdvance(line)) / 2;
@@ -87,7 +89,7 @@ class ButtonWidget : public QAbstractButton {
           p.setPen(Qt::black);
         }
         p.drawText(QPointF(x, y) + shift, line);
-        y += m.height();
+        y += pitch;
       }
     }
   }
@@ -496,6 +498,15 @@ void Button::setBackColor(const QColor& color) {
   static_cast<ButtonWidget*>(widget())->back = color;
   widget()->update();
 }
+void Button::setLinePitch(double pixels) {
+  auto* w = static_cast<ButtonWidget*>(widget());
+  if (w->linePitch == pixels) return;
+  w->linePitch = pixels;
+  w->update();
+}
+
+double Button::linePitch() const { return static_cast<ButtonWidget*>(widget())->linePitch; }
+
 QColor Button::backColor() const { return static_cast<ButtonWidget*>(widget())->back; }
 void Button::setFont(const FontSpec& font) { widget()->setFont(forms::font(font)); }
 

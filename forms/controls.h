@@ -173,6 +173,10 @@ class Button : public Windowed {
   void setBackColor(const QColor& color);
   QColor backColor() const;
   void setFont(const FontSpec& font);
+  // The caption's lines set `pixels` apart, baseline to baseline, the block of them centred; 0
+  // (as made) sets them the font's line height apart.
+  void setLinePitch(double pixels);
+  double linePitch() const;
 };
 
 class PictureBox : public Windowed, public Canvas {

@@ -39,8 +39,15 @@ void unitMarks(QPainter& p, const Plane& g, double em) {
 
 }  // namespace
 
+// The formula inside a margin of white, so that it stands apart from the box's edges and from
+// the grey button beside it.
 QImage otv2_1(int k) {
-  return forms::renderFormula(formulas::kOtv2_1[k], kAnswerSize, Qt::white, Qt::AlignLeft | Qt::AlignVCenter);
+  QImage image = shell::drawing::blank(kAnswerSize, Qt::white);
+  QPainter p(&image);
+  const double inset = kFormulaMargin - forms::kFormulaMargin;
+  forms::paintFormula(p, formulas::kOtv2_1[k], QRectF(QPointF(0, 0), kAnswerSize).adjusted(inset, inset, -inset, -inset),
+                      Qt::AlignLeft | Qt::AlignVCenter);
+  return image;
 }
 
 // Low enough that the whole circle passes two clear pixels under the arrowhead of the

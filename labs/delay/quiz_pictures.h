@@ -17,6 +17,8 @@ namespace wendolt::quiz_pictures {
 // The answer pictures fill the picture boxes over the buttons' left part: 1350 x 975 twips, 9
 // pixels wider than designed so that e^(-τp) stands in the formulas' one type size.
 inline constexpr QSize kAnswerSize{90, 65};
+// The white kept round the formulas of question 2 inside their boxes, in pixels.
+inline constexpr double kFormulaMargin = 3;
 inline constexpr QSize kVopr1Size{233, 33};
 inline constexpr QSize kVopr2Size{177, 49};
 inline constexpr QSize kVopr3Size{161, 129};

@@ -13,12 +13,15 @@ namespace {
 constexpr int kFirstPage = 22;
 
 // A question: its printed lines and either four text answers in the buttons' type size or the
-// source of its picture answers (2: otv2_1, 3: otv3).
+// source of its picture answers (2: otv2_1, 3: otv3); answers that take five lines set them
+// closer than the type's own line height (`answerLinePitch` pixels), so that they leave ground
+// inside the button's edge.
 struct Question {
   QStringList lines;
   double buttonPoints;
   std::array<QString, 4> texts;
   int pictureSource;
+  double answerLinePitch = 0;
 };
 
 const std::array<Question, 5>& questions() {
@@ -59,7 +62,8 @@ const std::array<Question, 5>& questions() {
         QStringLiteral("Для устойчивости системы с запаздыванием необходимо и достаточно, чтобы вектор кривой "
                        "Михайлова при изменении частоты от 0 до бесконечности повернулся, нигде не обращаясь в "
                        "нуль, вокруг начала координат против часовой стрелки на угол   n * 90 град.")},
-       0},
+       0,
+       11},
       {{QStringLiteral("5. Какое  из  выражений  соответствует  критерию  устойчивости"),
         QStringLiteral("    Найквиста  для  систем  с  запаздыванием ?")},
        8,
@@ -166,6 +170,7 @@ void Suzv::question(shell::Page page) {
   printQuestion(q->lines);
   if (q->pictureSource == 0) {
     showTextAnswers(withSignsKeptWhole(q->texts), q->buttonPoints);
+    for (int k = 1; k <= 4; ++k) answer(k)->setLinePitch(q->answerLinePitch);
     return;
   }
   showPictureAnswers(q->pictureSource == 2 ? otv2_1 : otv3);

@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
-#include <QRegion>
 #include <cmath>
 #include <numbers>
 
@@ -76,22 +75,28 @@ struct Look {
   double em = 13;
   bool markOrigin = false;
   QColor recolour;  // when valid, every trajectory is drawn in it
+  // Where y stands against its arrowhead, and how far it is moved from there where a curve
+  // passes under that place.
+  shell::plane::NameSide ySide = shell::plane::NameSide::Right;
+  QPointF yShift;
 };
 
 // Where "0" goes beside the origin: where the portrait's trajectories leave room near it (the
-// nodes' trajectories all touch their slow line there; on the saddle, below the incoming
-// separatrix and above the nearest hyperbola).
-QRectF markOrigin(QPainter& p, Portrait which, QPointF o, const Look& look) {
+// nodes' trajectories all touch their slow line there, which leaves the sides of it open). The
+// saddle's separatrices and hyperbolas leave no open place near the origin: its 0 stands between
+// the incoming separatrix and the axis, over the nearest hyperbola, where it touches the least
+// of their ink.
+void markOrigin(QPainter& p, Portrait which, QPointF o, const Look& look) {
   QPointF at(o.x() - 3.5, o.y() + 3.5);
   Qt::Alignment align = Qt::AlignRight | Qt::AlignTop;
   if (which == Portrait::UnstableNode) {
     at = QPointF(o.x() + 2.5, o.y() + 2.5);
     align = Qt::AlignLeft | Qt::AlignTop;
   } else if (which == Portrait::Saddle) {
-    at = QPointF(o.x() + 2.5, o.y() + 7);
+    at = QPointF(o.x() + 1.5, o.y() + 6);
     align = Qt::AlignLeft | Qt::AlignTop;
   }
-  return shell::plane::mark(p, kQuizZero, look.em * 0.85, at, align, look.axes);
+  shell::plane::mark(p, kQuizZero, look.em * 0.85, at, align, look.axes);
 }
 
 // The axes through the origin across the layout's axes box, with arrow heads, named x and y.
@@ -104,8 +109,9 @@ void axes(QPainter& p, const PortraitLayout& l, const Look& look) {
                           head - 1);
   shell::plane::axisName(p, kQuizX, look.em, {QPointF(r.right(), oy + 0.5), true, halfWidth}, NameSide::Below,
                          look.axes);
-  shell::plane::axisName(p, kQuizY, look.em, {QPointF(ox + 0.5, r.top()), false, halfWidth}, NameSide::Right,
-                         look.axes);
+  const QRectF y = shell::plane::axisNameBox(shell::plane::markSize(kQuizY, look.em),
+                                             {QPointF(ox + 0.5, r.top()), false, halfWidth}, look.ySide);
+  shell::plane::mark(p, kQuizY, look.em, y.topLeft() + look.yShift, Qt::AlignLeft | Qt::AlignTop, look.axes);
 }
 
 // The trajectory sampled finely enough for a smooth curve, in pixels.
@@ -136,16 +142,14 @@ double length(const QPolygonF& run) {
   return total;
 }
 
-// The trajectory inside the plot, stopping short of `keepClear` (the origin's 0, where it has one).
+// The trajectory whole inside the plot, whatever names stand near it.
 void drawTrajectory(QPainter& p, const LinearSystem& s, const Trajectory& t, const PortraitLayout& l,
-                    const Look& look, const QRectF& keepClear = {}) {
+                    const Look& look) {
   const QColor colour = look.recolour.isValid() ? look.recolour : t.colour;
   const std::vector<QPolygonF> runs = visibleRuns(sampled(s, t, l), l.plot);
   p.save();
   p.setRenderHint(QPainter::Antialiasing, true);
-  const double clear = shell::plane::kNameClearance + 1;
-  p.setClipRegion(QRegion(l.plot.toAlignedRect()) -
-                  QRegion(keepClear.adjusted(-clear, -clear, clear, clear).toAlignedRect()));
+  p.setClipRect(l.plot);
   QPen pen(colour, look.width);
   pen.setCapStyle(Qt::FlatCap);
   pen.setJoinStyle(Qt::RoundJoin);
@@ -155,6 +159,7 @@ void drawTrajectory(QPainter& p, const LinearSystem& s, const Trajectory& t, con
     p.drawPolyline(run);
     total += length(run);
   }
+  p.restore();
   // Arrow heads at fractions of the visible length, their tips just ahead along the motion.
   for (double fraction : t.arrows) {
     double left = fraction * total;
@@ -183,14 +188,13 @@ void drawTrajectory(QPainter& p, const LinearSystem& s, const Trajectory& t, con
       break;
     }
   }
-  p.restore();
 }
 
 void drawPortrait(QPainter& p, Portrait which, const PortraitLayout& l, const Look& look) {
   axes(p, l, look);
-  const QRectF zero = look.markOrigin ? markOrigin(p, which, l.origin, look) : QRectF();
+  if (look.markOrigin) markOrigin(p, which, l.origin, look);
   const LinearSystem s = portraitSystem(which);
-  for (const Trajectory& t : portraitTrajectories(which)) drawTrajectory(p, s, t, l, look, zero);
+  for (const Trajectory& t : portraitTrajectories(which)) drawTrajectory(p, s, t, l, look);
 }
 
 // A caption line of an explanation picture, centred at the bottom.
@@ -205,7 +209,7 @@ void caption(QPainter& p, QSize size, const QString& text, const QColor& colour)
 }
 
 // The axes across the picture (less the caption's strip), the origin in the middle, and the
-// trajectories kept clear of the axes' names: `side` pixels at the right and left, `top` pixels
+// plotted range ending short of the axes' ends: `side` pixels at the right and left, `top` pixels
 // at the top and half that at the bottom.
 PortraitLayout layoutIn(QSize size, double captionHeight, double sx, double sy, double side, double top) {
   PortraitLayout l;
@@ -240,7 +244,10 @@ QImage phasePlane() {
                           2.5, 6);
   using shell::plane::NameSide;
   shell::plane::axisName(p, kQuizX, 14, {QPointF(l.axes.right(), oy + 0.5), true, 2.5}, NameSide::Below, axes);
-  shell::plane::axisName(p, kQuizYDxDt, 12, {QPointF(ox + 0.5, l.axes.top()), false, 2.5}, NameSide::Left, axes);
+  // y = dx/dt a pixel over its place beside the arrowhead, clear of the name y(t0) under it.
+  const QRectF y = shell::plane::axisNameBox(shell::plane::markSize(kQuizYDxDt, 12),
+                                             {QPointF(ox + 0.5, l.axes.top()), false, 2.5}, NameSide::Left);
+  shell::plane::mark(p, kQuizYDxDt, 12, y.topLeft() - QPointF(0, 1), Qt::AlignLeft | Qt::AlignTop, axes);
 
   // A damped motion from the vertical axis: a trajectory of a stable focus.
   const LinearSystem s = phaseVariables(0.5, 1);
@@ -252,7 +259,7 @@ QImage phasePlane() {
   drawTrajectory(p, s, t, l, look);
 
   // The representing point at t0 and its projections onto the axes.
-  const QPointF m = l.toPixel(flow(s, t.start, 0.8));
+  const QPointF m = l.toPixel(flow(s, t.start, 0.55));
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setPen(QPen(kProjection, 1, Qt::DashLine));
   p.drawLine(QPointF(m.x(), m.y()), QPointF(m.x(), oy));
@@ -304,7 +311,9 @@ QImage explained(Portrait which, int i, double sx, double sy, const QString& tex
   look.arrowHalfWidth = 2.3;
   look.markOrigin = which == Portrait::StableNode;
   look.recolour = curves;
-  drawPortrait(p, which, layoutIn(size, 15, sx, sy, 10, 13), look);
+  // The outer ellipse of the centre passes a pixel under the name's place: y up to the top edge.
+  if (which == Portrait::Centre) look.yShift = QPointF(0, -1);
+  drawPortrait(p, which, layoutIn(size, 15, sx, sy, 10, 10), look);
   caption(p, size, text, textColour);
   return image;
 }
@@ -383,8 +392,8 @@ std::vector<Trajectory> portraitTrajectories(Portrait portrait) {
 
 PortraitLayout portraitLayout(Portrait portrait) {
   // The saddle's asymptotes cross at a wider angle than the nodes' eigenlines would show them.
-  if (portrait == Portrait::Saddle) return layoutIn(kPortraitSize, 0, 36, 30, 7, 12);
-  return layoutIn(kPortraitSize, 0, 40, 22, 7, 12);
+  if (portrait == Portrait::Saddle) return layoutIn(kPortraitSize, 0, 36, 30, 7, 8);
+  return layoutIn(kPortraitSize, 0, 40, 22, 7, 8);
 }
 
 QImage portrait(Portrait which) {
@@ -392,6 +401,11 @@ QImage portrait(Portrait which) {
   QPainter p(&image);
   Look look;
   look.markOrigin = which == Portrait::StableNode || which == Portrait::UnstableNode || which == Portrait::Saddle;
+  // y on the side of its arrowhead that the trajectories leave open: the unstable node's leave
+  // upwards to the right. The centre's outer ellipse runs close under the arrowhead on both
+  // sides, so its y stands at the top edge further right, past the flat top of the ellipse.
+  if (which == Portrait::UnstableNode) look.ySide = shell::plane::NameSide::Left;
+  if (which == Portrait::Centre) look.yShift = QPointF(14, -1);
   drawPortrait(p, which, portraitLayout(which), look);
   return image;
 }

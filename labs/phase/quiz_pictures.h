@@ -44,7 +44,7 @@ struct Trajectory {
 struct PortraitLayout : shell::plane::Plane {
   QSize size;
   QRectF axes;  // the axes run across this rectangle; their names lie at its edges
-  QRectF plot;  // trajectories are drawn inside this rectangle only, clear of the names
+  QRectF plot;  // the plotted range: trajectories end at its edges, short of the axes' ends
   QPointF toPixel(QPointF p) const { return at(p); }
 };
 

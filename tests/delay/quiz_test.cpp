@@ -56,6 +56,9 @@ const std::map<int, Explanation> kPages{
     {26, {3, 10, 67, {{QColor(0, 0, 0), 4}, {QColor(0, 0, 220), 5}}, {}, 0}},
 };
 
+// The clear pixels an answer's text or formula keeps inside its button or box.
+constexpr int kClearGround = 3;
+
 // A caption as the button shows it: the blanks that do not break a line read as blanks.
 QString shownText(const forms::Button& button) {
   return QString(button.caption()).replace(QChar::Nbsp, QLatin1Char(' '));
@@ -184,7 +187,8 @@ TEST_F(Quiz, PicturePagesShowTheirAnswersOverEmptyButtons) {
         // bottom edge's two.
         const QFontMetricsF metrics(button->widget()->font());
         const QStringList lines = forms::wrapText(button->caption(), metrics, button->pixelRect().width() - 8);
-        EXPECT_LE(lines.size() * metrics.height(), button->pixelRect().height() - 3) << k;
+        const double pitch = button->linePitch() > 0 ? button->linePitch() : metrics.height();
+        EXPECT_LE((lines.size() - 1) * pitch + metrics.height(), button->pixelRect().height() - 3) << k;
       }
     }
     click(quiz(), "Pict1");
@@ -215,8 +219,9 @@ TEST_F(Quiz, TheQuotedQuestionsAndAnswers) {
 }
 
 // The text answers as the student reads them, drawn on their buttons: every answer of pages 22,
-// 25 and 26 in the same 8-point type, each caption's ink inside its button's raised edge (a
-// caption too long for the button would be cut at the edge or written over it), and the point
+// 25 and 26 in the same 8-point type, each caption's ink inside its button's raised edge with
+// clear ground between (a caption too long for the button would be cut at the edge or written
+// over it; page 25's five lines would fill the button from edge to edge), and the point
 // (-1, j0) and the angles n * 90 град. that tell the answers apart never parted between lines.
 TEST_F(Quiz, TextAnswersStandWholeOnTheirButtons) {
   openQuiz();
@@ -246,11 +251,13 @@ TEST_F(Quiz, TextAnswersStandWholeOnTheirButtons) {
         for (int x = 0; x < with.width(); ++x)
           if (with.pixel(x, y) != without.pixel(x, y)) ink |= QRect(x, y, 1, 1);
       ASSERT_FALSE(ink.isEmpty());
-      // Inside the raised edge: a light line at the top and left, a grey and a dark one at the
-      // bottom and right.
+      // Inside the raised edge (a light line at the top and left, a grey and a dark one at the
+      // bottom and right), with clear ground between.
       const QRect inside(1, 1, place.width() - 3, place.height() - 3);
-      EXPECT_TRUE(inside.contains(ink)) << "ink " << ink.top() << ".." << ink.bottom() << " of " << place.height()
-                                        << " rows, " << ink.left() << ".." << ink.right() << " of " << place.width();
+      const int m = kClearGround;
+      EXPECT_TRUE(inside.adjusted(m, m, -m, -m).contains(ink))
+          << "ink " << ink.top() << ".." << ink.bottom() << " of " << place.height() << " rows, " << ink.left() << ".."
+          << ink.right() << " of " << place.width();
 
       // The signs the answers tell apart by stand whole on one of the lines the button draws.
       QStringList lines = forms::wrapText(caption, QFontMetricsF(button.widget()->font()), place.width() - 8);
@@ -373,6 +380,24 @@ TEST(WendoltQuizPictures, MarksStandClearOfAxesAndCurves) {
       if (x == int(g.origin.x())) continue;  // the axis under the head
       EXPECT_EQ(circle.pixelColor(x, y), QColor(Qt::white)) << x << "," << y;
     }
+}
+
+// The formulas of question 2 keep white round them inside their boxes, apart from the edges
+// and from the grey button beside them.
+TEST(WendoltQuizPictures, TheFormulasKeepAMarginInsideTheirBoxes) {
+  using namespace wendolt::quiz_pictures;
+  for (int k = 1; k <= 4; ++k) {
+    const QImage image = otv2_1(k).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(image.size(), kAnswerSize);
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (image.pixel(x, y) != qRgb(255, 255, 255)) ink |= QRect(x, y, 1, 1);
+    const int m = kClearGround;
+    EXPECT_TRUE(image.rect().adjusted(m, m, -m, -m).contains(ink))
+        << k << ": ink " << ink.left() << ".." << ink.right() << " of " << image.width() << ", " << ink.top() << ".."
+        << ink.bottom() << " of " << image.height();
+  }
 }
 
 // The answers of question 2 set W(p) = over its right side, so that the exponent of e^(-τp) is

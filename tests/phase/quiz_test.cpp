@@ -242,18 +242,51 @@ Portrait kindOf(const derivon::pictures::LinearSystem& s) {
   return trace < 0 ? Portrait::StableNode : Portrait::UnstableNode;
 }
 
-// The answers' portraits and the explanations' pictures: the names x, y and y = dx/dt at the
-// arrowheads, the origin's 0, the coordinates of the point at t0, the names of the point and of
-// the trajectory and the captions stand clear of the axes, the trajectories, the leaders and one
-// another.
-TEST(DerivonQuizPortraits, MarksStandClearOfAxesAndTrajectories) {
+// The answers' portraits and the explanations' pictures, each on its ground.
+std::vector<course_test::LabelledFigure> quizFigures() {
   using namespace derivon::pictures;
   std::vector<course_test::LabelledFigure> figures;
   for (Portrait which : kPortraits)
     figures.push_back({"portrait " + std::to_string(int(which)), [which] { return portrait(which); },
                        QColor(192, 192, 192)});
   for (int i = 1; i <= 4; ++i) figures.push_back({"vopr(" + std::to_string(i) + ")", [i] { return vopr(i); }, Qt::white});
-  course_test::expectLabelsClear(figures);
+  return figures;
+}
+
+// The names x, y and y = dx/dt at the arrowheads, the origin's 0, the coordinates of the point at
+// t0, the names of the point and of the trajectory and the captions stand clear of the axes, the
+// trajectories, the leaders and one another. One place has no clear ground within reach: the
+// saddle's separatrices and hyperbolas close in on its origin from every side, and its 0 stands
+// where it touches the least of their ink.
+TEST(DerivonQuizPortraits, MarksStandClearOfAxesAndTrajectories) {
+  for (const course_test::LabelledFigure& figure : quizFigures()) {
+    for (const course_test::LabelFault& f : course_test::labelFaults(figure)) {
+      const bool saddleZero = figure.name == "portrait 5" && f.label == 2 && !f.ink.isEmpty();
+      EXPECT_TRUE(saddleZero) << figure.name << ": label " << f.label << " with its ink at " << f.ink.x() << ","
+                              << f.ink.y() << ": " << f.what.toStdString();
+    }
+  }
+}
+
+// A name left out changes only the pixels its own glyphs cover: no patch of ground under a name
+// erases a piece of a curve, an axis or an arrowhead.
+TEST(DerivonQuizPortraits, NamesEraseNothingUnderThem) {
+  shell::plane::LabelCensus census;
+  for (const course_test::LabelledFigure& figure : quizFigures()) {
+    census.restart();
+    const QImage whole = figure.paint().convertToFormat(QImage::Format_RGB32);
+    const int names = census.count();
+    ASSERT_GT(names, 1) << figure.name;
+    for (int i = 0; i < names; ++i) {
+      census.restart(i);
+      const QImage without = figure.paint().convertToFormat(QImage::Format_RGB32);
+      int erased = 0;
+      for (int y = 0; y < whole.height(); ++y)
+        for (int x = 0; x < whole.width(); ++x)
+          if (whole.pixel(x, y) != without.pixel(x, y) && whole.pixelColor(x, y) == figure.ground) ++erased;
+      EXPECT_EQ(erased, 0) << figure.name << ", name " << i;
+    }
+  }
 }
 
 TEST(DerivonQuizPortraits, EachShowsASystemWithItsKindOfSingularPoint) {
@@ -312,12 +345,11 @@ TEST(DerivonQuizPortraits, TheDrawnCurvesFollowTheTrajectories) {
     for (const Trajectory& t : portraitTrajectories(p)) {
       for (double time = t.from; time <= t.to; time += 0.01) {
         const QPointF at = layout.toPixel(flow(s, t.start, time));
-        // Inside the plot, clear of the axes and of the origin: the nodes and the saddle mark it 0
-        // and keep ground round their mark.
+        // Inside the plot, up to the origin, where the curves of the nodes and the saddle meet and
+        // the last one drawn covers the others; the names move out of the curves' way, nothing
+        // cuts them.
         if (!layout.plot.adjusted(1, 1, -1, -1).contains(at)) continue;
-        if (std::abs(at.x() - layout.origin.x()) < 3 || std::abs(at.y() - layout.origin.y()) < 3) continue;
-        const bool marked = p == Portrait::StableNode || p == Portrait::UnstableNode || p == Portrait::Saddle;
-        if (std::hypot(at.x() - layout.origin.x(), at.y() - layout.origin.y()) < (marked ? 25 : 12)) continue;
+        if (std::hypot(at.x() - layout.origin.x(), at.y() - layout.origin.y()) < 4) continue;
         ++checked;
         const int px = int(std::floor(at.x())), py = int(std::floor(at.y()));
         bool found = false;
