@@ -96,17 +96,18 @@ QRectF words(QPainter& p, const QString& text, const QFont& font, QPointF anchor
 namespace {
 QRectF nameBoxAt(QSizeF size, const AxisEnd& end, NameSide side) {
   // The arrowhead is 7 pixels long; the name keeps clear of its outline by whole pixels, measured
-  // from the pixel the outline ends in, so that the edges the antialiasing softens count as ink.
+  // from the pixel the outline ends in on every side, so that the edges the antialiasing softens
+  // count as ink.
   const double h = end.headHalfWidth;
   const QPointF t = end.tip;
   if (end.across) {
     const double right = t.x();
     if (side == NameSide::Above)
-      return QRectF(QPointF(right - size.width(), std::ceil(t.y() - h) - kNameClearance - size.height()), size);
+      return QRectF(QPointF(right - size.width(), std::floor(t.y() - h) - kNameClearance - size.height()), size);
     return QRectF(QPointF(right - size.width(), std::floor(t.y() + h) + 1 + kNameClearance), size);
   }
   if (side == NameSide::Left)
-    return QRectF(QPointF(std::ceil(t.x() - h) - kNameClearance - size.width(), t.y()), size);
+    return QRectF(QPointF(std::floor(t.x() - h) - kNameClearance - size.width(), t.y()), size);
   return QRectF(QPointF(std::floor(t.x() + h) + 1 + kNameClearance, t.y()), size);
 }
 }  // namespace

@@ -69,9 +69,7 @@ QImage axes(QPointF origin, double right, double top, double headHalfWidth) {
 // On each side of each arrowhead, wherever the tip falls within a pixel and however wide the
 // head: the name's right end or its top is level with the tip, and kNameClearance clear pixels lie
 // between the name and the head's ink, the pixel the head's outline ends in counted as ink, so
-// one more where the outline lies on a pixel's edge. Over and left of a head (where the name's
-// edge comes from rounding the outline up, not down) the pixel the outline ends in is counted as
-// clear: one clear pixel fewer, as the books' and quizzes' pictures are drawn today.
+// one more under and right of a head where the outline lies on a pixel's edge.
 TEST(AxisNameBox, StandsClearOfItsArrowheadByTheClearanceOnEverySide) {
   const QSizeF name(12.3, 8.6);
   const int clearance = int(plane::kNameClearance);
@@ -104,7 +102,7 @@ TEST(AxisNameBox, StandsClearOfItsArrowheadByTheClearanceOnEverySide) {
         const double tip = c.end.across ? c.end.tip.y() : c.end.tip.x();
         const double outline = overOrLeft ? tip - halfWidth : tip + halfWidth;
         const bool onAPixelsEdge = outline == std::floor(outline);
-        const int expected = clearance + (onAPixelsEdge ? 1 : 0) - (overOrLeft ? 1 : 0);
+        const int expected = clearance + (onAPixelsEdge && !overOrLeft ? 1 : 0);
         EXPECT_EQ(clearPixelsTowardsTheArrowhead(drawn, pixelsOf(box), c.side), expected);
       }
     }
