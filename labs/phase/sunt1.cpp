@@ -5,6 +5,7 @@
 #include "labs/phase/program.h"
 #include "labs/phase/theory_pictures.h"
 #include "shell/page_frame.h"
+#include "shell/plane.h"
 
 namespace derivon {
 
@@ -82,6 +83,10 @@ void Sunt1::label(double x, double y, double points, const QString& s) {
   setFontSize(points);
   ForeColor = QColor(0, 0, 0);
   print(s);
+}
+
+void Sunt1::axisName(double x, double y, double points, const QString& s) {
+  shell::plane::label([&] { label(x, y, points, s); });
 }
 
 void Sunt1::axes(double x0, double y0, double left, double right) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -87,9 +88,13 @@ class Sunt1 : public shell::TeorStran {
   void rule(double y);
   // The heading of pages 12 to 17: " Особая  точка  " and the point's name.
   void pointHeading(const char* name);
-  // The axes of the static portrait, and their names printed over the portrait.
-  void Osi();
-  void portraitNames();
+  // Where a static portrait's axes are named: the places of "x", "y" and "0" from (XOs, YOs).
+  // Each portrait moves a name off the book's place only where its trajectories run there.
+  struct PortraitNames {
+    QPointF x{32, -10}, y{-6, -32}, zero{-3, 1};
+  };
+  // The axes of the static portrait with their names, and its caption.
+  void Osi(const PortraitNames& names);
   // An arrowhead: from the tip to barb 1, back to the tip, on to barb 2 (offsets from XOs, YOs).
   void arrowhead(const QColor& color, double tx, double ty, double b1x, double b1y, double b2x, double b2y);
   void portraitCaption(double dy, const char* text);
@@ -105,6 +110,8 @@ class Sunt1 : public shell::TeorStran {
   void axes(double x0, double y0, double left, double right);
   // A label printed black at (x, y) in the given size.
   void label(double x, double y, double points, const QString& text);
+  // The name of an axis or of the origin: a label that the figure's label census counts.
+  void axisName(double x, double y, double points, const QString& text);
 
   Program& program_;
 };

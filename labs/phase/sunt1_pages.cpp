@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "forms/numeric.h"
-#include "shell/plane.h"
 #include "labs/phase/module.h"
 #include "labs/phase/sunt1.h"
 
@@ -233,39 +232,45 @@ void Sunt1::singularPointPage(shell::Page page) {
     const char* name;
     QStringList lines;
     void (Sunt1::*portrait)();
+    PortraitNames names;
   };
   static const std::array<SingularPoint, 5> points{{
       {"центр.",
        {" Особую точку называют центром, если вокруг нее располагаются",
         " замкнутые фазовые траектории, вложенные одна в другую."},
-       &Sunt1::Centr},
+       &Sunt1::Centr,
+       {}},
       {"устойчивый  фокус.",
        {" Особую точку называют устойчивым фокусом, если фазовые",
         " траектории вблизи нее - спирали, которые, закручиваясь,", " неограниченно приближаются к особой точке."},
-       &Sunt1::UstFokus},
+       &Sunt1::UstFokus,
+       {.zero = {-6.5, 4.1}}},  // 0 below left, on the fewest turns
       {"неустойчивый  фокус.",
        {" Особую точку называют неустойчивым фокусом, если фазовые",
         " траектории вблизи нее - спирали, которые раскручиваются,", " неограниченно удаляясь от особой точки."},
-       &Sunt1::NeustFokus},
+       &Sunt1::NeustFokus,
+       {.y = {-6, -32.9}, .zero = {-6.2, 2.8}}},  // y over the outer turn, 0 on the fewest turns
       {"устойчивый  узел.",
        {" Особую точку называют узлом, если фазовые траектории вблизи нее",
         " имеют вид кривых, подобных параболам, без витков вокруг нее.",
         " Изображающая точка, двигаясь по ним, неограниченно приближается", " к началу координат: узел устойчивый."},
-       &Sunt1::UstUzel},
+       &Sunt1::UstUzel,
+       {.y = {-5.7, -32.45}}},  // y off the steep trajectory
       {"неустойчивый  узел.",
        {" Особую точку называют узлом, если фазовые траектории вблизи нее",
         " имеют вид кривых, подобных параболам, без витков вокруг нее.",
         " Изображающая точка, двигаясь по ним, неограниченно удаляется", " от начала координат: узел неустойчивый."},
-       &Sunt1::NeustUzel},
+       &Sunt1::NeustUzel,
+       // x and y off the trajectories leaving up and right; 0 on the free side, where none leave
+       {.x = {32.3, -9.55}, .y = {-5.05, -28.9}, .zero = {1.1, 1}}},
   }};
   const SingularPoint& point = points[page - 12];
   pointHeading(point.name);
   lines(point.lines);
-  Osi();
+  Osi(point.names);
   Vybor();
   OsiDem();
   (this->*point.portrait)();
-  portraitNames();
 }
 
 void Sunt1::page17() {
@@ -380,29 +385,14 @@ void Sunt1::page22() {
 
 // ---- The static portraits of pages 12 to 16 ----
 
-void Sunt1::Osi() {
+void Sunt1::Osi(const PortraitNames& names) {
   XOs = 50;
   YOs = 90;
   axes(XOs, YOs, -35, 35);
+  axisName(XOs + names.x.x(), YOs + names.x.y(), 12, QStringLiteral("x"));
+  axisName(XOs + names.y.x(), YOs + names.y.y(), 12, QStringLiteral("y"));
+  axisName(XOs + names.zero.x(), YOs + names.zero.y(), 8, QStringLiteral("0"));
   label(XOs - 23, YOs + 36, 14, text("Фазовый  портрет"));
-}
-
-// The names of the axes and of the origin go on last, each on a patch of the page's ground a
-// unit wider than its text, so that the trajectories drawn round the origin pass under them.
-void Sunt1::portraitNames() {
-  const QColor fore = ForeColor;  // the demonstration's axes take the colour of the moment
-  const auto name = [this](double x, double y, double points, const char* s) {
-    shell::plane::label([=, this] {
-      setFontSize(points);
-      const QString t = QString::fromLatin1(s);
-      fillBox(x - 1, y - 1, x + textWidth(t) + 1, y + textHeight() + 1, backColor());
-      label(x, y, points, t);
-    });
-  };
-  name(XOs + 32, YOs - 10, 12, "x");
-  name(XOs - 6, YOs - 32, 12, "y");
-  name(XOs - 3, YOs + 1, 8, "0");
-  ForeColor = fore;
 }
 
 void Sunt1::arrowhead(const QColor& color, double tx, double ty, double b1x, double b1y, double b2x, double b2y) {

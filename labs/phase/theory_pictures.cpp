@@ -4,13 +4,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
-#include <QRegion>
 #include <QString>
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
-#include <optional>
 #include <vector>
 
 #include "forms/fonts.h"
@@ -50,14 +48,11 @@ QRectF formula(QPainter& p, const char* resource, double em, QPointF anchor, Qt:
 
 // Russian words in the pictures, placed like a formula.
 QRectF words(QPainter& p, const QString& text, QPointF anchor, Qt::Alignment align, const QColor& color,
-             double points = 8, bool italic = false, const QString& face = forms::kSansSerif,
-             const QColor& ground = QColor()) {
+             double points = 8, bool italic = false, const QString& face = forms::kSansSerif) {
   const QFont font = forms::font(face, points, false, italic);
   const QFontMetricsF m(font);
   const QRectF box = aligned(anchor, QSizeF(m.horizontalAdvance(text), m.height()), align);
   shell::plane::label([&] {
-    // A ground that clears the lines under the words keeps them clear of their ink.
-    if (ground.isValid()) p.fillRect(box.adjusted(-3, -3, 3, 5).toAlignedRect(), ground);
     p.setFont(font);
     p.setPen(color);
     p.drawText(QPointF(box.left(), box.top() + m.ascent()), text);
@@ -84,15 +79,25 @@ using shell::plane::NameSide;
 using shell::plane::Plane;
 using shell::plane::polyline;
 
+// Where the names of two axes stand: on which side of each arrowhead, and moved from there by a
+// shift in pixels where a curve runs by that place.
+struct AxisNames {
+  NameSide xSide = NameSide::Below, ySide = NameSide::Right;
+  QPointF xShift, yShift;
+};
+
 // Axes through the origin, from `left` to `right` across and `bottom` to `top` up (pixels from
 // the origin), arrowheads at the positive ends, named by two marks.
-// Returns the box of the vertical axis's name.
-QRectF axes(QPainter& p, const Plane& g, double left, double right, double bottom, double top, const char* xName,
-            const char* yName, double em = 12, NameSide xSide = NameSide::Below, NameSide ySide = NameSide::Right) {
+void axes(QPainter& p, const Plane& g, double left, double right, double bottom, double top, const char* xName,
+          const char* yName, double em = 12, const AxisNames& names = {}) {
   const QPointF o = g.origin;
   shell::plane::axes(p, o, {o.x() - left, o.x() + right, o.y() + bottom, o.y() - top}, kAxis, 1, kHeadHalfWidth);
-  shell::plane::axisName(p, xName, em, {o + QPointF(right, 0), true, kHeadHalfWidth}, xSide, kInk);
-  return shell::plane::axisName(p, yName, em, {o + QPointF(0, -top), false, kHeadHalfWidth}, ySide, kInk);
+  const auto name = [&](const char* mark, const shell::plane::AxisEnd& end, NameSide side, QPointF shift) {
+    const QRectF box = shell::plane::axisNameBox(shell::plane::markSize(mark, em), end, side);
+    formula(p, mark, em, box.topLeft() + shift, Qt::AlignLeft | Qt::AlignTop);
+  };
+  name(xName, {o + QPointF(right, 0), true, kHeadHalfWidth}, names.xSide, names.xShift);
+  name(yName, {o + QPointF(0, -top), false, kHeadHalfWidth}, names.ySide, names.yShift);
 }
 
 // An arrowhead of the book on a polyline at point i.
@@ -381,26 +386,16 @@ std::vector<QPointF> circlePoints(double r, int n = 240) {
   return points;
 }
 
-// A portrait's start: smooth drawing, the axes x and y and the origin 0 (below left of it, or
-// where `zero` puts its top right corner). What is drawn after it stays inside the picture and
-// out of the notch at the top that holds the arrowhead of y and its name: trajectories that leave
-// the picture there leave it short of them.
-void beginPortrait(QPainter& p, const Plane& g, QSize size, std::optional<QPointF> zero = QPointF(-4, 4)) {
+// A portrait's start: smooth drawing, the axes x and y with their names, and the origin's 0 with
+// its top right corner at `zero` from the origin. The names go on first and the trajectories over
+// them, so that where no place near its point is clear a name may touch a curve, never break it.
+void beginPortrait(QPainter& p, const Plane& g, QSize size, const AxisNames& names = {},
+                   QPointF zero = QPointF(-2, 2)) {
   smooth(p);
   const double left = g.origin.x() - 4, right = size.width() - g.origin.x() - 5;
   const double up = g.origin.y() - 4, down = size.height() - g.origin.y() - 3;
-  const QRectF yName = axes(p, g, left, right, down, up, kMarkX, kMarkY, 12);
-  const double clear = shell::plane::kNameClearance + 1;
-  QRegion inside = QRegion(QRect(QPoint(0, 0), size));
-  const QRectF notch(QPointF(g.origin.x() - kHeadHalfWidth - clear, 0),
-                     QPointF(yName.right() + clear, yName.bottom() + clear));
-  inside -= QRegion(notch.toAlignedRect());
-  // Trajectories that come into the origin stop short of its 0.
-  if (zero) {
-    const QRectF mark = formula(p, kMark0, 11, g.origin + *zero, Qt::AlignRight | Qt::AlignTop);
-    inside -= QRegion(mark.adjusted(-clear, -clear, clear, clear).toAlignedRect());
-  }
-  p.setClipRegion(inside);
+  axes(p, g, left, right, down, up, kMarkX, kMarkY, 12, names);
+  formula(p, kMark0, 11, g.origin + zero, Qt::AlignRight | Qt::AlignTop);
 }
 
 }  // namespace
@@ -567,12 +562,11 @@ QImage ris12n() {
     trajectory.emplace_back(x, -height(x));
   }
 
-  // x above its axis, clear of the arrow of the solution; y = dx/dt as high as the picture lets it
-  // stand, clear of the top of the trajectory.
-  axes(p, g, 52, 72, 62, 66, kMarkX, kMarkYDxDt, 11, NameSide::Above);
+  // x over its axis, clear of the arrow of the solution; y = dx/dt over the top of the trajectory.
+  axes(p, g, 52, 72, 62, 62, kMarkX, kMarkYDxDt, 11, {NameSide::Above, NameSide::Right, {}, {0, -3}});
   formula(p, kMark0, 10, g.origin + QPointF(-4, 4), Qt::AlignRight | Qt::AlignTop);
   polyline(p, g, trajectory, kCurve, 1.8);
-  arrowOn(p, g, trajectory, atFraction(g, trajectory, 0.06), kCurve);
+  arrowOn(p, g, trajectory, atFraction(g, trajectory, 0.12), kCurve);
   arrowOn(p, g, trajectory, atFraction(g, trajectory, 0.62), kCurve);
 
   // The representing point at t0 and its coordinates.
@@ -629,7 +623,7 @@ QImage ris13n() {
   // x = A e^(-t/2) + B e^(-2t) and runs in along the straight lines y = -x/2 and y = -2x.
   const double l1 = -0.5, l2 = -2.0;
   const Plane g{QPointF(100.5, 60.5), 26, 26};
-  beginPortrait(p, g, kRis13nSize);
+  beginPortrait(p, g, kRis13nSize, {.yShift = {8, 0}}, QPointF(-3, 3));
   const auto motion = [&](QPointF start) {
     const double B = (start.y() - l1 * start.x()) / (l2 - l1), A = start.x() - B;
     std::vector<QPointF> points;
@@ -651,7 +645,7 @@ QImage ris13n() {
     p.drawLine(g.at(-dx, -slope * dx), g.at(dx, slope * dx));
   }
   words(p, QStringLiteral("фазовый портрет"), QPointF(kRis13nSize.width() - 3, 2), Qt::AlignRight | Qt::AlignTop,
-        kLabel, 8, false, forms::kSansSerif, kFigureGround);
+        kLabel, 8);
   figureCaption(p, QStringLiteral("Рис. 13"), QPointF(3, kRis13nSize.height() - 1), Qt::AlignLeft | Qt::AlignBottom);
   return image;
 }
@@ -664,7 +658,9 @@ QImage sedlo() {
   // x'' = x: x' = y, y' = x. The motion along y = -x runs into the origin, along y = x out of
   // it; every other trajectory is a hyperbola y² - x² = c.
   const Plane g{QPointF(112.5, 71.5), 30, 21};
-  beginPortrait(p, g, kSedloSize);
+  // Round the saddle the asymptotes and hyperbolas leave no room by the origin: its 0 stands under
+  // it, on the nearest hyperbola.
+  beginPortrait(p, g, kSedloSize, {}, QPointF(-3, 14));
   const double reach = 4;
   // Hyperbolas: for c > 0 above and below the origin (moving right above, left below), for
   // c < 0 left and right of it (moving up on the right, down on the left).
@@ -708,7 +704,7 @@ QImage restSegment() {
   QPainter p(&image);
   const double F = 0.5;
   const Plane g{QPointF(108.5, 68.5), 19, 15};
-  beginPortrait(p, g, kLin0Size, QPointF(-4, 6));  // the 0 under the rest segment
+  beginPortrait(p, g, kLin0Size, {.yShift = {0, 9}}, QPointF(-16, 19));  // the 0 between the turns
   for (double x0 : {-4.6, 4.1}) {
     std::vector<QPointF> spiral;
     double x = x0;
@@ -741,7 +737,19 @@ QImage limitCycles(int i) {
   QImage image = blank(kLinSize, kPaper);
   QPainter p(&image);
   const Plane g{QPointF(109.5, 67.5), 25, 25};
-  beginPortrait(p, g, kLinSize);
+  // The names where the trajectories of each portrait leave room: y left of its arrow over the
+  // outer turns of the stable cycle, the 0 between the turns round the origin.
+  switch (i) {
+    case 1:
+      beginPortrait(p, g, kLinSize, {.ySide = NameSide::Left, .yShift = {-1, -2}}, QPointF(-3, -11));
+      break;
+    case 2:
+      beginPortrait(p, g, kLinSize, {.yShift = {0, -2}}, QPointF(-13, 3));
+      break;
+    default:
+      beginPortrait(p, g, kLinSize, {}, QPointF(-3, 2));
+      break;
+  }
   const auto draw = [&](const Field& f, QPointF start, const std::function<bool(QPointF)>& done, int arrows) {
     const std::vector<QPointF> points = trajectoryUntil(f, start, 0.01, 20000, done);
     polyline(p, g, points, kTrajectories, 1.1);
@@ -808,13 +816,12 @@ QImage centreAndSaddles() {
       arrowOn(p, g, curve, atFraction(g, curve, 0.3 + 0.2 * l), kCurve);
     }
   }
-  // Outer motions: across above and below the saddles, leaving room over them for their names,
-  // and turning back beyond them.
-  for (double energy : {0.45, 0.6}) {
+  // Outer motions: across above and below the saddles, and turning back beyond them.
+  for (double energy : {0.37, 0.5}) {
     for (bool upper : {true, false}) {
       const std::vector<QPointF> pass = half(energy, -2.2, 2.2, upper);
       polyline(p, g, pass, kTrajectories, 1.1);
-      arrowOn(p, g, pass, atFraction(g, pass, energy < 0.5 ? 0.3 : 0.7), kTrajectories);
+      arrowOn(p, g, pass, atFraction(g, pass, energy < 0.4 ? 0.3 : 0.7), kTrajectories);
     }
   }
   for (double energy : {0.12, 0.2}) {
@@ -854,20 +861,16 @@ QImage centreAndSaddles() {
   p.drawEllipse(g.origin, 2, 2);
   p.setBrush(Qt::NoBrush);
   // The saddles' names between their separatrices, under the outer motions.
-  formula(p, kMarkC1, 10, g.at(-1, 0) + QPointF(0, -16), Qt::AlignHCenter | Qt::AlignBottom);
-  formula(p, kMarkC2, 10, g.at(1, 0) + QPointF(0, -16), Qt::AlignHCenter | Qt::AlignBottom);
-  // Two of the separatrices named, in opposite corners.
+  formula(p, kMarkC1, 10, g.at(-1, 0) + QPointF(0, -13), Qt::AlignHCenter | Qt::AlignBottom);
+  formula(p, kMarkC2, 10, g.at(1, 0) + QPointF(-1, -13), Qt::AlignHCenter | Qt::AlignBottom);
+  // Two of the separatrices named, in opposite corners over and under the outer motions.
   const double xs = 1.42, ys = (xs * xs - 1) / std::sqrt(2.0);
-  const QRectF upper = words(p, QStringLiteral("сепаратриса"), QPointF(2, 1), Qt::AlignLeft | Qt::AlignTop, kInk, 8,
-                             false, forms::kSansSerif, kPaper);
-  const QRectF lower = words(p, QStringLiteral("сепаратриса"), QPointF(kLinSize.width() - 2, kLinSize.height() - 1),
-                             Qt::AlignRight | Qt::AlignBottom, kInk, 8, false, forms::kSansSerif, kPaper);
-  // The labels' ground reaches the picture's edge, so no stub of a trajectory shows beyond them.
-  p.fillRect(QRectF(upper.left() - 3, 0, upper.width() + 6, upper.top()), kPaper);
-  p.fillRect(QRectF(lower.left() - 3, lower.bottom(), lower.width() + 6, kLinSize.height() - lower.bottom()), kPaper);
+  const QRectF upper = words(p, QStringLiteral("сепаратриса"), QPointF(35, -2), Qt::AlignLeft | Qt::AlignTop, kInk, 8);
+  const QRectF lower = words(p, QStringLiteral("сепаратриса"), QPointF(kLinSize.width() - 38, kLinSize.height() - 2),
+                             Qt::AlignRight | Qt::AlignBottom, kInk, 8);
   p.setPen(pen(kInk, 0.8));
-  p.drawLine(QPointF(upper.left() + 30, upper.bottom() + 7), g.at(-xs, ys));
-  p.drawLine(QPointF(lower.right() - 30, lower.top() - 5), g.at(xs, -ys));
+  p.drawLine(QPointF(upper.left() + 3, upper.bottom() + 4), g.at(-xs, ys));
+  p.drawLine(QPointF(lower.right() - 3, lower.top() - 2), g.at(xs, -ys));
   return image;
 }
 
