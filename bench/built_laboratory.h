@@ -13,8 +13,8 @@ namespace bench {
 
 using Laboratory = BENCH_PROGRAM;
 
-static_assert(HasRunningStand<Laboratory>,
-              BENCH_PROGRAM_NAME " has no way to its stand at work: give it its runningStand in bench/running_stands.h");
+static_assert(HasRunningStand<Laboratory>, BENCH_PROGRAM_NAME
+              " has no way to its stand at work: give it its runningStand in bench/running_stands.h");
 
 // The views its stand is measured in: the loop stand's time and phase views, or the one of the others.
 inline constexpr const char* kViews = SweepsInTwoViews<Laboratory> ? "time phase" : "stand";

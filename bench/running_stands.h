@@ -5,7 +5,6 @@
 // of programs.txt and fail to build for one without it.
 #pragma once
 
-
 #include "forms/numbers.h"
 #include "labs/delay/program.h"
 #include "labs/delay/sulst.h"
@@ -99,11 +98,15 @@ inline wendolt::Sulst& runningStand(wendolt::Program& program) {
 
 // A stand measured in two views, the loop stand's time view and phase view: its way takes the view.
 template <class Program>
-concept SweepsInTwoViews = requires(Program& program) { runningStand(program, true); };
+concept SweepsInTwoViews = requires(Program& program) {
+  runningStand(program, true);
+};
 
 // A laboratory with its way to the stand at work here.
 template <class Program>
-concept HasRunningStand = SweepsInTwoViews<Program> || requires(Program& program) { runningStand(program); };
+concept HasRunningStand = SweepsInTwoViews<Program> || requires(Program& program) {
+  runningStand(program);
+};
 
 // The laboratory's stand at work, in the time view unless phaseView (a stand of one view has it).
 template <HasRunningStand Program>

@@ -288,7 +288,8 @@ class PictureBoxWidget : public QWidget {
 
 // ---- Control ----
 
-Control::Control(const ControlSite& site, QString name, Twips place) : place_(place), site_(site), name_(std::move(name)) {}
+Control::Control(const ControlSite& site, QString name, Twips place)
+    : place_(place), site_(site), name_(std::move(name)) {}
 
 Control::~Control() = default;
 
@@ -596,7 +597,8 @@ void TextBox::setReadOnly(bool on) {
   w->setFocusPolicy(on ? Qt::NoFocus : Qt::StrongFocus);
 }
 
-OptionButton::OptionButton(const ControlSite& site, QString name, Twips place, QString caption, FontSpec font, Frame* container)
+OptionButton::OptionButton(const ControlSite& site, QString name, Twips place, QString caption, FontSpec font,
+                           Frame* container)
     : Windowed(site, std::move(name), place, container) {
   auto* w = new OptionWidget;
   w->setText(caption);
