@@ -14,7 +14,7 @@ namespace {
 // wrap that clears the screen and redraws the grid (averaged in).
 void DelayStandTick(benchmark::State& state) {
   wendolt::Program program;
-  wendolt::Sulst& stand = bench::runningDelayStand(program);
+  wendolt::Sulst& stand = bench::runningStand(program);
   course_bench::measureTicks(state, stand, stand.model.Y);
 }
 BENCHMARK(DelayStandTick);
@@ -22,7 +22,7 @@ BENCHMARK(DelayStandTick);
 // The same with the window's repaint of what the tick drew, as the event loop does it next.
 void DelayStandTickRepainted(benchmark::State& state) {
   wendolt::Program program;
-  wendolt::Sulst& stand = bench::runningDelayStand(program);
+  wendolt::Sulst& stand = bench::runningStand(program);
   course_bench::measureTicksRepainted(state, stand);
 }
 BENCHMARK(DelayStandTickRepainted);

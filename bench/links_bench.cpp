@@ -13,7 +13,7 @@ namespace {
 // wrap that clears the screen and redraws the grid (averaged in).
 void StandTick(benchmark::State& state) {
   quorrel::Program program;
-  quorrel::Stnd& stand = bench::runningLinksStand(program);
+  quorrel::Stnd& stand = bench::runningStand(program);
   course_bench::measureTicks(state, stand, stand.link.Vyhod);
 }
 BENCHMARK(StandTick);
@@ -21,7 +21,7 @@ BENCHMARK(StandTick);
 // The same with the window's repaint of what the tick drew, as the event loop does it next.
 void StandTickRepainted(benchmark::State& state) {
   quorrel::Program program;
-  quorrel::Stnd& stand = bench::runningLinksStand(program);
+  quorrel::Stnd& stand = bench::runningStand(program);
   course_bench::measureTicksRepainted(state, stand);
 }
 BENCHMARK(StandTickRepainted);

@@ -16,7 +16,7 @@ namespace {
 // Phase view: one trajectory segment and its head a tick.
 void PhaseStandTickPhaseView(benchmark::State& state) {
   derivon::Program program;
-  derivon::Sun1st& stand = bench::runningPhaseStand(program, false);
+  derivon::Sun1st& stand = bench::runningStand(program, false);
   course_bench::measureTicks(state, stand, stand.loop.Vyh);
 }
 BENCHMARK(PhaseStandTickPhaseView);
@@ -25,7 +25,7 @@ BENCHMARK(PhaseStandTickPhaseView);
 // screen and redraws the grid (averaged in).
 void PhaseStandTickTimeView(benchmark::State& state) {
   derivon::Program program;
-  derivon::Sun1st& stand = bench::runningPhaseStand(program, true);
+  derivon::Sun1st& stand = bench::runningStand(program, true);
   course_bench::measureTicks(state, stand, stand.loop.Vyh);
 }
 BENCHMARK(PhaseStandTickTimeView);
@@ -33,7 +33,7 @@ BENCHMARK(PhaseStandTickTimeView);
 // The same with the window's repaint of what the tick drew, as the event loop does it next.
 void PhaseStandTickRepainted(benchmark::State& state) {
   derivon::Program program;
-  derivon::Sun1st& stand = bench::runningPhaseStand(program, false);
+  derivon::Sun1st& stand = bench::runningStand(program, false);
   course_bench::measureTicksRepainted(state, stand);
 }
 BENCHMARK(PhaseStandTickRepainted);

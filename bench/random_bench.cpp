@@ -16,7 +16,7 @@ namespace {
 // redraws the grid (averaged in); a recording is switched on whenever the last one has ended.
 void RandomStandTick(benchmark::State& state) {
   jostrel::Program program;
-  jostrel::Statst& stand = bench::runningRandomStand(program);
+  jostrel::Statst& stand = bench::runningStand(program);
   for (auto _ : state) {
     if (!stand.recorder.Zapis) stand.zap->click();
     stand.Timer1.fire();
@@ -29,7 +29,7 @@ BENCHMARK(RandomStandTick);
 // The same with the window's repaint of what the tick drew, as the event loop does it next.
 void RandomStandTickRepainted(benchmark::State& state) {
   jostrel::Program program;
-  jostrel::Statst& stand = bench::runningRandomStand(program);
+  jostrel::Statst& stand = bench::runningStand(program);
   course_bench::measureTicksRepainted(state, stand);
 }
 BENCHMARK(RandomStandTickRepainted);
@@ -44,7 +44,7 @@ void fillRealisation(jostrel::StatMod& mod) {
 
 // The processing screen reached from the running stand, the realisation of 600 points listed.
 jostrel::Statobr& processingScreen(jostrel::Program& program) {
-  jostrel::Statst& stand = bench::runningRandomStand(program);
+  jostrel::Statst& stand = bench::runningStand(program);
   fillRealisation(program.mod());
   stand.Obr->click();
   jostrel::Statobr& processing = program.statobr();

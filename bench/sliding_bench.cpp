@@ -13,7 +13,7 @@ namespace {
 // Phase view: one trajectory segment and its head a tick.
 void SlidingStandTickPhaseView(benchmark::State& state) {
   malvoret::Program program;
-  malvoret::Sun1st& stand = bench::runningSlidingStand(program, false);
+  malvoret::Sun1st& stand = bench::runningStand(program, false);
   course_bench::measureTicks(state, stand, stand.loop.Vyh);
 }
 BENCHMARK(SlidingStandTickPhaseView);
@@ -22,7 +22,7 @@ BENCHMARK(SlidingStandTickPhaseView);
 // screen and redraws the grid (averaged in).
 void SlidingStandTickTimeView(benchmark::State& state) {
   malvoret::Program program;
-  malvoret::Sun1st& stand = bench::runningSlidingStand(program, true);
+  malvoret::Sun1st& stand = bench::runningStand(program, true);
   course_bench::measureTicks(state, stand, stand.loop.Vyh);
 }
 BENCHMARK(SlidingStandTickTimeView);
@@ -30,7 +30,7 @@ BENCHMARK(SlidingStandTickTimeView);
 // The same with the window's repaint of what the tick drew, as the event loop does it next.
 void SlidingStandTickRepainted(benchmark::State& state) {
   malvoret::Program program;
-  malvoret::Sun1st& stand = bench::runningSlidingStand(program, false);
+  malvoret::Sun1st& stand = bench::runningStand(program, false);
   course_bench::measureTicksRepainted(state, stand);
 }
 BENCHMARK(SlidingStandTickRepainted);

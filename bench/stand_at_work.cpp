@@ -1,10 +1,10 @@
 // One laboratory's stand at work in a window on the display, for bench/stands_at_work: the
 // program started as it starts, a student's clicks through its screens to its stand at work
 // (bench/running_stands.h), and then the program's own event loop with the stand's 10 ms timer
-// running. One driver is built for each laboratory (STAND_AT_WORK_<folder>), so that it carries
-// that program's code and pictures alone and its memory is the program's.
-// Usage: stand-at-work-<folder> [--phase-view] [--seconds N] [X Y]; Derivon's and Malvoret's stands
-// sweep in the time view unless --phase-view is given; the program ends after N seconds when given
+// running. One driver is built for each laboratory of programs.txt (bench/built_laboratory.h), so
+// that it carries that program's code and pictures alone and its memory is the program's.
+// Usage: stand-at-work-<folder> [--phase-view] [--seconds N] [X Y]; a stand of two views (Derivon's
+// and Malvoret's) sweeps in the time view unless --phase-view is given; the program ends after N seconds when given
 // (for a profiler that reads it at its end), and its window is moved to X, Y when given.
 // stand-at-work-<folder> --describe prints the window's size and the views the stand is measured
 // in ("time phase" or "stand"), as "792x573 stand", and ends.
@@ -13,50 +13,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 
-#include "bench/running_stands.h"
-
-namespace {
-
-template <class Program, class ToStand>
-std::shared_ptr<shell::Course> started(ToStand toStand) {
-  auto program = std::make_shared<Program>();
-  toStand(*program);
-  return program;
-}
-
-// The views a stand sweeps in: the loop stand's two, or the one of the others.
-#if defined(STAND_AT_WORK_phase) || defined(STAND_AT_WORK_sliding)
-constexpr const char* kViews = "time phase";
-#else
-constexpr const char* kViews = "stand";
-#endif
-
-std::shared_ptr<shell::Course> standAtWork([[maybe_unused]] bool phaseView) {
-#if defined(STAND_AT_WORK_links)
-  return started<quorrel::Program>([](auto& p) { bench::runningLinksStand(p); });
-#elif defined(STAND_AT_WORK_phase)
-  return started<derivon::Program>([=](auto& p) { bench::runningPhaseStand(p, !phaseView); });
-#elif defined(STAND_AT_WORK_sliding)
-  return started<malvoret::Program>([=](auto& p) { bench::runningSlidingStand(p, !phaseView); });
-#elif defined(STAND_AT_WORK_random)
-  return started<jostrel::Program>([](auto& p) { bench::runningRandomStand(p); });
-#elif defined(STAND_AT_WORK_delay)
-  return started<wendolt::Program>([](auto& p) { bench::runningDelayStand(p); });
-#else
-#error "A laboratory of programs.txt without its way to the stand here: add it to standAtWork"
-#endif
-}
-
-}  // namespace
+#include "bench/built_laboratory.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   int at = 1;
   if (argc > 1 && std::strcmp(argv[1], "--describe") == 0) {
-    const std::shared_ptr<shell::Course> program = standAtWork(false);
-    std::printf("%dx%d %s\n", program->window().width(), program->window().height(), kViews);
+    const auto program = bench::laboratoryAtWork(false);
+    std::printf("%dx%d %s\n", program->window().width(), program->window().height(), bench::kViews);
     return 0;
   }
   const bool phaseView = argc > at && std::strcmp(argv[at], "--phase-view") == 0;
@@ -65,7 +30,7 @@ int main(int argc, char** argv) {
     QTimer::singleShot(std::atoi(argv[at + 1]) * 1000, &app, &QCoreApplication::quit);
     at += 2;
   }
-  const std::shared_ptr<shell::Course> program = standAtWork(phaseView);
+  const auto program = bench::laboratoryAtWork(phaseView);
   if (argc > at + 1) program->window().move(std::atoi(argv[at]), std::atoi(argv[at + 1]));
   if (!program->stand().Timer1.enabled()) {
     std::fprintf(stderr, "%s: the stand is not running\n", argv[0]);

@@ -1,9 +1,10 @@
-// A stand left running for an hour, and the program's memory meanwhile. Run by hand from a release
-// build:
+// A stand left running for an hour, and the program's memory meanwhile. One is built for each
+// laboratory of programs.txt (bench/built_laboratory.h). Run by hand from a release build:
 //
-//   build/release/stand-soak [derivon|quorrel] [--minutes N] [--real-time] [--record]
+//   build/release/stand-soak-<folder> [--phase-view] [--minutes N] [--real-time] [--record]
 //
-// The stand at work is set up by a student (bench/running_stands.h). By default its 10 ms ticks
+// The stand at work is set up by a student (bench/running_stands.h), a stand of two views in the
+// time view unless --phase-view is given. By default its 10 ms ticks
 // are fired as fast as they run, each followed by the window's repaint as the event loop does it,
 // 6,000 ticks a minute of the stand's time; with --real-time the stand's own timer drives it on
 // the platform's event loop (under Xvfb, say) for as many minutes of the clock. Every minute it
@@ -19,7 +20,7 @@
 #include <functional>
 #include <memory>
 
-#include "bench/running_stands.h"
+#include "bench/built_laboratory.h"
 
 namespace {
 
@@ -47,23 +48,14 @@ constexpr int kTicksPerMinute = 6000;  // 10 ms ticks
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QStringList args = app.arguments().mid(1);
-  const bool quorrelStand = args.contains(QStringLiteral("quorrel"));
   const bool realTime = args.contains(QStringLiteral("--real-time"));
   forms::Canvas::setRecordingEnabled(args.contains(QStringLiteral("--record")));
   const int minutesAt = int(args.indexOf(QStringLiteral("--minutes")));
   const int minutes = minutesAt >= 0 ? args.value(minutesAt + 1).toInt() : 60;
 
-  std::unique_ptr<quorrel::Program> links;
-  std::unique_ptr<derivon::Program> phase;
-  forms::Timer* timer = nullptr;
-  if (quorrelStand) {
-    links = std::make_unique<quorrel::Program>();
-    timer = &bench::runningLinksStand(*links).Timer1;
-  } else {
-    phase = std::make_unique<derivon::Program>();
-    timer = &bench::runningPhaseStand(*phase, /*timeView=*/true).Timer1;
-  }
-  std::printf("%s stand at work, %d minutes %s%s\n", quorrelStand ? "Quorrel's" : "Derivon's", minutes,
+  const auto program = bench::laboratoryAtWork(args.contains(QStringLiteral("--phase-view")));
+  forms::Timer* timer = &program->stand().Timer1;
+  std::printf("%s's stand at work, %d minutes %s%s\n", BENCH_PROGRAM_NAME, minutes,
               realTime ? "in real time" : "of ticks fired as fast as they run",
               forms::Canvas::recordingEnabled() ? ", drawing record on" : "");
   // Every tick is counted, the ones fired here and the ones the running timer delivers.

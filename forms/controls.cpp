@@ -13,7 +13,6 @@
 #include <QTimer>
 #include <cmath>
 
-#include "forms/screen.h"
 #include "forms/text.h"
 
 namespace forms {
@@ -291,14 +290,15 @@ class PictureBoxWidget : public QWidget {
 
 // ---- Control ----
 
-Control::Control(Screen& screen, QString name, Twips place) : place_(place), screen_(screen), name_(std::move(name)) {}
+Control::Control(const ControlSite& site, QString name, Twips place)
+    : place_(place), site_(site), name_(std::move(name)) {}
 
 Control::~Control() = default;
 
-double Control::Left() const { return container_ ? place_.left : place_.left / screen_.scale().twipsPerUnitX; }
-double Control::Top() const { return container_ ? place_.top : place_.top / screen_.scale().twipsPerUnitY; }
-double Control::Width() const { return container_ ? place_.width : place_.width / screen_.scale().twipsPerUnitX; }
-double Control::Height() const { return container_ ? place_.height : place_.height / screen_.scale().twipsPerUnitY; }
+double Control::Left() const { return container_ ? place_.left : place_.left / site_.scale().twipsPerUnitX; }
+double Control::Top() const { return container_ ? place_.top : place_.top / site_.scale().twipsPerUnitY; }
+double Control::Width() const { return container_ ? place_.width : place_.width / site_.scale().twipsPerUnitX; }
+double Control::Height() const { return container_ ? place_.height : place_.height / site_.scale().twipsPerUnitY; }
 
 QRect Control::pixelRect() const { return twipsToPixels(place_); }
 
@@ -308,8 +308,8 @@ void Control::move(double left, double top) {
     place_.left = left;
     place_.top = top;
   } else {
-    place_.left = left * screen_.scale().twipsPerUnitX;
-    place_.top = top * screen_.scale().twipsPerUnitY;
+    place_.left = left * site_.scale().twipsPerUnitX;
+    place_.top = top * site_.scale().twipsPerUnitY;
   }
   placeChanged(old);
 }
@@ -327,7 +327,7 @@ void Control::setEnabled(bool on) {
 }
 
 bool Control::reachable() const {
-  if (!visible_ || !enabled_ || !screen_.onTop()) return false;
+  if (!visible_ || !enabled_ || !site_.onTop()) return false;
   return !container_ || container_->reachable();
 }
 
@@ -344,7 +344,7 @@ void Windowless::refresh() {
     container_->widget()->update(pixelRect().adjusted(-1, -1, 1, 1));
     return;
   }
-  screen().repaintUnder(pixelRect().adjusted(-1, -1, 1, 1));
+  site().repaintUnder(pixelRect().adjusted(-1, -1, 1, 1));
 }
 
 void Windowless::placeChanged(const QRect& oldPixels) {
@@ -353,14 +353,14 @@ void Windowless::placeChanged(const QRect& oldPixels) {
   if (container_)
     container_->widget()->update(oldPixels.adjusted(-1, -1, 1, 1));
   else
-    screen().repaintUnder(oldPixels.adjusted(-1, -1, 1, 1));
+    site().repaintUnder(oldPixels.adjusted(-1, -1, 1, 1));
   refresh();
 }
 
 void Windowless::stateChanged(const QRect&) { refresh(); }
 
-Image::Image(Screen& screen, QString name, double leftTwips, double topTwips, QImage picture)
-    : Windowless(screen, std::move(name), {leftTwips, topTwips, picture.width() * 15.0, picture.height() * 15.0}),
+Image::Image(const ControlSite& site, QString name, double leftTwips, double topTwips, QImage picture)
+    : Windowless(site, std::move(name), {leftTwips, topTwips, picture.width() * 15.0, picture.height() * 15.0}),
       picture_(std::move(picture)) {}
 
 void Image::setPicture(const QImage& picture) {
@@ -375,8 +375,8 @@ void Image::paint(QPainter& painter) const {
   if (!picture_.isNull()) painter.drawImage(pixelRect().topLeft(), picture_);
 }
 
-Label::Label(Screen& screen, QString name, Twips place, QString caption, FontSpec font, Frame* container)
-    : Windowless(screen, std::move(name), place), caption(std::move(caption)), font(font) {
+Label::Label(const ControlSite& site, QString name, Twips place, QString caption, FontSpec font, Frame* container)
+    : Windowless(site, std::move(name), place), caption(std::move(caption)), font(font) {
   container_ = container;
   if (container) container->adoptWindowless(this);
 }
@@ -408,8 +408,8 @@ void Label::paint(QPainter& painter) const {
   painter.restore();
 }
 
-Shape::Shape(Screen& screen, QString name, Twips place, Kind kind)
-    : Windowless(screen, std::move(name), place), kind(kind) {}
+Shape::Shape(const ControlSite& site, QString name, Twips place, Kind kind)
+    : Windowless(site, std::move(name), place), kind(kind) {}
 
 void Shape::paint(QPainter& painter) const {
   painter.save();
@@ -435,8 +435,8 @@ void Shape::paint(QPainter& painter) const {
   painter.restore();
 }
 
-LineControl::LineControl(Screen& screen, QString name, double x1, double y1, double x2, double y2)
-    : Windowless(screen, std::move(name),
+LineControl::LineControl(const ControlSite& site, QString name, double x1, double y1, double x2, double y2)
+    : Windowless(site, std::move(name),
                  {std::min(x1, x2), std::min(y1, y2), std::fabs(x2 - x1) + 15, std::fabs(y2 - y1) + 15}),
       x1_(x1),
       y1_(y1),
@@ -452,8 +452,8 @@ void LineControl::paint(QPainter& painter) const {
 
 // ---- Windowed ----
 
-Windowed::Windowed(Screen& screen, QString name, Twips place, Frame* container)
-    : Control(screen, std::move(name), place) {
+Windowed::Windowed(const ControlSite& site, QString name, Twips place, Frame* container)
+    : Control(site, std::move(name), place) {
   container_ = container;
 }
 
@@ -461,7 +461,7 @@ Windowed::~Windowed() { delete widget_.data(); }
 
 void Windowed::adopt(QWidget* widget) {
   widget_ = widget;
-  widget->setParent(container_ ? container_->widget() : static_cast<QWidget*>(&screen()));
+  widget->setParent(container_ ? container_->widget() : &site().widget());
   widget->setObjectName(name());
   widget->setGeometry(pixelRect());
   widget->setVisible(visible());
@@ -478,8 +478,8 @@ void Windowed::stateChanged(const QRect&) {
   widget_->setEnabled(enabled());
 }
 
-Button::Button(Screen& screen, QString name, Twips place, QString caption, FontSpec font, Frame* container)
-    : Windowed(screen, std::move(name), place, container) {
+Button::Button(const ControlSite& site, QString name, Twips place, QString caption, FontSpec font, Frame* container)
+    : Windowed(site, std::move(name), place, container) {
   auto* w = new ButtonWidget;
   w->setText(caption);
   w->setFont(forms::font(font));
@@ -510,8 +510,8 @@ double Button::linePitch() const { return static_cast<ButtonWidget*>(widget())->
 QColor Button::backColor() const { return static_cast<ButtonWidget*>(widget())->back; }
 void Button::setFont(const FontSpec& font) { widget()->setFont(forms::font(font)); }
 
-PictureBox::PictureBox(Screen& screen, QString name, Twips place, Frame* container)
-    : Windowed(screen, std::move(name), place, container) {
+PictureBox::PictureBox(const ControlSite& site, QString name, Twips place, Frame* container)
+    : Windowed(site, std::move(name), place, container) {
   const QRect r = pixelRect();
   surface_ = QImage(std::max(1, r.width()), std::max(1, r.height()), QImage::Format_RGB32);
   surface_.fill(backColor_);
@@ -532,7 +532,7 @@ void PictureBox::setBorder(bool on) {
   border_ = on;
   widget()->update();
 }
-bool PictureBox::drawingVisible() const { return keepsDrawing || (visible() && screen().onTop()); }
+bool PictureBox::drawingVisible() const { return keepsDrawing || (visible() && site().onTop()); }
 void PictureBox::repaintUnder(const QRect& pixels) {
   endPainting();
   QPainter p(&surface_);
@@ -548,8 +548,8 @@ void PictureBox::wipe() {
   clearRecording();
 }
 
-ListBox::ListBox(Screen& screen, QString name, Twips place, FontSpec font, Frame* container)
-    : Windowed(screen, std::move(name), place, container) {
+ListBox::ListBox(const ControlSite& site, QString name, Twips place, FontSpec font, Frame* container)
+    : Windowed(site, std::move(name), place, container) {
   auto* w = new ListWidget;
   w->setFont(forms::font(font));
   w->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -584,8 +584,8 @@ bool ListBox::hasFocus() const {
 }
 void ListBox::setColors(const QColor& fore, const QColor& back) { setWidgetColors(widget(), fore, back); }
 
-TextBox::TextBox(Screen& screen, QString name, Twips place, FontSpec font, Frame* container)
-    : Windowed(screen, std::move(name), place, container) {
+TextBox::TextBox(const ControlSite& site, QString name, Twips place, FontSpec font, Frame* container)
+    : Windowed(site, std::move(name), place, container) {
   auto* w = new QLineEdit;
   w->setFont(forms::font(font));
   setWidgetColors(w, Qt::black, Qt::white);
@@ -608,8 +608,9 @@ void TextBox::setReadOnly(bool on) {
   w->setFocusPolicy(on ? Qt::NoFocus : Qt::StrongFocus);
 }
 
-OptionButton::OptionButton(Screen& screen, QString name, Twips place, QString caption, FontSpec font, Frame* container)
-    : Windowed(screen, std::move(name), place, container) {
+OptionButton::OptionButton(const ControlSite& site, QString name, Twips place, QString caption, FontSpec font,
+                           Frame* container)
+    : Windowed(site, std::move(name), place, container) {
   auto* w = new OptionWidget;
   w->setText(caption);
   w->setFont(forms::font(font));
@@ -643,8 +644,8 @@ bool OptionButton::click() {
   return true;
 }
 
-Frame::Frame(Screen& screen, QString name, Twips place, QString caption, FontSpec font)
-    : Windowed(screen, std::move(name), place, nullptr) {
+Frame::Frame(const ControlSite& site, QString name, Twips place, QString caption, FontSpec font)
+    : Windowed(site, std::move(name), place, nullptr) {
   auto* w = new FrameWidget(*this);
   w->caption = caption;
   w->setFont(forms::font(font));
@@ -666,8 +667,8 @@ void Frame::setCaption(const QString& caption) {
   w->update();
 }
 
-VScrollBar::VScrollBar(Screen& screen, QString name, Twips place, Frame* container)
-    : Windowed(screen, std::move(name), place, container) {
+VScrollBar::VScrollBar(const ControlSite& site, QString name, Twips place, Frame* container)
+    : Windowed(site, std::move(name), place, container) {
   auto* w = new QScrollBar(Qt::Vertical);
   QObject::connect(w, &QScrollBar::valueChanged, w, [this] {
     if (onChange) onChange();
@@ -684,8 +685,8 @@ void VScrollBar::setSteps(int small, int large) {
 int VScrollBar::value() const { return static_cast<QScrollBar*>(widget())->value(); }
 void VScrollBar::setValue(int value) { static_cast<QScrollBar*>(widget())->setValue(value); }
 
-Slider::Slider(Screen& screen, QString name, Twips place, Frame* container)
-    : Windowed(screen, std::move(name), place, container) {
+Slider::Slider(const ControlSite& site, QString name, Twips place, Frame* container)
+    : Windowed(site, std::move(name), place, container) {
   auto* w = new SliderWidget(*this);
   w->setRange(0, 10);
   w->setSingleStep(1);

@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <concepts>
 #include <functional>
 #include <vector>
 
@@ -23,6 +24,35 @@ namespace forms {
 class Screen;
 class Frame;
 
+// The screen a control sits on, as its controls reach it: the widget the windowed controls are
+// children of, its user scale, the repaint of its background and windowless controls under a
+// rectangle, and whether it is in front. The screen holds its controls (forms/screen.h) and is
+// made into their site where it adds one, where its class is known: the controls' code reaches
+// no further into the screen and does not depend on it.
+class ControlSite {
+ public:
+  template <std::derived_from<Screen> S>
+  ControlSite(S& screen)  // a screen converts to the site of its controls
+      : screen_(screen),
+        widget_(screen),
+        scale_([](const Screen& s) { return static_cast<const S&>(s).scale(); }),
+        onTop_([](const Screen& s) { return static_cast<const S&>(s).onTop(); }),
+        repaintUnder_([](Screen& s, const QRect& pixels) { static_cast<S&>(s).repaintUnder(pixels); }) {}
+
+  Screen& screen() const { return screen_; }
+  QWidget& widget() const { return widget_; }
+  Scale scale() const { return scale_(screen_); }
+  bool onTop() const { return onTop_(screen_); }
+  void repaintUnder(const QRect& pixels) const { repaintUnder_(screen_, pixels); }
+
+ private:
+  Screen& screen_;
+  QWidget& widget_;
+  Scale (*scale_)(const Screen&);
+  bool (*onTop_)(const Screen&);
+  void (*repaintUnder_)(Screen&, const QRect&);
+};
+
 // Place and size in twips, relative to the control's container.
 struct Twips {
   double left = 0, top = 0, width = 0, height = 0;
@@ -30,13 +60,13 @@ struct Twips {
 
 class Control {
  public:
-  Control(Screen& screen, QString name, Twips place);
+  Control(const ControlSite& site, QString name, Twips place);
   virtual ~Control();
   Control(const Control&) = delete;
   Control& operator=(const Control&) = delete;
 
   const QString& name() const { return name_; }
-  Screen& screen() const { return screen_; }
+  Screen& screen() const { return site_.screen(); }
 
   // Place and size in the user units of the screen (twips inside a frame).
   double Left() const;
@@ -62,13 +92,14 @@ class Control {
   std::function<void()> onClick;
 
  protected:
+  const ControlSite& site() const { return site_; }
   virtual void placeChanged(const QRect& oldPixels) = 0;
   virtual void stateChanged(const QRect& oldPixels) = 0;
   Frame* container_ = nullptr;
   Twips place_;
 
  private:
-  Screen& screen_;
+  ControlSite site_;
   QString name_;
   bool visible_ = true;
   bool enabled_ = true;
@@ -90,7 +121,7 @@ class Windowless : public Control {
 
 class Image : public Windowless {
  public:
-  Image(Screen& screen, QString name, double leftTwips, double topTwips, QImage picture = {});
+  Image(const ControlSite& site, QString name, double leftTwips, double topTwips, QImage picture = {});
   const QImage& picture() const { return picture_; }
   // The image takes the natural size of its picture.
   void setPicture(const QImage& picture);
@@ -104,7 +135,7 @@ class Label : public Windowless {
  public:
   enum Align { LeftJustify, RightJustify, Center };
   // A label sits on the screen or, painted by it, in a frame.
-  Label(Screen& screen, QString name, Twips place, QString caption = {}, FontSpec font = {},
+  Label(const ControlSite& site, QString name, Twips place, QString caption = {}, FontSpec font = {},
         Frame* container = nullptr);
   QString caption;
   FontSpec font;
@@ -125,7 +156,7 @@ class Label : public Windowless {
 class Shape : public Windowless {
  public:
   enum Kind { Rectangle, Oval, RoundedRectangle };
-  Shape(Screen& screen, QString name, Twips place, Kind kind = Rectangle);
+  Shape(const ControlSite& site, QString name, Twips place, Kind kind = Rectangle);
   Kind kind;
   QColor fillColor;  // invalid: not filled
   QColor borderColor = Qt::black;
@@ -135,7 +166,7 @@ class Shape : public Windowless {
 
 class LineControl : public Windowless {
  public:
-  LineControl(Screen& screen, QString name, double x1, double y1, double x2, double y2);
+  LineControl(const ControlSite& site, QString name, double x1, double y1, double x2, double y2);
   QColor color = Qt::black;
   int width = 1;
   void paint(QPainter& painter) const override;
@@ -148,7 +179,7 @@ class LineControl : public Windowless {
 
 class Windowed : public Control {
  public:
-  Windowed(Screen& screen, QString name, Twips place, Frame* container);
+  Windowed(const ControlSite& site, QString name, Twips place, Frame* container);
   ~Windowed() override;
   QWidget* widget() const { return widget_; }
 
@@ -164,7 +195,7 @@ class Windowed : public Control {
 
 class Button : public Windowed {
  public:
-  Button(Screen& screen, QString name, Twips place, QString caption = {}, FontSpec font = {},
+  Button(const ControlSite& site, QString name, Twips place, QString caption = {}, FontSpec font = {},
          Frame* container = nullptr);
   QString caption() const;
   void setCaption(const QString& text);
@@ -181,7 +212,7 @@ class Button : public Windowed {
 
 class PictureBox : public Windowed, public Canvas {
  public:
-  PictureBox(Screen& screen, QString name, Twips place, Frame* container = nullptr);
+  PictureBox(const ControlSite& site, QString name, Twips place, Frame* container = nullptr);
   ~PictureBox() override;
   void setPicture(const QImage& picture);
   const QImage& picture() const { return picture_; }
@@ -208,7 +239,7 @@ class PictureBox : public Windowed, public Canvas {
 
 class ListBox : public Windowed {
  public:
-  ListBox(Screen& screen, QString name, Twips place, FontSpec font = {}, Frame* container = nullptr);
+  ListBox(const ControlSite& site, QString name, Twips place, FontSpec font = {}, Frame* container = nullptr);
   void addItem(const QString& text);
   void clear();
   int count() const;
@@ -224,7 +255,7 @@ class ListBox : public Windowed {
 
 class TextBox : public Windowed {
  public:
-  TextBox(Screen& screen, QString name, Twips place, FontSpec font = {}, Frame* container = nullptr);
+  TextBox(const ControlSite& site, QString name, Twips place, FontSpec font = {}, Frame* container = nullptr);
   QString text() const;
   void setText(const QString& text);
   void setColors(const QColor& fore, const QColor& back);
@@ -236,7 +267,7 @@ class TextBox : public Windowed {
 
 class OptionButton : public Windowed {
  public:
-  OptionButton(Screen& screen, QString name, Twips place, QString caption, FontSpec font = {},
+  OptionButton(const ControlSite& site, QString name, Twips place, QString caption, FontSpec font = {},
                Frame* container = nullptr);
   bool value() const;
   void setValue(bool on);
@@ -249,7 +280,7 @@ class OptionButton : public Windowed {
 
 class Frame : public Windowed {
  public:
-  Frame(Screen& screen, QString name, Twips place, QString caption, FontSpec font = {});
+  Frame(const ControlSite& site, QString name, Twips place, QString caption, FontSpec font = {});
   void setColors(const QColor& captionColor, const QColor& back);
   QString caption() const;
   void setCaption(const QString& caption);
@@ -263,7 +294,7 @@ class Frame : public Windowed {
 
 class VScrollBar : public Windowed {
  public:
-  VScrollBar(Screen& screen, QString name, Twips place, Frame* container = nullptr);
+  VScrollBar(const ControlSite& site, QString name, Twips place, Frame* container = nullptr);
   void setRange(int min, int max);
   void setSteps(int small, int large);
   int value() const;
@@ -277,7 +308,7 @@ class VScrollBar : public Windowed {
 // the button is the slider's click.
 class Slider : public Windowed {
  public:
-  Slider(Screen& screen, QString name, Twips place, Frame* container = nullptr);
+  Slider(const ControlSite& site, QString name, Twips place, Frame* container = nullptr);
   void setRange(int min, int max);
   // The move of an arrow key (small) and of a click beside the thumb (large); 1 and 1 unless set.
   void setSteps(int small, int large);

@@ -1,10 +1,13 @@
 // Renders every page and named scene of the course's programs to <folder>/<Program>/, the folder
-// given as the argument or else gallery/ beside the executable (in the build folder).
+// given as the argument or else gallery/ beside the executable (in the build folder). Every program
+// of programs.txt has its scenes (gallery/<program>*.cpp): the gallery fails, naming it, for one
+// without.
 #include <QApplication>
 #include <cstdio>
 #include <map>
 #include <vector>
 
+#include "course_programs.h"
 #include "forms/numbers.h"
 #include "gallery/gallery.h"
 
@@ -122,5 +125,12 @@ int main(int argc, char** argv) {
     written += album.written();
   }
   std::printf("gallery: %d pictures written under %s\n", written, qPrintable(root));
-  return written > 0 ? 0 : 1;
+  bool everyProgram = true;
+  for (const course_test::ListedProgram& listed : course_test::kListedPrograms) {
+    if (gallery::registry().count(QString::fromLatin1(listed.name))) continue;
+    std::fprintf(stderr, "gallery: %s has no scenes (gallery/%s*.cpp)\n", listed.name,
+                 qPrintable(QString::fromLatin1(listed.name).toLower()));
+    everyProgram = false;
+  }
+  return written > 0 && everyProgram ? 0 : 1;
 }

@@ -40,11 +40,6 @@ long envNumber(const char* name, long fallback) {
   return ok ? value : fallback;
 }
 
-const std::vector<Entry>& table() {
-  static const std::vector<Entry> all = programs();
-  return all;
-}
-
 // The table's entry of a program, or nothing.
 const Entry* entryOf(const QString& name) {
   for (const Entry& e : table())
@@ -168,7 +163,7 @@ TEST(Regressions, EachFoundFaultStaysMended) {
 
 // The ways in a table gives still lead where they were written to lead, step by step.
 TEST(Regressions, EveryWayInReachesEachOfItsControls) {
-  for (const Entry& entry : programs()) {
+  for (const Entry& entry : table()) {
     for (const QStringList& way : entry.waysIn) {
       Monkey monkey(entry, 1);
       const std::optional<Fault> fault = monkey.replay(way);

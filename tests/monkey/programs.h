@@ -1,5 +1,6 @@
-// The programs the monkey drives, one entry each, listed in programs() at the bottom. The monkey
-// drives the course's programs as programs.txt lists them: a program without an entry here fails.
+// The programs the monkey drives, one entry each. Each entry adds itself to the table as it is
+// written here (Registered), and the monkey drives the course's programs as programs.txt lists
+// them, each by its entry: a program without one fails, named.
 //
 // A laboratory's entry is labEntry<its Program>(Lab{...}, own) and gives:
 //   - the name of its program and the names of its screens by role (LabScreens); the page plan,
@@ -22,9 +23,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "course_programs.h"
 #include "forms/numeric.h"
@@ -195,6 +198,17 @@ Entry labEntry(const Lab& lab, std::function<void(P&, Running&)> own = {}) {
 
 // ---- The programs ----
 
+// The monkey's table: every entry below, in the order written.
+inline std::vector<Entry>& table() {
+  static std::vector<Entry> entries;
+  return entries;
+}
+
+// An entry of the table, added as it is defined.
+struct Registered {
+  explicit Registered(const std::function<Entry()>& entry) { table().push_back(entry()); }
+};
+
 // The launcher as if it lay in /course, starting nothing: its starter records the paths and, as in
 // a course folder that holds the course's programs alone (programs.txt), fails for the rest.
 inline std::unique_ptr<Running> startKorvath() {
@@ -249,9 +263,9 @@ inline std::unique_ptr<Running> startKorvath() {
   return run;
 }
 
-inline Entry korvathEntry() { return {"Korvath", startKorvath}; }
+inline const Registered korvathEntry([] { return Entry{"Korvath", startKorvath}; });
 
-inline Entry quorrelEntry() {
+inline const Registered quorrelEntry([] {
   Lab lab{"Quorrel", {"ZVstend", "Zvl1", "Ogl_l", "Zvtt", "Ogl_t", "Stnd", "ZvVibVar", "ZvVopr"}};
   // The stand at work: the fifth chapter of the lab contents opens the keypad; variant 7, "Работа",
   // "Пуск".
@@ -277,9 +291,9 @@ inline Entry quorrelEntry() {
     run.variables.push_back(floatIn("Ksi", m.Ksi, 0, largest(&L::Ksi)));
     run.variables.push_back(floatIn("Tau", m.Tau, 0, largest(&L::Tau)));
   });
-}
+});
 
-inline Entry derivonEntry() {
+inline const Registered derivonEntry([] {
   Lab lab{"Derivon", {"Sun1", "Sunl1", "Sun1ogl", "Sunt1", "Suntogl", "Sun1st", "Sun1v", "Sn1v"}};
   // The stand at work: the fifth chapter of the lab contents opens the keypad; variant 7, "Выбор
   // режима".
@@ -294,9 +308,9 @@ inline Entry derivonEntry() {
     run.variables.push_back(floatIn("Zona", p.mod().Zona, 0, 5));
     run.variables.push_back(floatIn("Uroven", p.mod().Uroven, 0, 18.5));
   });
-}
+});
 
-inline Entry malvoretEntry() {
+inline const Registered malvoretEntry([] {
   Lab lab{"Malvoret", {"Sunstab", "Sunl1", "Sun1ogl", "Sunt1", "Suntogl", "Sun1st", "Sun1v", "Sn1v"}};
   // The stand at work: the fifth chapter of the lab contents opens the keypad; variant 7, "Выбор
   // режима"; then SA closed and "пуск".
@@ -320,9 +334,9 @@ inline Entry malvoretEntry() {
     run.variables.push_back(standValue<S>(
         w, "Sun1st", "Zamk", [](S& s) { return s.relay.Zamk; }, 0, 1));
   });
-}
+});
 
-inline Entry jostrelEntry() {
+inline const Registered jostrelEntry([] {
   Lab lab{"Jostrel", {"Tessamor", "Statl", "Statogl_l", "Statt", "Statogl_t", "Statst", "StatVibVar", "Statvopr"}};
   lab.screens.fromStandAtWork = {"Statobr"};
   // The stand at work: the fifth chapter of the lab contents opens the keypad; variant 8 (the PI
@@ -401,9 +415,9 @@ inline Entry jostrelEntry() {
          },
          [stand]() { return stand() && stand()->Timer1.enabled(); }});
   });
-}
+});
 
-inline Entry wendoltEntry() {
+inline const Registered wendoltEntry([] {
   // No theory contents: ТЕОРИЯ opens the book at page 1.
   Lab lab{"Wendolt", {"Suz1", "Sul1", "Sauzogl", "Sut1", "", "Sulst", "Sulv", "Suzv"}};
   // The stand's arrows leave its model running, wherever the student goes.
@@ -474,10 +488,6 @@ inline Entry wendoltEntry() {
                           },
                           [stand]() { return stand() && stand()->Timer1.enabled(); }});
   });
-}
-
-inline std::vector<Entry> programs() {
-  return {korvathEntry(), quorrelEntry(), derivonEntry(), malvoretEntry(), jostrelEntry(), wendoltEntry()};
-}
+});
 
 }  // namespace monkey
