@@ -33,9 +33,12 @@ inline QImage shownInWindow(QWidget& window) {
 }
 
 // The whole window painted afresh, every screen, control and drawing it holds, as a repaint of all
-// of it leaves the window's pixels.
+// of it leaves the window's pixels. Each widget is asked for its own repaint: the window's would
+// leave out the screens that cover it.
 inline QImage fullRepaint(QWidget& window) {
-  window.repaint();
+  window.update();
+  for (QWidget* widget : window.findChildren<QWidget*>())
+    if (widget->isVisible()) widget->update();
   return shownInWindow(window);
 }
 
@@ -117,6 +120,10 @@ class TicksByTheTest {
 // program's other timers tick with the stand's as often as their intervals say.
 inline void expectWindowShowsEveryTick(QWidget& window, forms::Timer& timer, const std::vector<StandStep>& steps) {
   TicksByTheTest ticks;
+  // The window painted whole once it is shown and active: the toolkit paints a window that has just
+  // come up before the platform activates it, and does not paint a slider's tick marks again.
+  QCoreApplication::processEvents();
+  fullRepaint(window);
   for (const StandStep& step : steps) {
     if (step.act) step.act();
     if (const testing::AssertionResult same = showsItsFullRepaint(window); !same) {
