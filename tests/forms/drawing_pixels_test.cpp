@@ -295,10 +295,11 @@ TEST_F(DrawingPixels, StrokesDrawnInTicksReachTheWindowWhole) {
   EXPECT_GT(forms::repeated::copied(), 20u) << "the repeats were copied";
 }
 
-// A meter as a stand draws it in a tick: its window filled and its reading printed in it.
+// A meter as a stand draws it in a tick: its window filled and its reading printed in it. Its
+// window's colour is not the screen's, so that its edges show.
 struct Meter {
   QRectF box{900, 985, 700, 215};
-  QColor paper = Qt::white;
+  QColor paper = QColor(255, 255, 192);
   int width = 2;
   QPointF reading{1000, 1000};
   forms::FontSpec font{forms::kSansSerif, 12};
@@ -328,7 +329,7 @@ TEST_F(DrawingPixels, AMeterFollowsEachPropertyOfItsDrawing) {
     // Drawn between the ticks of the change, outside them.
     std::function<void(forms::Screen&)> between;
   } cases[] = {
-      {"the box's colour", [](Meter& m) { m.paper = QColor(255, 255, 192); }, {}},
+      {"the box's colour", [](Meter& m) { m.paper = QColor(192, 255, 255); }, {}},
       {"the pen's width", [](Meter& m) { m.width = 3; }, {}},
       {"the box's size", [](Meter& m) { m.box.setWidth(760); }, {}},
       {"the meter's place, ten pixels right", [](Meter& m) { m.box.translate(80, 0), m.reading += QPointF(80, 0); }, {}},
