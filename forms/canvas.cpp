@@ -247,7 +247,7 @@ void Canvas::fillBox(double x1, double y1, double x2, double y2, const QColor& c
 void Canvas::drawBox(DrawOp::Kind kind, double x1, double y1, double x2, double y2, const QColor& color) {
   if (!finite({x1, y1, x2, y2})) return;
   showHeldBack();
-  const BoxCall call{x1, y1, x2, y2, color, DrawWidth};
+  const BoxCall call{x1, y1, x2, y2, color, DrawWidth, scale_};
   const auto reading = std::find_if(readings_.begin(), readings_.end(), [&](const Reading& r) { return r.box == call; });
   if (kind == DrawOp::FilledBox && ticksRunning > 0 && drawingVisible() && reading != readings_.end() &&
       surface().rect().contains(reading->pixels) && surface().format() == reading->after.format() &&

@@ -34,6 +34,7 @@ struct DrawOp {
 struct Scale {
   double twipsPerUnitX = 15.0;
   double twipsPerUnitY = 15.0;
+  bool operator==(const Scale&) const = default;
 };
 
 class Canvas {
@@ -148,6 +149,7 @@ class Canvas {
     double x1, y1, x2, y2;
     QColor color;
     int width;
+    Scale scale;  // the same units fall on other pixels under another scale
     bool operator==(const BoxCall&) const = default;
   };
   struct HeldBack {

@@ -18,6 +18,7 @@
 #include "tests/common/loop_stand_student.h"
 #include "tests/common/page_checks.h"
 #include "tests/common/student.h"
+#include "tests/common/window_pixels.h"
 
 namespace course_test {
 
@@ -73,6 +74,23 @@ inline void chooseInFrame(layout2::LoopStand& st, const QString& open, forms::Li
 inline void chooseGain(layout2::LoopStand& st, int ku) { EXPECT_TRUE(LoopStandStudent(st).chooseGain(ku)); }
 inline void chooseElement(layout2::LoopStand& st, int type) { EXPECT_TRUE(LoopStandStudent(st).chooseElement(type)); }
 inline void setSetting(layout2::LoopStand& st, int tenths) { EXPECT_TRUE(LoopStandStudent(st).setSetting(tenths)); }
+
+// A loop stand at work with its setting at `tenths`, step by step: the loop running, its setting
+// lowered and set back, turned to the other sign and back, the other view shown and the first
+// again (each through setup mode), each for a run of ticks.
+inline std::vector<StandStep> loopStandChangedAndBack(layout2::LoopStand& st, int tenths) {
+  auto setting = [&st](int value) { return [&st, value] { setSetting(st, value); }; };
+  auto otherView = [&st] {
+    for (const char* name : {"VibReg", "VK_Raz", "VibReg"}) EXPECT_TRUE(tryClick(st, QString::fromLatin1(name))) << name;
+  };
+  return {{"the loop running", {}, 40},
+          {"the setting lowered", setting(tenths / 2), 20},
+          {"the setting back", setting(tenths), 20},
+          {"the setting of the other sign", setting(-tenths), 20},
+          {"the setting back", setting(tenths), 20},
+          {"the other view", otherView, 20},
+          {"the first view again", otherView, 20}};
+}
 
 // A loop stand of the layout on arrival: setup mode, the phase view at its first scale (MasX 15,
 // MasY 250), Ku 1 and the plant's Kob 0.8 and Tob 2, the timer off, the mode label "Исходное",

@@ -587,6 +587,23 @@ TEST_F(WendoltStand, DescriptionViewLeavesTheObjectAndTheModesAlone) {
   EXPECT_EQ(st.model.Y, 0);
 }
 
+// The stand at work on object 3 with the P regulator, K 2 and tau 1.5, its setpoint changed and
+// changed back: after every tick the window shows what a repaint of the whole window gives.
+TEST_F(WendoltStand, WindowShowsTheStandWholeTickAfterTick) {
+  wendolt::Sulst& st = openStand("03");
+  chooseGain(st, 4);
+  chooseDelay(st, 3);
+  setSetpoint(st, 5);
+  click(st, "VibReg");
+  auto setpoint = [&st](int volts) { return [&st, volts] { setSetpoint(st, volts); }; };
+  course_test::expectWindowShowsEveryTick(program.window(), st.Timer1,
+                                          {{"the loop running", {}, 40},
+                                           {"the setpoint lowered", setpoint(3), 20},
+                                           {"the setpoint back", setpoint(5), 20},
+                                           {"the setpoint at its top", setpoint(10), 20},
+                                           {"the setpoint back", setpoint(5), 20}});
+}
+
 }  // namespace
 
 }  // namespace wendolt_test

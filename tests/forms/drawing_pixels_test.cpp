@@ -9,10 +9,12 @@
 #include <QPainter>
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <random>
 
 #include "forms/repeated_drawing.h"
 #include "forms/screen.h"
+#include "tests/common/window_pixels.h"
 
 namespace {
 
@@ -178,7 +180,7 @@ TEST_F(DrawingPixels, AReadingShownTickAfterTickIsWhatTheScreenHolds) {
   PaintCount count;
   s->installEventFilter(&count);
   Call reading{Call::Reading, 900, 985, 1600, 1200, 2, Qt::black, {forms::kSansSerif, 12}, {}};
-  forms::Timer tick(10);
+  forms::Timer tick(0);  // ticks delivered by the test alone
   tick.onTimer = [&] { reading.drawOn(*s); };
   tick.setEnabled(true);
   // A tick draws the reading, or only fills the meter's window (its reading cleared).
@@ -211,7 +213,7 @@ TEST_F(DrawingPixels, AReadingIsDrawnAgainWhenItsMeterWasDrawnOver) {
   QCoreApplication::processEvents();
   Call reading{Call::Reading, 900, 985, 1600, 1200, 2, Qt::black, {forms::kSansSerif, 12}, QStringLiteral("12.00")};
   const Call across{Call::Line, 950, 1100, 1550, 1100, 2, Qt::red, {}, {}};  // inside the meter
-  forms::Timer tick(10);
+  forms::Timer tick(0);  // ticks delivered by the test alone
   bool lineAfter = false;
   tick.onTimer = [&] {
     reading.drawOn(*s);
@@ -266,6 +268,130 @@ TEST_F(DrawingPixels, StrokesFarApartReachTheWindowWhereTheyLie) {
   EXPECT_EQ(shown.pixelColor(int(s->toPixelX(200)), int(s->toPixelY(300))), QColor(Qt::red));
   EXPECT_EQ(shown.pixelColor(int(s->toPixelX(4800)), int(s->toPixelY(4700))), QColor(Qt::red));
   EXPECT_EQ(shown.pixelColor(22, 17), QColor(Qt::white)) << "and the screen beside them";
+}
+
+// Strokes of every kind drawn in ticks, a few a tick, anywhere on the screen: after every tick the
+// window shows what a repaint of the whole window gives, each stroke's rectangle taking in every
+// pixel it changed.
+TEST_F(DrawingPixels, StrokesDrawnInTicksReachTheWindowWhole) {
+  auto* s = new forms::Screen(window, standDesign("Stand"));
+  s->Show();
+  std::vector<Call> calls = randomCalls(160, 11);
+  // And the meters of a stand, their readings coming again tick after tick.
+  for (int i = 0; i < 40; ++i)
+    calls.insert(calls.begin() + 4 * i, Call{Call::Reading, 900, 985, 1600, 1200, 2, Qt::black,
+                                             {forms::kSansSerif, 12}, i % 8 < 4 ? "12.00" : "-3.25"});
+  std::size_t next = 0;
+  forms::Timer tick(0);  // ticks delivered by the test alone
+  tick.onTimer = [&] {
+    for (int i = 0; i < 5 && next < calls.size(); ++i) calls[next++].drawOn(*s);
+  };
+  tick.setEnabled(true);
+  EXPECT_TRUE(course_test::showsItsFullRepaint(window));
+  for (int t = 1; next < calls.size(); ++t) {
+    tick.fire();
+    ASSERT_TRUE(course_test::showsItsFullRepaint(window)) << "tick " << t;
+  }
+  EXPECT_GT(forms::repeated::copied(), 20u) << "the repeats were copied";
+}
+
+// A meter as a stand draws it in a tick: its window filled and its reading printed in it. Its
+// window's colour is not the screen's, so that its edges show.
+struct Meter {
+  QRectF box{900, 985, 700, 215};
+  QColor paper = QColor(255, 255, 192);
+  int width = 2;
+  QPointF reading{1000, 1000};
+  forms::FontSpec font{forms::kSansSerif, 12};
+  QColor ink = Qt::black;
+  QString text = QStringLiteral("12.00");
+  forms::Scale scale{1.896, 1.359};
+
+  void drawOn(forms::Screen& s) const {
+    s.setScale(scale);
+    s.DrawWidth = width;
+    s.fillBox(box.left(), box.top(), box.right(), box.bottom(), paper);
+    s.CurrentX = reading.x();
+    s.CurrentY = reading.y();
+    s.Font = font;
+    s.ForeColor = ink;
+    s.print(text);
+  }
+};
+
+// A meter's box and reading are drawn once and then copied or skipped while they come again: each
+// property that changes their pixels, changed alone for three ticks and changed back, is drawn as
+// the painter draws it, tick after tick, on the screen and in the window.
+TEST_F(DrawingPixels, AMeterFollowsEachPropertyOfItsDrawing) {
+  const struct {
+    const char* property;
+    std::function<void(Meter&)> change;
+    // Drawn between the ticks of the change, outside them.
+    std::function<void(forms::Screen&)> between;
+  } cases[] = {
+      {"the box's colour", [](Meter& m) { m.paper = QColor(192, 255, 255); }, {}},
+      {"the pen's width", [](Meter& m) { m.width = 3; }, {}},
+      {"the box's size", [](Meter& m) { m.box.setWidth(760); }, {}},
+      {"the meter's place, ten pixels right", [](Meter& m) { m.box.translate(80, 0), m.reading += QPointF(80, 0); }, {}},
+      {"the meter's place, within a pixel", [](Meter& m) { m.box.translate(2, 3), m.reading += QPointF(2, 3); }, {}},
+      {"the reading's place in its box", [](Meter& m) { m.reading += QPointF(3, 0); }, {}},
+      {"the reading", [](Meter& m) { m.text = QStringLiteral("-3.25"); }, {}},
+      {"a reading as wide", [](Meter& m) { m.text = QStringLiteral("13.00"); }, {}},
+      {"the ink", [](Meter& m) { m.ink = QColor(0, 0, 255); }, {}},
+      {"the face", [](Meter& m) { m.font.name = forms::kTimes; }, {}},
+      {"the font's size", [](Meter& m) { m.font.points = 14; }, {}},
+      {"bold", [](Meter& m) { m.font.bold = true; }, {}},
+      {"italic", [](Meter& m) { m.font.italic = true; }, {}},
+      {"underlined", [](Meter& m) { m.font.underline = true; }, {}},
+      {"the screen's scale", [](Meter& m) { m.scale = {2.0, 1.5}; }, {}},
+      {"a picture drawn over the meter", {},
+       [](forms::Screen& s) {
+         QImage picture(30, 12, QImage::Format_RGB32);
+         picture.fill(QColor(0, 128, 0));
+         s.paintPicture(picture, 1050, 1010);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.property);
+    const Meter changed = [&] {
+      Meter m;
+      if (c.change) c.change(m);
+      return m;
+    }();
+    // Three ticks as they were, three changed, three as they were again.
+    std::vector<const Meter*> ticks;
+    const Meter base;
+    for (const Meter* m : {&base, &changed, &base}) ticks.insert(ticks.end(), 3, m);
+    auto betweenTicks = [&](forms::Screen& s, std::size_t i) {
+      if (c.between && ticks[i] == &changed) c.between(s);
+    };
+    // The painter alone: each call drawn outside a tick, nothing kept to copy or skip.
+    std::vector<QImage> expected;
+    auto* painted = new forms::Screen(window, standDesign("Painted"));
+    painted->Show();
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+      forms::repeated::forget();
+      betweenTicks(*painted, i);
+      ticks[i]->drawOn(*painted);
+      expected.push_back(painted->render());
+    }
+    delete painted;
+    forms::repeated::forget();
+    auto* s = new forms::Screen(window, standDesign("Stand"));
+    s->Show();
+    std::size_t next = 0;
+    forms::Timer tick(0);  // ticks delivered by the test alone
+    tick.onTimer = [&] { ticks[next]->drawOn(*s); };
+    tick.setEnabled(true);
+    for (; next < ticks.size(); ++next) {
+      betweenTicks(*s, next);
+      tick.fire();
+      EXPECT_TRUE(course_test::samePixels(s->render(), expected[next])) << "tick " << next + 1;
+      EXPECT_TRUE(course_test::showsItsFullRepaint(window)) << "tick " << next + 1;
+    }
+    EXPECT_GT(forms::repeated::copied(), 0u) << "the meter was copied";
+    delete s;
+  }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "labs/links/zvvibvar.h"
 #include "tests/common/ink.h"
 #include "tests/common/student.h"
+#include "tests/common/window_pixels.h"
 
 namespace {
 
@@ -870,6 +871,32 @@ TEST_F(StandTest, TickRepaintsOnlyTheStripItDrew) {
     EXPECT_LT(area, 600) << "step " << k;  // the oscilloscope screen is 347 x 181 pixels
   }
   s.removeEventFilter(&watch);
+}
+
+// The stand at work on variant 7 with the oscillatory link on a 3 V step, its generator set
+// and set back, its sweep stopped and started, then the next link: after every tick the window
+// shows what a repaint of the whole window gives.
+TEST_F(StandTest, WindowShowsTheStandWholeTickAfterTick) {
+  Stnd& s = atWork(7);
+  for (int i = 0; i < 3; ++i) s.ustzven->click();
+  slide(s, 30);
+  s.Rab->click();
+  s.Pusk->click();
+  auto generator = [&](int value) { return [&s, this, value] { slide(s, value); }; };
+  course_test::expectWindowShowsEveryTick(p.window(), s.Timer1,
+                                          {{"the sweep running", {}, 40},
+                                           {"the generator set to 5 V", generator(50), 20},
+                                           {"the generator set back", generator(30), 20},
+                                           {"the sweep stopped", [&s] { s.Ostanov->click(); }, 10},
+                                           {"the sweep started again", [&s] { s.Pusk->click(); }, 20},
+                                           {"the next link at work",
+                                            [&s] {
+                                              s.Isx->click();
+                                              s.ustzven->click();
+                                              s.Rab->click();
+                                              s.Pusk->click();
+                                            },
+                                            30}});
 }
 
 }  // namespace

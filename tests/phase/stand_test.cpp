@@ -27,6 +27,17 @@ class DerivonStand : public Derivon {
  protected:
   QString voltmeter(const derivon::Sun1st& st) { return course_test::voltmeterReading(st); }
   void tick(derivon::Sun1st& st) { st.Timer1.fire(); }
+
+  // The stand at work with the relay with hysteresis at 5 V, in the time view or the phase view, its
+  // setting and view changed and changed back.
+  void expectWindowShowsTheStandWhole(bool timeView) {
+    derivon::Sun1st& st = openStand("07");
+    chooseElement(st, 2);
+    setSetting(st, 50);
+    if (timeView) click(st, "VK_Raz");
+    click(st, "VibReg");
+    course_test::expectWindowShowsEveryTick(program.window(), st.Timer1, course_test::loopStandChangedAndBack(st, 50));
+  }
 };
 
 TEST_F(DerivonStand, ArrivalGivesTheInitialStateAtTheDesignedPlaces) {
@@ -220,6 +231,11 @@ TEST_F(DerivonStand, DescriptionViewWithoutAVariantGivesNoOutput) {
   chooseElement(st, 1);
   EXPECT_EQ(voltmeter(st), "0.00");
 }
+
+// The stand at work in either view, its setting and view changed and changed back: after every
+// tick the window shows what a repaint of the whole window gives.
+TEST_F(DerivonStand, WindowShowsTheStandWholeInTheTimeView) { expectWindowShowsTheStandWhole(true); }
+TEST_F(DerivonStand, WindowShowsTheStandWholeInThePhaseView) { expectWindowShowsTheStandWhole(false); }
 
 }  // namespace
 

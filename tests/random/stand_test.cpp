@@ -9,6 +9,7 @@
 #include "labs/random/module.h"
 #include "tests/common/ink.h"
 #include "tests/common/page_checks.h"
+#include "tests/common/window_pixels.h"
 
 namespace jostrel_test {
 
@@ -555,6 +556,24 @@ TEST_F(JostrelStand, DescriptionViewNeverTicks) {
   EXPECT_EQ(mod().NStrL, 3);
   EXPECT_EQ(top(), &program.statl());
   EXPECT_FALSE(st.shown());
+}
+
+// The stand at work on variant 39 (P, K 10) with realisations of 600 points, its random source
+// seeded alike in every run, its setting changed and changed back: after every tick the window
+// shows what a repaint of the whole window gives.
+TEST_F(JostrelStand, WindowShowsTheStandWholeTickAfterTick) {
+  forms::pinRandomSeed(1u);
+  Statst& st = openStand(39, 5);
+  chooseItem(st, 1);
+  setSetting(st, 50);
+  click(st, "Rab");
+  auto setting = [&st](int tenths) { return [&st, tenths] { setSetting(st, tenths); }; };
+  course_test::expectWindowShowsEveryTick(program.window(), st.Timer1,
+                                          {{"the loop running", {}, 40},
+                                           {"the setting lowered", setting(25), 20},
+                                           {"the setting back", setting(50), 20},
+                                           {"the setting a step up by the arrow key", [&st] { st.Slider1->pressKey(39); }, 20},
+                                           {"and back", [&st] { st.Slider1->pressKey(37); }, 20}});
 }
 
 }  // namespace

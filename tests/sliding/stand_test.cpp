@@ -36,6 +36,18 @@ class MalvoretStand : public Malvoret {
   QString voltmeter(const malvoret::Sun1st& st) { return course_test::voltmeterReading(st); }
   void chooseKc(malvoret::Sun1st& st, int kc) { course_test::chooseInFrame(st, "UstKc", st.ListKc, kc, "VozvrKc"); }
   void tick(malvoret::Sun1st& st) { st.Timer1.fire(); }
+
+  // The stand at work with Ku 2 at 5 V and SA closed (the sliding mode), in the time view or the
+  // phase view, its setting and view changed and changed back.
+  void expectWindowShowsTheStandWhole(bool timeView) {
+    malvoret::Sun1st& st = openStand(1);
+    chooseGain(st, 2);
+    setSetting(st, 50);
+    st.Sa[0]->click();
+    if (timeView) click(st, "VK_Raz");
+    click(st, "VibReg");
+    course_test::expectWindowShowsEveryTick(program.window(), st.Timer1, course_test::loopStandChangedAndBack(st, 50));
+  }
 };
 
 TEST_F(MalvoretStand, ArrivalGivesTheInitialStateAtTheDesignedPlaces) {
@@ -376,6 +388,11 @@ TEST_F(MalvoretStand, DescriptionViewWithoutAVariantGivesNoOutput) {
   EXPECT_EQ(st.Razv, -1);
   EXPECT_EQ(voltmeter(st), "0.00");
 }
+
+// The stand at work in either view, its setting and view changed and changed back: after every
+// tick the window shows what a repaint of the whole window gives.
+TEST_F(MalvoretStand, WindowShowsTheStandWholeInTheTimeView) { expectWindowShowsTheStandWhole(true); }
+TEST_F(MalvoretStand, WindowShowsTheStandWholeInThePhaseView) { expectWindowShowsTheStandWhole(false); }
 
 }  // namespace
 
