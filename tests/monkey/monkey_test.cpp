@@ -12,7 +12,7 @@
 //   MONKEY_REPLAY=file     replays a script instead (the test ReplayFromFile): its first line is
 //                          "Program seed", each further line a step as monkey.h writes it
 // for example, from the top of the tree after scripts/test:
-//   export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+//   export QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=suppressions=tests/lsan.supp:print_suppressions=0
 //   MONKEY_EVENTS=100000 MONKEY_SEED=3 build/test/monkey_tests --gtest_filter='*Derivon'
 // A run prints how many events went to each screen and how many ticks each timer gave.
 //
