@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QResource>
 #include <array>
 #include <cmath>
@@ -38,92 +39,34 @@ QByteArray faceData(int index) {
   return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size()));
 }
 
-// What fontconfig reads from each compiled-in face (`fc-query --format '%{=unparse}'` of it), in
-// the order of kFaceFiles, less three parts: the file, which is the face's resource here; the
-// languages and layout capabilities, which all eight share (kSharedDescription); and the characters
-// it covers. Registering the eight from their descriptions takes about 0.6 million instructions,
-// where reading one face for it took about a million, most of them spent on its characters and the
-// languages they cover, and every face read threw away the fonts resolved before it. Nothing needs
-// the characters: the toolkit reads them only for the scripts fontconfig knows no language of
-// (Telugu, Kannada, Malayalam, Sinhala, Myanmar, Ogham, Runic, N'Ko), which these faces do not
-// cover, and no request the toolkit makes of fontconfig names characters. The forms tests check
-// each description against the face.
-constexpr std::array<const char*, 8> kFaceDescriptions = {
-    "Liberation Sans:familylang=en:style=Regular:stylelang=en:fullname=Liberation Sans:fullnamelang=en:slant=0:"
-    "weight=80:width=100:foundry=1ASC:index=0:outline=True:scalable=True:fontversion=137625:fontformat=TrueType:"
-    "decorative=False:postscriptname=LiberationSans:color=False:symbol=False:variable=False:fonthashint=True:order=0",
-    "Liberation Sans:familylang=en:style=Italic:stylelang=en:fullname=Liberation Sans Italic:fullnamelang=en:"
-    "slant=100:weight=80:width=100:foundry=1ASC:index=0:outline=True:scalable=True:fontversion=137625:"
-    "fontformat=TrueType:decorative=False:postscriptname=LiberationSans-Italic:color=False:symbol=False:"
-    "variable=False:fonthashint=True:order=0",
-    "Liberation Sans:familylang=en:style=Bold:stylelang=en:fullname=Liberation Sans Bold:fullnamelang=en:slant=0:"
-    "weight=200:width=100:foundry=1ASC:index=0:outline=True:scalable=True:fontversion=137625:fontformat=TrueType:"
-    "decorative=False:postscriptname=LiberationSans-Bold:color=False:symbol=False:variable=False:fonthashint=True:"
-    "order=0",
-    "Liberation Sans:familylang=en:style=Bold Italic:stylelang=en:fullname=Liberation Sans Bold Italic:"
-    "fullnamelang=en:slant=100:weight=200:width=100:foundry=1ASC:index=0:outline=True:scalable=True:"
-    "fontversion=137625:fontformat=TrueType:decorative=False:postscriptname=LiberationSans-BoldItalic:color=False:"
-    "symbol=False:variable=False:fonthashint=True:order=0",
-    "Liberation Serif:familylang=en:style=Regular:stylelang=en:fullname=Liberation Serif:fullnamelang=en:slant=0:"
-    "weight=80:width=100:foundry=1ASC:index=0:outline=True:scalable=True:fontversion=137625:fontformat=TrueType:"
-    "decorative=False:postscriptname=LiberationSerif:color=False:symbol=False:variable=False:fonthashint=True:order=0",
-    "Liberation Serif:familylang=en:style=Italic:stylelang=en:fullname=Liberation Serif Italic:fullnamelang=en:"
-    "slant=100:weight=80:width=100:foundry=1ASC:index=0:outline=True:scalable=True:fontversion=137625:"
-    "fontformat=TrueType:decorative=False:postscriptname=LiberationSerif-Italic:color=False:symbol=False:"
-    "variable=False:fonthashint=True:order=0",
-    "Liberation Serif:familylang=en:style=Bold:stylelang=en:fullname=Liberation Serif Bold:fullnamelang=en:slant=0:"
-    "weight=200:width=100:foundry=1ASC:index=0:outline=True:scalable=True:fontversion=137625:fontformat=TrueType:"
-    "decorative=False:postscriptname=LiberationSerif-Bold:color=False:symbol=False:variable=False:fonthashint=True:"
-    "order=0",
-    "Liberation Serif:familylang=en:style=Bold Italic:stylelang=en:fullname=Liberation Serif Bold Italic:"
-    "fullnamelang=en:slant=100:weight=200:width=100:foundry=1ASC:index=0:outline=True:scalable=True:"
-    "fontversion=137625:fontformat=TrueType:decorative=False:postscriptname=LiberationSerif-BoldItalic:color=False:"
-    "symbol=False:variable=False:fonthashint=True:order=0"};
-
-constexpr const char* kSharedDescription =
-    ":lang=aa|ab|af|ast|av|ay|az-az|ba|bm|be|bg|bi|bin|br|bs|bua|ca|ce|ch|chm|co|cs|cu|cv|cy|da|de|el|en|eo|es|et|eu|"
-    "fi|fj|fo|fr|ff|fur|fy|ga|gd|gl|gn|gv|ha|haw|he|ho|hr|hu|ia|ig|id|ie|ik|io|is|it|kaa|ki|kk|kl|ku-am|kum|kv|kw|ky|"
-    "la|lb|lez|ln|lt|lv|mg|mh|mi|mk|mo|mt|nb|nds|nl|nn|no|nr|nso|ny|oc|om|os|pl|pt|rm|ro|ru|sah|sco|se|sel|sh|shs|sk|"
-    "sl|sm|sma|smj|smn|sms|so|sq|sr|ss|st|sv|sw|tg|tk|tl|tn|to|tr|ts|tt|tw|tyv|uk|uz|ve|vi|vo|vot|wa|wen|wo|xh|yap|"
-    "yi|yo|zu|ak|an|ber-dz|crh|csb|ee|fat|fil|hsb|ht|hz|jv|kab|kj|kr|ku-tr|kwm|lg|li|mn-mn|ms|na|ng|nv|pap-an|"
-    "pap-aw|qu|quz|rn|rw|sc|sg|sn|su|ty|za:capability=otlayout\\:DFLT otlayout\\:bopo otlayout\\:copt "
-    "otlayout\\:cyrl otlayout\\:grek otlayout\\:hebr otlayout\\:latn";
-
-QByteArray resourcePath(int index) { return QByteArray(":/fonts/") + kFaceFiles[index]; }
-
-// A face's description, with its resource for its file, as fontconfig is given it.
-FcPattern* describedFace(int index, const FcPattern* shared) {
-  FcPattern* face = FcNameParse(reinterpret_cast<const FcChar8*>(kFaceDescriptions[index]));
-  for (const char* part : {FC_LANG, FC_CAPABILITY}) {
-    FcValue value;
-    if (FcPatternGet(shared, part, 0, &value) == FcResultMatch) FcPatternAdd(face, part, value, FcTrue);
-  }
-  FcPatternAddString(face, FC_FILE, reinterpret_cast<const FcChar8*>(resourcePath(index).constData()));
-  return face;
-}
-
-// The programs draw with their own faces alone: as the application starts, before any font is
-// resolved, a font configuration of their own takes the place of the system's, with no installed
-// font and no rule, holding the eight compiled-in faces as its application faces. So no setting of
-// the system changes how a face renders, and finding a face for a font goes through these eight
-// alone. The toolkit opens a face from its resource the first time a font draws with it.
+// The programs draw with their own faces alone: before the first face is loaded, a font
+// configuration of their own, with no installed font and no rule, takes the place of the system's.
+// So no setting of the system changes how a face renders, and finding a face for a font does not
+// go through every installed one.
 void useOwnFontConfiguration() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  FcConfig* own = FcConfigCreate();
-  // Adding a file, even none, makes the configuration's set of application faces.
-  FcConfigAppFontAddFile(own, reinterpret_cast<const FcChar8*>(":/no-such-face"));
-  FcFontSet* faces = FcConfigGetFonts(own, FcSetApplication);
-  FcPattern* shared = FcNameParse(reinterpret_cast<const FcChar8*>(kSharedDescription));
-  for (int index = 0; index < int(kFaceFiles.size()); ++index) FcFontSetAdd(faces, describedFace(index, shared));
-  FcPatternDestroy(shared);
-  FcConfigSetCurrent(own);
-  FcConfigDestroy(own);  // the library keeps it as the current one
+  static const bool done = [] {
+    FcConfig* own = FcConfigCreate();
+    FcConfigSetCurrent(own);
+    FcConfigDestroy(own);  // the library keeps it as the current one
+    return true;
+  }();
+  (void)done;
 }
-Q_COREAPP_STARTUP_FUNCTION(useOwnFontConfiguration)
 
-QString family(int index) { return index < 4 ? QStringLiteral("Liberation Sans") : QStringLiteral("Liberation Serif"); }
+// The family under which a face is known once loaded. A face is loaded when a font first asks for
+// it, before any font of its style is resolved, so that it takes the place of any face of the same
+// name that the toolkit already knows.
+QString loadedFamily(int index) {
+  static std::array<QString, 8> families;
+  QString& family = families[index];
+  if (family.isNull()) {
+    useOwnFontConfiguration();
+    const int id = QFontDatabase::addApplicationFontFromData(faceData(index));
+    family = QFontDatabase::applicationFontFamilies(id).value(
+        0, index < 4 ? QStringLiteral("Liberation Sans") : QStringLiteral("Liberation Serif"));
+  }
+  return family;
+}
 
 }  // namespace
 
@@ -137,7 +80,7 @@ bool sameSpec(const FontSpec& a, const FontSpec& b) {
 }
 
 QFont makeFont(const FontSpec& face) {
-  QFont f(family(faceIndex(face)));
+  QFont f(loadedFamily(faceIndex(face)));
   // Glyph after glyph as the programs' faces set them: no ligatures, no kerning, and no shaping
   // (which the programs' scripts do not need and which costs most of a first text's time).
   f.setStyleStrategy(
@@ -175,16 +118,5 @@ void useProgramFaces() {
 }
 
 QByteArray compiledInFace(const FontSpec& face) { return faceData(faceIndex(face)); }
-
-QByteArray faceDescription(const FontSpec& face) {
-  FcPattern* shared = FcNameParse(reinterpret_cast<const FcChar8*>(kSharedDescription));
-  FcPattern* described = describedFace(faceIndex(face), shared);
-  FcChar8* text = FcNameUnparse(described);
-  const QByteArray description(reinterpret_cast<const char*>(text));
-  FcStrFree(text);
-  FcPatternDestroy(described);
-  FcPatternDestroy(shared);
-  return description;
-}
 
 }  // namespace forms

@@ -24,8 +24,7 @@ struct FontSpec {
 // Serif for Times New Roman), sized in pixels from points at 96 dpi, narrowed horizontally so
 // that the programs' texts keep their designed widths, and rendered the same whatever the
 // system's font configuration says: vertical hinting only, grey anti-aliasing, no subpixels.
-// The faces are known from their descriptions as the application starts; each is opened from
-// the program the first time a font draws with it.
+// Each face is loaded from the program the first time a font asks for it.
 QFont font(const FontSpec& face);
 inline QFont font(const QString& name, double points, bool bold = false, bool italic = false, bool underline = false) {
   return font(FontSpec{name, points, bold, italic, underline});
@@ -40,8 +39,5 @@ void useProgramFaces();
 
 // The file of the compiled-in face that renders a face name and style (for the tests).
 QByteArray compiledInFace(const FontSpec& face);
-// What the font configuration is told of that face, as fontconfig writes a font's properties
-// (for the tests, which hold it against what fontconfig reads from the file).
-QByteArray faceDescription(const FontSpec& face);
 
 }  // namespace forms

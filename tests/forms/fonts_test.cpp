@@ -2,13 +2,11 @@
 // machine.
 #include "forms/fonts.h"
 
-#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QFontInfo>
 #include <QRawFont>
-#include <QTemporaryFile>
 
 #include "forms/screen.h"
 
@@ -42,38 +40,6 @@ TEST(Faces, EveryFontDrawsWithTheFaceCompiledIn) {
     EXPECT_EQ(shown.family(), face.name == forms::kTimes ? "Liberation Serif" : "Liberation Sans");
     EXPECT_EQ(shown.bold(), face.bold) << describe(face);
     EXPECT_EQ(shown.italic(), face.italic) << describe(face);
-  }
-}
-
-// The font configuration knows each face from its description, not from reading the face: the
-// description must say of it what fontconfig reads from it, but for the file and the characters.
-TEST(Faces, DescribedAsFontconfigReadsThem) {
-  // The characters by which the toolkit finds the scripts fontconfig has no language for.
-  const std::vector<FcChar32> scriptSamples = {0xc15, 0xc95, 0xd15, 0xd9a, 0x1000, 0x1681, 0x16a0, 0x7ca};
-  for (const forms::FontSpec& face : everyFace()) {
-    QTemporaryFile file;
-    ASSERT_TRUE(file.open());
-    file.write(forms::compiledInFace(face));
-    file.close();
-    int count = 0;
-    FcPattern* read = FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(QFile::encodeName(file.fileName()).constData()),
-                                      0, nullptr, &count);
-    ASSERT_NE(read, nullptr) << describe(face);
-    FcCharSet* characters = nullptr;
-    ASSERT_EQ(FcPatternGetCharSet(read, FC_CHARSET, 0, &characters), FcResultMatch);
-    for (FcChar32 sample : scriptSamples) EXPECT_FALSE(FcCharSetHasChar(characters, sample)) << describe(face);
-    FcPattern* described = FcNameParse(reinterpret_cast<const FcChar8*>(forms::faceDescription(face).constData()));
-    ASSERT_NE(described, nullptr) << describe(face);
-    for (FcPattern* pattern : {read, described}) {
-      FcPatternDel(pattern, FC_FILE);
-      FcPatternDel(pattern, FC_CHARSET);
-    }
-    FcChar8* readText = FcNameUnparse(read);
-    EXPECT_TRUE(FcPatternEqual(read, described)) << describe(face) << "\nthe face:      " << readText
-                                                 << "\ndescribed as:  " << forms::faceDescription(face).constData();
-    FcStrFree(readText);
-    FcPatternDestroy(read);
-    FcPatternDestroy(described);
   }
 }
 
