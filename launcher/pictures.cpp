@@ -133,6 +133,11 @@ void stepResponse(QPainter& p, const QRect& box) {
 }  // namespace
 
 QImage title() {
+  // Each face of the picture is read before its first text is drawn: reading a face throws away
+  // the fonts the toolkit resolved before it, which the texts after it would resolve again.
+  for (const bool italic : {false, true}) serif(16, true, italic);
+  sans(12, true);
+
   QImage image = shell::drawing::blank(kTitleSize, kTitleGround);
   QPainter p(&image);
   p.setRenderHint(QPainter::TextAntialiasing, true);
