@@ -70,6 +70,10 @@ QString loadedFamily(int index) {
 
 }  // namespace
 
+void readFaces(std::span<const FontSpec> faces) {
+  for (const FontSpec& face : faces) loadedFamily(faceIndex(face));
+}
+
 int pixelSize(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
 
 namespace {

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QFont>
 #include <QString>
+#include <initializer_list>
+#include <span>
 
 namespace forms {
 
@@ -29,6 +31,12 @@ QFont font(const FontSpec& face);
 inline QFont font(const QString& name, double points, bool bold = false, bool italic = false, bool underline = false) {
   return font(FontSpec{name, points, bold, italic, underline});
 }
+
+// Reads now the faces of these fonts that are not read yet. Reading a face throws away every font
+// the toolkit has resolved, so a screen reads the faces of its first drawing before its first text:
+// otherwise the texts drawn before a face is read resolve their fonts again after it.
+void readFaces(std::span<const FontSpec> faces);
+inline void readFaces(std::initializer_list<FontSpec> faces) { readFaces(std::span(faces.begin(), faces.size())); }
 
 // Pixel size of a point size at 96 dpi.
 int pixelSize(double points);

@@ -5,6 +5,7 @@
 #include <QPolygonF>
 #include <cmath>
 
+#include "forms/fonts.h"
 #include "shell/drawing.h"
 #include "shell/plane.h"
 #include "shell/title_art.h"
@@ -133,10 +134,8 @@ void stepResponse(QPainter& p, const QRect& box) {
 }  // namespace
 
 QImage title() {
-  // Each face of the picture is read before its first text is drawn: reading a face throws away
-  // the fonts the toolkit resolved before it, which the texts after it would resolve again.
-  for (const bool italic : {false, true}) serif(16, true, italic);
-  sans(12, true);
+  // The picture's faces, which are its screen's too, before its first text.
+  forms::readFaces({{forms::kTimes, 16, true}, {forms::kTimes, 16, true, true}, {forms::kSansSerif, 12, true}});
 
   QImage image = shell::drawing::blank(kTitleSize, kTitleGround);
   QPainter p(&image);

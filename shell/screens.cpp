@@ -2,6 +2,7 @@
 
 #include "forms/numbers.h"
 #include "forms/numeric.h"
+#include "shell/title_art.h"
 
 namespace shell {
 
@@ -94,11 +95,9 @@ void ShellScreen::placeInLine(forms::Image* picture, double dx, double dy) {
 
 TitulList::TitulList(Course& course, const forms::ScreenDesign& design, const TitleDesign& places)
     : ShellScreen(course, design) {
-  const forms::FontSpec bold{forms::kSansSerif, 9.75, true};
-  Cmd1 = add<forms::Button>("Cmd1", places.lab, QStringLiteral("ЛАБОРАТОРИЯ"), bold);
-  Cmd2 = add<forms::Button>("Cmd2", places.theory, QStringLiteral("ТЕОРИЯ"), bold);
-  Cmd3 =
-      add<forms::Button>("Cmd3", places.exit, places.exitCaption, forms::FontSpec{forms::kSansSerif, 9.75, true, true});
+  Cmd1 = add<forms::Button>("Cmd1", places.lab, QStringLiteral("ЛАБОРАТОРИЯ"), kDoorFace);
+  Cmd2 = add<forms::Button>("Cmd2", places.theory, QStringLiteral("ТЕОРИЯ"), kDoorFace);
+  Cmd3 = add<forms::Button>("Cmd3", places.exit, places.exitCaption, kExitFace);
   Cmd3->setBackColor(QColor(192, 192, 192));
   Cmd1->onClick = [this] { Cmd1_Click(); };
   Cmd2->onClick = [this] { Cmd2_Click(); };

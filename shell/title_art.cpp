@@ -90,6 +90,10 @@ void drawDoorFrame(QPainter& p, const QRect& button, int margin, int lineInset) 
 }
 
 QImage drawTitlePicture(const TitlePicture& t, const EmblemSign& sign) {
+  // Reading a face throws away the fonts resolved before it: the faces of the screen's controls and
+  // of the texts drawn on the picture afterwards are read before its first text.
+  forms::readFaces({kDoorFace, kExitFace, kAuthorFace});
+  forms::readFaces(t.moreFaces);
   QImage image = drawing::blank(t.size, QColor(255, 0, 0));
   QPainter p(&image);
   drawing::crisp(p);

@@ -13,6 +13,9 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <vector>
+
+#include "forms/fonts.h"
 
 namespace shell {
 
@@ -36,6 +39,12 @@ void drawTitleRules(QPainter& p, int left, int top, int width);
 // white line runs `lineInset` pixels inside the frame's edge.
 void drawDoorFrame(QPainter& p, const QRect& button, int margin, int lineInset = 5);
 
+// The faces of a laboratory's title screen beside its picture's: its door buttons', its exit
+// button's and its author's name's.
+inline const forms::FontSpec kDoorFace{forms::kSansSerif, 9.75, true};
+inline const forms::FontSpec kExitFace{forms::kSansSerif, 9.75, true, true};
+inline const forms::FontSpec kAuthorFace{forms::kTimes, 12, true};
+
 // What a laboratory's title picture is made of, in the picture's pixels.
 struct TitlePicture {
   QSize size;
@@ -52,6 +61,7 @@ struct TitlePicture {
   int rulesWidth = 0;
   std::array<QRect, 2> doors;  // ЛАБОРАТОРИЯ and ТЕОРИЯ: the door buttons' places
   int doorMargin = 0;
+  std::vector<forms::FontSpec> moreFaces;  // of the texts its program draws on it afterwards
 };
 
 // What a laboratory draws on its emblem's first block (the rectangle given) to sign it.
@@ -59,7 +69,7 @@ using EmblemSign = std::function<void(QPainter&, const QRect&)>;
 
 // A laboratory's title picture on red: the plaque, the course emblem with the laboratory's sign
 // on its first block (none when `sign` is empty), the topic over the two red rules and the
-// frames of the two door buttons.
+// frames of the two door buttons. Every face of the title screen is read before the topic is drawn.
 QImage drawTitlePicture(const TitlePicture& picture, const EmblemSign& sign = {});
 
 }  // namespace shell

@@ -3,6 +3,7 @@
 #include "forms/numbers.h"
 #include "forms/numeric.h"
 #include "labs/layout2/loop_model.h"
+#include "shell/title_art.h"
 
 namespace layout2 {
 
@@ -85,8 +86,7 @@ Title::Title(shell::Course& course, const QString& name, const QString& caption,
              const QString& author, const shell::TitleDesign& doors)
     : shell::TitulList(course, screenDesign(name, kTitleScale, QColor(255, 0, 0), caption), doors) {
   setPicture(picture);
-  Label1 =
-      add<forms::Label>("Label1", forms::Twips{120, 6360, 1335, 255}, author, forms::FontSpec{forms::kTimes, 12, true});
+  Label1 = add<forms::Label>("Label1", forms::Twips{120, 6360, 1335, 255}, author, shell::kAuthorFace);
   Label1->backColor = QColor(255, 0, 0);
   Label1->refresh();
 }

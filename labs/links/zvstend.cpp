@@ -3,6 +3,7 @@
 #include "labs/links/pictures.h"
 #include "labs/links/program.h"
 #include "shell/layout1.h"
+#include "shell/title_art.h"
 
 namespace quorrel {
 
@@ -17,7 +18,7 @@ ZVstend::ZVstend(Program& program)
   Picture1->setBackColor(QColor(128, 0, 0));
   Picture1->onClick = [this] { Picture1_Click(); };
   Label1 = add<forms::Label>("Label1", forms::Twips{120, 7800, 1335, 255}, QStringLiteral("А.В.Соколов"),
-                             forms::FontSpec{forms::kTimes, 12, true});
+                             shell::kAuthorFace);
   Label1->backColor = QColor(255, 0, 0);
   Label1->refresh();
 }

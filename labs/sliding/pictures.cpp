@@ -48,6 +48,9 @@ void slidingSketch(QPainter& p, const QRect& box) {
   crisp(p);
 }
 
+// The face of the sketch's name.
+const forms::FontSpec kNameFace{forms::kTimes, 11, true, true};
+
 }  // namespace
 
 QImage title() {
@@ -64,7 +67,8 @@ QImage title() {
                                     .rules = QPoint(250, 178),
                                     .rulesWidth = 334,
                                     .doors = layout2::kTitleDoors,
-                                    .doorMargin = layout2::kTitleDoorMargin};
+                                    .doorMargin = layout2::kTitleDoorMargin,
+                                    .moreFaces = {kNameFace}};
   // The first block carries the ideal relay's characteristic: the loop is a relay system.
   QImage image = shell::drawTitlePicture(picture, [](QPainter& p, const QRect& block1) {
     p.setPen(QPen(Qt::black, 2));
@@ -77,7 +81,7 @@ QImage title() {
   QPainter p(&image);
   crisp(p);
   slidingSketch(p, QRect(503, 226, 102, 102));
-  text(p, QRect(500, 330, 108, 36), Qt::AlignCenter, QStringLiteral("скользящий\nрежим"), serif(11, true, true),
+  text(p, QRect(500, 330, 108, 36), Qt::AlignCenter, QStringLiteral("скользящий\nрежим"), forms::font(kNameFace),
        QColor(0, 0, 160));
   return image;
 }
