@@ -61,7 +61,7 @@ struct TitlePicture {
   int rulesWidth = 0;
   std::array<QRect, 2> doors;  // ЛАБОРАТОРИЯ and ТЕОРИЯ: the door buttons' places
   int doorMargin = 0;
-  std::vector<forms::FontSpec> moreFaces;  // of the texts its program draws on it afterwards
+  std::vector<forms::FontSpec> moreFaces{};  // of the texts its program draws on it afterwards
 };
 
 // What a laboratory draws on its emblem's first block (the rectangle given) to sign it.

@@ -83,7 +83,7 @@ using shell::plane::polyline;
 // shift in pixels where a curve runs by that place.
 struct AxisNames {
   NameSide xSide = NameSide::Below, ySide = NameSide::Right;
-  QPointF xShift, yShift;
+  QPointF xShift{}, yShift{};
 };
 
 // Axes through the origin, from `left` to `right` across and `bottom` to `top` up (pixels from

@@ -130,7 +130,9 @@ inline void expectWindowShowsEveryTick(QWidget& window, forms::Timer& timer, con
       ADD_FAILURE() << step.what << ", before its ticks: " << same.message();
       return;
     }
-    if (step.ticks > 0) ASSERT_TRUE(timer.enabled()) << step.what << ": the stand is not running";
+    if (step.ticks > 0) {
+      ASSERT_TRUE(timer.enabled()) << step.what << ": the stand is not running";
+    }
     for (int tick = 1; tick <= step.ticks; ++tick) {
       ticks.tick(timer);
       if (const testing::AssertionResult same = showsItsFullRepaint(window); !same) {
