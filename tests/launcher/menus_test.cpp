@@ -4,6 +4,7 @@
 
 #include <QMessageBox>
 
+#include "course_programs.h"
 #include "tests/launcher/launcher.h"
 
 namespace korvath::testing {
@@ -61,6 +62,35 @@ TEST(LauncherMenus, EachRowStartsItsProgramFromTheCourseFolderAndTheMenuStays) {
     EXPECT_EQ(menu.NomRab, c.row);
     EXPECT_TRUE(menu.onTop());
     EXPECT_FALSE(program.failureMessage());
+  }
+}
+
+// Korvath is the way into the course: every laboratory programs.txt lists is started by a row of its
+// menus, chosen and started as a student does, from the course folder where the build puts it.
+TEST(LauncherMenus, EveryLaboratoryOfTheCourseIsStartedByARow) {
+  const QString course = QStringLiteral("/srv/course");
+  QStringList started;  // by every row of every menu
+  for (int m : {2, 3, 4}) {
+    RecordingStarter idle;
+    Program rowsShown(course, idle.starter());
+    rowsShown.start();
+    for (const Row& row : openMenu(rowsShown, m).rows()) {
+      // Each row started by a launcher of its own, as a student starts it: the row of extremal
+      // regulation leaves its menu for another.
+      RecordingStarter recorder;
+      Program program(course, recorder.starter());
+      program.start();
+      Menu& menu = openMenu(program, m);
+      ASSERT_TRUE(choose(menu, row.number));
+      menu.Cmd1->click();
+      started << recorder.started;
+    }
+  }
+  for (const course_test::ListedProgram& listed : course_test::kListedPrograms) {
+    if (!QString::fromLatin1(listed.folder).startsWith(QStringLiteral("labs/"))) continue;
+    EXPECT_TRUE(started.contains(course + '/' + QLatin1String(listed.executable)))
+        << listed.name << ": no row of Korvath's menus starts " << listed.executable
+        << " (a row of launcher/avt2.cpp names its file)";
   }
 }
 
