@@ -368,7 +368,7 @@ void Sul1::page18() {
   ForeColor = QColor(0, 160, 0);
   lines({QStringLiteral(" Включите   регулятор  пропорциональный  с  введением"), QStringLiteral(" производной.")});
   ForeColor = QColor(0, 0, 0);
-  lines({QStringLiteral(" Выполните  опыты  анологично  предыдущим."), QString()});
+  lines({QStringLiteral(" Выполните  опыты  аналогично  предыдущим."), QString()});
   ForeColor = QColor(0, 64, 128);
   lines({QStringLiteral("  На  следующей  странице  выберите  объект  и  приступайте"),
          QStringLiteral("  к  исследованиям.")});

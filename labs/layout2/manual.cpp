@@ -73,7 +73,7 @@ void Manual::printReportHeading() {
 void Manual::printStandOnNextPage() {
   typeStyle(14, false, true, false, QColor(0, 190, 0));
   CurrentY = 175;
-  linesAt({{55, "На следующей станице только изображение"}, {55, "виртуального лабораторного стенда."}});
+  linesAt({{55, "На следующей странице только изображение"}, {55, "виртуального лабораторного стенда."}});
   setItalic(false);
 }
 

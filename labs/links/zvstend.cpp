@@ -10,7 +10,7 @@ namespace quorrel {
 ZVstend::ZVstend(Program& program)
     : shell::TitulList(program,
                        design::screen("ZVstend", {18.96001, 13.59001}, QColor(255, 0, 0),
-                                      QStringLiteral("Динамические эвенья и их характеристики.")),
+                                      QStringLiteral("Динамические звенья и их характеристики.")),
                        shell::layout1::titleDesign()) {
   setPicture(pictures::titleArt());
   Picture1 = add<forms::PictureBox>("Picture1", forms::Twips{120, 8160, 1095, 135});

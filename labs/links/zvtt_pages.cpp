@@ -424,7 +424,7 @@ void Zvtt::page14() {
   ForeColor = QColor(0, 128, 0);
   setBold(true);
   setItalic(true);
-  print(" Рассчет  переходной  характеристики  звена  или  системы. ");
+  print(" Расчет  переходной  характеристики  звена  или  системы. ");
   setBold(false);
   setItalic(false);
 

@@ -91,7 +91,7 @@ TEST_F(Manual, QuotedTextsHaveTheirColourSizeStyleAndPlace) {
       {3, "стенда.", {200, 0, 200}, 18, true, true, true, 50, {}},
       {3, " содержит:", body, 14, false, false, false, 0, {}},
       {3, " - кнопку  выбора  режима.", body, 14, false, false, false, 0, {}},
-      {3, "На следующей станице только изображение", {0, 190, 0}, 14, false, true, false, 55, 175},
+      {3, "На следующей странице только изображение", {0, 190, 0}, 14, false, true, false, 55, 175},
       {5, "Объект  регулирования.", {220, 0, 0}, 18, true, true, true, 2, 5},
       {5, " < Исходное  положение >.", body, 14, false, false, false, 0, {}},
       {6, "Регулятор.", {220, 0, 0}, 18, true, true, true, 2, 5},
@@ -120,7 +120,7 @@ TEST_F(Manual, QuotedTextsHaveTheirColourSizeStyleAndPlace) {
       {18, " Включите   пропорционально-интегральный   регулятор.", {0, 160, 0}, 14, false, false, false, 2, 7},
       {18, " Включите   регулятор  пропорциональный  с  введением", {0, 160, 0}, 14, false, false, false, 0, {}},
       {18, " производной.", {0, 160, 0}, 14, false, false, false, 0, {}},
-      {18, " Выполните  опыты  анологично  предыдущим.", body, 14, false, false, false, 0, {}},
+      {18, " Выполните  опыты  аналогично  предыдущим.", body, 14, false, false, false, 0, {}},
       {18, "  к  исследованиям.", {0, 64, 128}, 14, false, false, false, 0, {}},
       {21, "5.  Содержание   отчета", {200, 0, 200}, 18, true, true, true, 2, 7},
       {21, " Отчет  должен  содержать :", {0, 0, 180}, 14, false, false, false, 2, {}},
@@ -284,7 +284,7 @@ TEST_F(Manual, EveryPageFitsAboveItsArrowsClearOfItsPicture) {
   }
   // Only the stand's note on page 3, at its place from (55, 175), runs down beside the arrows.
   EXPECT_EQ(besideArrows,
-            QStringList({"На следующей станице только изображение", "виртуального лабораторного стенда."}));
+            QStringList({"На следующей странице только изображение", "виртуального лабораторного стенда."}));
 }
 
 // No line of running text leaves a word alone while its sentence goes on below.

@@ -60,7 +60,7 @@ TEST_F(Manual, SharedPassagesHaveTheirColourTypeAndPlace) {
       {1, " предметы", {0, 0, 220}, 14, true, false, false, 65, {}},
       {3, "1.  Описание виртуального лабораторного", heading, 18, true, true, true, 2, 7},
       {3, "стенда.", heading, 18, true, true, true, 50, {}},
-      {3, "На следующей станице только изображение", note, 14, false, true, false, 55, 175},
+      {3, "На следующей странице только изображение", note, 14, false, true, false, 55, 175},
       {3, "виртуального лабораторного стенда.", note, 14, false, true, false, 55, {}},
       {3, "далее", note, 14, false, false, false, 0, {}},
       {5, " Выходными  сигналами  объекта  являются  выходная  величина  ", body, 14, false, false, false, 0, {}},

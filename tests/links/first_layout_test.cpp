@@ -134,7 +134,7 @@ TEST(FirstLayoutTitle, ScreenGeometryAndCaption) {
   Program p;
   p.start();
   EXPECT_EQ(p.window().size(), QSize(792, 573));
-  EXPECT_EQ(p.window().windowTitle(), "Динамические эвенья и их характеристики.");
+  EXPECT_EQ(p.window().windowTitle(), "Динамические звенья и их характеристики.");
   EXPECT_NEAR(p.zvstend().scaleWidth(), 626.6, 0.1);
   EXPECT_NEAR(p.zvstend().scaleHeight(), 632.5, 0.1);
 }

@@ -60,7 +60,7 @@ TEST_F(Manual, FixedTextsStandAsThePagesSetThem) {
       {3, "1.  Описание виртуального лабораторного", QColor(200, 0, 200), 18, true, true, true, 2, 7},
       {3, "стенда.", QColor(200, 0, 200), 18, true, true, true, 50, {}},
       {3, " - выключатель  SA;", body, 14, false, false, false, 0, {}},
-      {3, "На следующей станице только изображение", QColor(0, 190, 0), 14, false, true, false, 55, 175},
+      {3, "На следующей странице только изображение", QColor(0, 190, 0), 14, false, true, false, 55, 175},
       {5, "Объект  регулирования.", QColor(220, 0, 0), 18, true, true, true, 2, 1},
       {5, " Kв - коэффициент усиления выпрямителя;", QColor(0, 0, 220), 12, false, false, false, 0, {}},
       {6, "Нагрузка  выпрямителя.", QColor(220, 0, 0), 18, true, true, true, 2, 3},
