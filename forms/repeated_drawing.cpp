@@ -67,19 +67,19 @@ QRect coveredPixels(const QRectF& box, const QPen& pen) {
   QImage scratch(int(std::ceil(box.right())) + reach, int(std::ceil(box.bottom())) + reach, QImage::Format_RGB32);
   scratch.fill(Qt::black);
   QPainter p(&scratch);
-  QPen white(pen);
-  white.setColor(Qt::white);
-  p.setPen(white);
+  QPen marking(pen);
+  marking.setColor(Qt::white);
+  p.setPen(marking);
   p.setBrush(Qt::white);
   p.drawRect(box);
   p.end();
-  const QRgb black = QColor(Qt::black).rgb();
+  const QRgb unmarked = QColor(Qt::black).rgb();
   QRect bounds;
   qint64 lit = 0;
   for (int y = 0; y < scratch.height(); ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
     for (int x = 0; x < scratch.width(); ++x) {
-      if (row[x] == black) continue;
+      if (row[x] == unmarked) continue;
       bounds |= QRect(x, y, 1, 1);
       ++lit;
     }
