@@ -31,12 +31,14 @@ forms::ScreenDesign standDesign(const QString& name) {
 
 // One drawing call with all it takes, drawn on a screen.
 struct Call {
-  enum Kind { Reading, Print, FilledBox, Box, Line, Point } kind;
-  double x1, y1, x2, y2;
+  enum Kind { Reading, Print, FilledBox, Box, Line, Point, Circle, Picture } kind;
+  double x1, y1, x2, y2;  // a circle's centre and its radius in x2; a picture's top left corner
   int width;
   QColor color;
   forms::FontSpec font;
   QString text;
+  double aspect = 1;  // a circle's
+  QSize pixels{};     // a picture's size, filled with the colour
 
   void drawOn(forms::Screen& s) const {
     s.DrawWidth = width;
@@ -63,22 +65,38 @@ struct Call {
       case Point:
         s.pset(x1, y1, color);
         break;
+      case Circle:
+        s.circle(x1, y1, x2, color, aspect);
+        break;
+      case Picture: {
+        QImage picture(pixels, QImage::Format_RGB32);
+        picture.fill(color);
+        s.paintPicture(picture, x1, y1);
+        break;
+      }
     }
   }
 };
 
 // Calls anywhere on the screen and a little beyond its edges, of every kind, width, face and
-// colour the programs use.
+// colour the programs use: circles of radii from a few pixels to a fifth of the screen's width,
+// round, flat and tall, and pictures of one pixel to 40 x 26, at fractions of a pixel.
 std::vector<Call> randomCalls(int count, unsigned seed) {
   std::mt19937 random(seed);
   auto within = [&](double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); };
-  auto pick = [&](const auto& items) { return items[std::uniform_int_distribution<std::size_t>(0, items.size() - 1)(random)]; };
-  const std::array kinds = {Call::Reading, Call::Reading, Call::Print, Call::FilledBox, Call::Box, Call::Line, Call::Point};
+  auto pick = [&](const auto& items) {
+    return items[std::uniform_int_distribution<std::size_t>(0, items.size() - 1)(random)];
+  };
+  const std::array kinds = {Call::Reading, Call::Reading, Call::Print,  Call::FilledBox, Call::Box,
+                            Call::Line,    Call::Point,   Call::Circle, Call::Picture};
   const std::array colors = {QColor(0, 0, 0), QColor(255, 0, 0), QColor(0, 0, 255), QColor(0, 128, 0),
                              QColor(255, 255, 255)};
   const std::array texts = {QStringLiteral("12.00"), QStringLiteral("-12.00"), QStringLiteral("0.00"),
                             QStringLiteral("5"), QStringLiteral("стр. 7"), QStringLiteral("Ку = 3,25")};
   const std::array points = {8.25, 10.0, 12.0, 14.0};
+  const std::array radii = {20.0, 60.0, 150.0, 400.0, 1000.0};
+  const std::array aspects = {1.0, 1.0, 0.4, 2.5};
+  const std::array sizes = {QSize(1, 1), QSize(2, 3), QSize(5, 2), QSize(9, 9), QSize(17, 11), QSize(40, 26)};
   std::vector<Call> calls;
   for (int i = 0; i < count; ++i) {
     Call c;
@@ -91,6 +109,9 @@ std::vector<Call> randomCalls(int count, unsigned seed) {
     c.color = pick(colors);
     c.font = forms::FontSpec{forms::kSansSerif, pick(points), random() % 2 == 0};
     c.text = pick(texts);
+    if (c.kind == Call::Circle) c.x2 = pick(radii);
+    c.aspect = pick(aspects);
+    c.pixels = pick(sizes);
     calls.push_back(c);
   }
   return calls;

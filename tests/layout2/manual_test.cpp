@@ -1,7 +1,8 @@
 // The layout's manual on the skeleton: the page frame of every page, the passages every manual of
 // the layout shares (the title page, the chapters' headings, the plant's outputs, the stand's two
-// modes, the oscilloscope's 10 V line and sweep) in their colour, type and place and the type they
-// leave, and the bench's keys in the running text of the passages that place them.
+// modes, the oscilloscope's 10 V line and sweep) in their colour, type and place, every line of
+// them at its height, and the type and the position they leave to the line after them, and the
+// bench's keys in the running text of the passages that place them.
 #include <map>
 #include <string>
 #include <vector>
@@ -48,10 +49,11 @@ TEST_F(Manual, PageFrameStandsFurtherLeftFromPageTenInBold) {
 // and the report's first line in dark blue, regular 14-point, the type left black for what
 // follows. The plant's outputs and the two modes as runs in their colours, each mode's heading
 // leaving the type black; the 10 V line of the phase view leaving it blue, the sweep's mode in red
-// bold leaving it black: whatever type the page had before them.
+// bold leaving it black: whatever type the page had before them. The keys' lines in the page's own
+// type, which they leave to it.
 TEST_F(Manual, SharedPassagesHaveTheirColourTypeAndPlace) {
   const QColor heading(200, 0, 200), body(0, 0, 0), setupMode(0, 0, 200), workMode(200, 0, 0);
-  const QColor note(0, 190, 0), output(0, 0, 255), scaleBar(255, 0, 255);
+  const QColor note(0, 190, 0), output(0, 0, 255), scaleBar(255, 0, 255), pageType(0, 128, 0);
   const std::vector<course_test::FixedText> cases = {
       {1, " Лабораторная  работа", {0, 0, 220}, 28, true, true, true, 31, 8},
       {1, "КАРКАС", {220, 0, 0}, 24, true, false, false, 51, 40},
@@ -67,7 +69,7 @@ TEST_F(Manual, SharedPassagesHaveTheirColourTypeAndPlace) {
       {5, "x", output, 14, false, false, false, -1, {}},
       {5, " и  производная  от  выходной  величины   ", body, 14, false, false, false, 0, {}},
       {5, "dx/dt.", output, 14, false, false, false, -1, {}},
-      {13, " В левом", scaleBar, 12, true, false, false, 0, {}},
+      {13, " В левом", scaleBar, 12, true, false, false, -1, {}},
       {13,
        " нижнем углу экрана изображается линия, длина которой равна 10 В.",
        scaleBar,
@@ -78,7 +80,7 @@ TEST_F(Manual, SharedPassagesHaveTheirColourTypeAndPlace) {
        0,
        {}},
       {13, "после  линии", {0, 0, 220}, 12, true, false, false, 0, {}},
-      {13, "  В левом  верхнем  углу экрана изображается", scaleBar, 12, true, false, false, 0, {}},
+      {13, "  В левом  верхнем  углу экрана изображается", scaleBar, 12, true, false, false, -1, {}},
       {13, " линия, длина которой равна 10 В.", scaleBar, 12, true, false, false, 0, {}},
       {13, " Развертка  осциллографа  включается  в  режиме  <РАБОТА>.", {240, 0, 0}, 14, true, false, false, 0, {}},
       {13, "после  развертки", body, 14, true, false, false, 0, {}},
@@ -101,12 +103,132 @@ TEST_F(Manual, SharedPassagesHaveTheirColourTypeAndPlace) {
       {11, " Режим  ", body, 14, false, false, false, 0, {}},
       {11, " Работа. ", workMode, 14, false, false, false, -1, {}},
       {11, "далее", body, 14, false, false, false, 0, {}},
+      {7, " использовать  клавиши    ", pageType, 14, false, false, false, 0, {}},
+      {7, ".   Величина  установленного  напря-", pageType, 14, false, false, false, -1, {}},
+      {7, " Для  этого  служит  переключатель  знака   ", pageType, 14, false, false, false, 0, {}},
+      {7, ".", pageType, 14, false, false, false, -1, {}},
+      {7, "далее", pageType, 14, false, false, false, 0, {}},
+      {8, "    кнопка управления разверткой ;", pageType, 14, false, false, false, -1, {}},
+      {8, "  кнопка управления  режимом развертки ;", pageType, 14, false, false, false, -1, {}},
+      {8, "         кнопка запуска развертки в ждущем режиме ;", pageType, 14, false, false, false, -1, {}},
+      {8, "        кнопка изменения масштаба изображения .", pageType, 14, false, false, false, -1, {}},
+      {8, "далее", pageType, 14, false, false, false, 0, {}},
   };
   course_test::expectFixedTexts(cases, manual(), [this](int page) { openManualPage(page); });
 }
 
+// Every line of a page of passages, in the order printed after the page's "страница N": its text
+// (null for one that SharedPassagesHaveTheirColourTypeAndPlace quotes), its x (-1 for a run or a
+// key's caption going on along its line, which RunsGoOnAlongTheirLine and KeysStandInTheRunningText
+// place) and its y.
+struct LineOfPage {
+  QString text;
+  double x, y;
+};
+struct LinesOfPage {
+  int page;
+  std::vector<LineOfPage> lines;
+};
+
+// Each line of the shared passages at its height, and the line after each where the passage leaves
+// the position: a passage that sets its place at its own y (a heading at 7, the title page's
+// parts, the note at 175), or one that goes on from the page's running text (the skeleton's
+// "страница N" at y 20 in the frame's 14-point type), goes a line of its type down at each line's
+// end, and nothing else. The pages draw their lines alone: no stroke, box or picture of their own.
+TEST_F(Manual, SharedPassagesAndTheLinesAfterThemStandAtTheirHeights) {
+  // A line of type of a size in page units: the face's line spacing, the same in every style.
+  auto lineOf = [](double points) { return kUnits.lineHeightOf(forms::FontSpec{forms::kSansSerif, points}); };
+  const double l12 = lineOf(12), l14 = lineOf(14), l18 = lineOf(18);
+  const double text = 20 + l14;  // the page's running text, under "страница N"
+  const std::vector<LinesOfPage> pages = {
+      {1,
+       {{" Лабораторная  работа", 31, 8},
+        {"КАРКАС", 51, 40},
+        {"Цель  работы:   ", 5, 110},
+        {" цель", 65, 112},
+        {" предметы", 65, 112 + l14}}},
+      {3,
+       {{"1.  Описание виртуального лабораторного", 2, 7},
+        {"стенда.", 50, 7 + l18},
+        {"текст  главы", 0, 7 + 3 * l18},  // a blank line after the heading
+        {{}, 55, 175},                     // the note's first line
+        {"виртуального лабораторного стенда.", 55, 175 + l14},
+        {"далее", 0, 175 + 2 * l14}}},
+      {5,
+       {{" Выходными  сигналами  объекта  являются  выходная  величина  ", 0, text},
+        {"x", -1, text},
+        {" и  производная  от  выходной  величины   ", 0, text + l14},
+        {"dx/dt.", -1, text + l14},
+        {"далее", 0, text + 2 * l14}}},
+      {7,
+       {{" использовать  клавиши    ", 0, text},
+        {".   Величина  установленного  напря-", -1, text},
+        {" Для  этого  служит  переключатель  знака   ", 0, text + l14},
+        {".", -1, text + l14},
+        {"далее", 0, text + 2 * l14}}},
+      {8,
+       {{"    кнопка управления разверткой ;", -1, text},
+        {"  кнопка управления  режимом развертки ;", -1, text + l14},
+        {"         кнопка запуска развертки в ждущем режиме ;", -1, text + 2 * l14},
+        {"        кнопка изменения масштаба изображения .", -1, text + 3 * l14},
+        {"далее", 0, text + 4 * l14}}},
+      {9,
+       {{"3.  Подготовка  к  выполнению  лабораторной", 2, 7},
+        {"работы.", 50, 7 + l18},
+        {"текст  главы", 0, 7 + 3 * l18}}},
+      {10,
+       {{" Стенд  может  находиться  в  двух", 0, text},
+        {" режимах :    ", 0, text + l14},
+        {" Исходное  положение ", -1, text + l14},
+        {"  и  ", -1, text + l14},
+        {"  Работа ", -1, text + l14},
+        {".", -1, text + l14},
+        {" Режим  ", 0, text + 2 * l14},
+        {" Исходное  положение.", -1, text + 2 * l14},
+        {"далее", 0, text + 3 * l14}}},
+      {11, {{" Режим  ", 0, text}, {" Работа. ", -1, text}, {"далее", 0, text + l14}}},
+      {12,
+       {{"4.  Порядок  выполнения  лабораторной  работы.", 2, 7},
+        {" Выполнение  первого  пункта  задания.", 2, 7 + l18},
+        {"далее", 0, 7 + l18 + l14}}},
+      {13,
+       {{" до  линии", 0, text},
+        {" В левом", -1, text},
+        {" нижнем углу экрана изображается линия, длина которой равна 10 В.", 0, text + l12},
+        {"после  линии", 0, text + 2 * l12},
+        {"  В левом  верхнем  углу экрана изображается", -1, text + 2 * l12},
+        {" линия, длина которой равна 10 В.", 0, text + 3 * l12},
+        {" Развертка  осциллографа  включается  в  режиме  <РАБОТА>.", 0, text + 4 * l12},
+        {"после  развертки", 0, text + 4 * l12 + l14}}},
+      {21,
+       {{"5.  Содержание   отчета", 2, 7},
+        {" Отчет  должен  содержать :", 2, 7 + 2 * l18},  // a blank line after the heading
+        {"далее", 0, 7 + 2 * l18 + l14}}},
+  };
+  for (const auto& [page, lines] : pages) {
+    SCOPED_TRACE(page);
+    openManualPage(page);
+    const std::vector<DrawOp> all = prints();
+    EXPECT_EQ(all.size(), manual().recording().size()) << "the page draws its lines alone";
+    // The frame's two prints and "страница N" come first.
+    ASSERT_EQ(all.size(), 3 + lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const DrawOp& op = all[3 + i];
+      const LineOfPage& want = lines[i];
+      SCOPED_TRACE(op.text.toStdString());
+      if (!want.text.isNull()) {
+        EXPECT_EQ(op.text, want.text);
+      }
+      if (want.x >= 0) {
+        EXPECT_EQ(op.x1, want.x);
+      }
+      EXPECT_NEAR(op.y1, want.y, 1e-9);
+    }
+  }
+}
+
 // The runs of the plant's outputs and of the two-modes passage go on along their line, each where
-// the one before it ends.
+// the one before it ends, and so does each 10 V line from the text it follows.
 TEST_F(Manual, RunsGoOnAlongTheirLine) {
   course_test::expectRunsContinueTheirLine({{5, " Выходными  сигналами  объекта  являются  выходная  величина  ", "x"},
                                             {5, " и  производная  от  выходной  величины   ", "dx/dt."},
@@ -115,7 +237,9 @@ TEST_F(Manual, RunsGoOnAlongTheirLine) {
                                             {10, "  и  ", "  Работа "},
                                             {10, "  Работа ", "."},
                                             {10, " Режим  ", " Исходное  положение."},
-                                            {11, " Режим  ", " Работа. "}},
+                                            {11, " Режим  ", " Работа. "},
+                                            {13, " до  линии", " В левом"},
+                                            {13, "после  линии", "  В левом  верхнем  углу экрана изображается"}},
                                            manual(), kUnits, [this](int page) { openManualPage(page); });
 }
 

@@ -60,9 +60,11 @@ class Title : public layout2::Title {
 // contents name (3 the description, with the note that the stand follows, 9 the preparation, 12 the
 // procedure, 21 the report); page 5 names the plant's outputs, page 7 carries the arrow keys and
 // the sign switch in its running text, page 8 the oscilloscope's four buttons, pages 10 and 11 the
-// stand's two modes, page 13 the 10 V line of each view and the sweep in work mode. Where a passage
-// leaves the type for what follows, a line ("далее", "после ...") follows it in that type, and a
-// heading that leaves it to the page is followed by the chapter's text.
+// stand's two modes, page 13 the 10 V line of each view, each going on from a line of the page as
+// the manuals print them, and the sweep in work mode. A line of the page ("далее", "после ...")
+// follows every passage but the title page, printed where the passage leaves the position and in
+// the type it leaves; a heading that leaves the type to the page is followed by the chapter's
+// text. Pages 5, 7, 8, 10, 11 and 13 first set a type of their own, which the passages take.
 class Manual : public layout2::Manual {
  public:
   explicit Manual(shell::Course& c) : layout2::Manual(c, pageDesign(QStringLiteral("Manual")), pageArrows()) {
@@ -91,13 +93,18 @@ class Manual : public layout2::Manual {
       case 5:
         regular(QColor(0, 128, 0), 14);
         printPlantOutputs();
+        print("далее");
         break;
       case 7:
+        regular(QColor(0, 128, 0), 14);
         printArrowKeysInLine(r_KL);
         printSignSwitchInLine(r_KN);
+        print("далее");
         break;
       case 8:
+        regular(QColor(0, 128, 0), 14);
         printOscilloscopeButtons(r_Kraz, regos, r_kpu, r_lup);
+        print("далее");
         break;
       case 9:
         printPreparationHeading();
@@ -121,8 +128,9 @@ class Manual : public layout2::Manual {
         break;
       case 13:
         typeStyle(12, true, false, false, QColor(0, 128, 0));
+        printOn(" до  линии");
         printScaleBarOfPhaseView();
-        print("после  линии");
+        printOn("после  линии");
         printScaleBarOfTimeView();
         printSweepInWorkMode();
         print("после  развертки");
