@@ -802,8 +802,9 @@ QImage centreAndSaddles() {
     const int n = 400;
     for (int i = 0; i <= n; ++i) {
       const double x = upper ? from + (to - from) * i / n : to - (to - from) * i / n;
+      // At the ends of a closed level y² comes out a rounding error below 0: it meets the axis there.
       const double y2 = level(energy, x);
-      if (y2 >= 0) points.emplace_back(x, (upper ? 1 : -1) * std::sqrt(y2));
+      if (y2 > -1e-9) points.emplace_back(x, (upper ? 1 : -1) * std::sqrt(std::max(0.0, y2)));
     }
     return points;
   };
