@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -260,6 +261,28 @@ struct PagePortrait {
   }
 };
 
+// The nodes of pages 15 and 16 as the book sketches them, offsets from the node in page units, y
+// down: straight trajectories through the node, each drawn into it from both ends, and those that
+// come to the axis, turn and end on a straight one.
+struct NodeSketch {
+  std::vector<QPointF> through;  // an end of each straight one; the other is opposite
+  std::vector<std::vector<QPointF>> bent;
+};
+
+NodeSketch nodeSketch(int page) {
+  if (page == 15)
+    return {{{8, 30}, {32, 8}, {20, 30}, {30, 30}, {30, 15}},
+            {{{5, -30}, {13, 0}, {12, 2}, {10, 3}},
+             {{15, -30}, {23, 0}, {23, 2}, {22, 4}, {20, 6}},
+             {{-5, 30}, {-13, 0}, {-12, -2}, {-10, -3}},
+             {{-15, 30}, {-23, 0}, {-23, -2}, {-22, -4}, {-20, -5}}}};
+  return {{{-8, 30}, {-32, 8}, {-30, 30}, {-30, 15}},
+          {{{5, 30}, {13, 0}, {12, -2}, {10, -3}},
+           {{15, 30}, {23, 0}, {23, -2}, {22, -4}, {20, -5}},
+           {{-5, -30}, {-13, 0}, {-12, 2}, {-10, 3}},
+           {{-15, -30}, {-23, 0}, {-23, 2}, {-22, 4}, {-20, 5}}}};
+}
+
 // The curves of the portrait of page `page`, offsets from the origin in page units, y down.
 std::vector<ExpectedCurve> portraitCurves(int page, const PagePortrait& portrait) {
   std::vector<ExpectedCurve> curves;
@@ -301,27 +324,14 @@ std::vector<ExpectedCurve> portraitCurves(int page, const PagePortrait& portrait
       break;
     }
     default: {
-      // The nodes as the book sketches them: straight trajectories through the node, each drawn
-      // into it from both ends, and those that come to the axis, turn and end on a straight one.
-      const bool stable = page == 15;
-      const std::vector<QPointF> through = stable ? std::vector<QPointF>{{8, 30}, {32, 8}, {20, 30}, {30, 30}, {30, 15}}
-                                                  : std::vector<QPointF>{{-8, 30}, {-32, 8}, {-30, 30}, {-30, 15}};
-      for (const QPointF& end : through) {
+      const NodeSketch sketch = nodeSketch(page);
+      for (const QPointF& end : sketch.through) {
         const std::string line =
             "the straight one to " + std::to_string(int(end.x())) + "," + std::to_string(int(end.y()));
         curves.push_back(portrait.path(line, {end, {0, 0}}));
         curves.push_back(portrait.path(line + ", the other half", {-end, {0, 0}}));
       }
-      const std::vector<std::vector<QPointF>> bent =
-          stable ? std::vector<std::vector<QPointF>>{{{5, -30}, {13, 0}, {12, 2}, {10, 3}},
-                                                     {{15, -30}, {23, 0}, {23, 2}, {22, 4}, {20, 6}},
-                                                     {{-5, 30}, {-13, 0}, {-12, -2}, {-10, -3}},
-                                                     {{-15, 30}, {-23, 0}, {-23, -2}, {-22, -4}, {-20, -5}}}
-                 : std::vector<std::vector<QPointF>>{{{5, 30}, {13, 0}, {12, -2}, {10, -3}},
-                                                     {{15, 30}, {23, 0}, {23, -2}, {22, -4}, {20, -5}},
-                                                     {{-5, -30}, {-13, 0}, {-12, 2}, {-10, 3}},
-                                                     {{-15, -30}, {-23, 0}, {-23, 2}, {-22, 4}, {-20, 5}}};
-      for (const std::vector<QPointF>& points : bent)
+      for (const std::vector<QPointF>& points : sketch.bent)
         curves.push_back(portrait.path(
             "the bent one from " + std::to_string(int(points[0].x())) + "," + std::to_string(int(points[0].y())),
             points));
@@ -350,6 +360,36 @@ TEST_F(TheoryBook, PortraitCurvesFollowTheirEquations) {
     open(page);
     expectCurvesFollowed("page " + std::to_string(page), book().render(), portraitCurves(page, portrait), area,
                          kPixelLines);
+  }
+}
+
+// Where the node's trajectories crowd into it their pixels merge, and a run stopped short of the node
+// shows no gap the pixels could tell: the page's recording shows it. Every straight trajectory is
+// drawn along its line from each end into the node, every point of it within 0.05 units of a line
+// the page drew in the trajectories' colour.
+TEST_F(TheoryBook, NodeTrajectoriesAreDrawnIntoTheNode) {
+  for (int page : {15, 16}) {
+    open(page);
+    std::vector<forms::DrawOp> lines = course_test::recorded(book(), forms::DrawOp::Line);
+    std::erase_if(lines, [](const forms::DrawOp& op) { return op.color != QColor(220, 0, 0); });
+    const auto drawn = [&](QPointF p) {
+      return std::any_of(lines.begin(), lines.end(), [&](const forms::DrawOp& op) {
+        const QPointF a(op.x1, op.y1), d = QPointF(op.x2, op.y2) - a;
+        const double length2 = QPointF::dotProduct(d, d);
+        const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, d) / length2, 0.0, 1.0) : 0;
+        const QPointF nearest = a + t * d;
+        return std::hypot(p.x() - nearest.x(), p.y() - nearest.y()) <= 0.05;
+      });
+    };
+    const QPointF node(50, 90);
+    for (const QPointF& end : nodeSketch(page).through)
+      for (const QPointF& from : {end, -end}) {
+        // Out from the node to the end, up to the first point not drawn.
+        int i = 0;
+        while (i <= 400 && drawn(node + from * (i / 400.0))) ++i;
+        EXPECT_GT(i, 400) << "page " << page << ": the straight trajectory from " << from.x() << "," << from.y()
+                          << " is not drawn " << i / 400.0 * std::hypot(from.x(), from.y()) << " units from the node";
+      }
   }
 }
 
