@@ -67,7 +67,9 @@ std::vector<ExpectedCurve> portraitAxes(QPointF origin, QSize size) {
   return axes(origin, 4, size.width() - 5 - 7, size.height() - 3, 4 + 7);
 }
 
-// A trajectory of x' = f(x) from `start` by fourth-order Runge-Kutta steps of h until `done`.
+// A trajectory of x' = f(x) from `start` by fourth-order Runge-Kutta steps of h until `done`: the
+// test's own integration, so that a drawn curve is held against its equation and not against the
+// integrator that drew it.
 std::vector<QPointF> integrated(const std::function<QPointF(QPointF)>& f, QPointF start,
                                 const std::function<bool(QPointF)>& done, double h = 0.01, int steps = 20000) {
   std::vector<QPointF> points{start};
