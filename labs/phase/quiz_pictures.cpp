@@ -311,8 +311,9 @@ QImage explained(Portrait which, int i, double sx, double sy, const QString& tex
   look.arrowHalfWidth = 2.3;
   look.markOrigin = which == Portrait::StableNode;
   look.recolour = curves;
-  // The outer ellipse of the centre passes a pixel under the name's place: y up to the top edge.
-  if (which == Portrait::Centre) look.yShift = QPointF(0, -1);
+  // The outer ellipse of the centre passes a pixel under the name's place: y right of its flat
+  // top and down off the picture's top edge, which the result panel shows against its own ground.
+  if (which == Portrait::Centre) look.yShift = QPointF(29, 2);
   drawPortrait(p, which, layoutIn(size, 15, sx, sy, 10, 10), look);
   caption(p, size, text, textColour);
   return image;
@@ -403,9 +404,13 @@ QImage portrait(Portrait which) {
   look.markOrigin = which == Portrait::StableNode || which == Portrait::UnstableNode || which == Portrait::Saddle;
   // y on the side of its arrowhead that the trajectories leave open: the unstable node's leave
   // upwards to the right. The centre's outer ellipse runs close under the arrowhead on both
-  // sides, so its y stands at the top edge further right, past the flat top of the ellipse.
-  if (which == Portrait::UnstableNode) look.ySide = shell::plane::NameSide::Left;
-  if (which == Portrait::Centre) look.yShift = QPointF(14, -1);
+  // sides, so its y stands further right, past the flat top of the ellipse. Both stand three rows
+  // down from the top edge, which on a quiz page lies against the last button's highlight.
+  if (which == Portrait::UnstableNode) {
+    look.ySide = shell::plane::NameSide::Left;
+    look.yShift = QPointF(0, 2);
+  }
+  if (which == Portrait::Centre) look.yShift = QPointF(26, 2);
   drawPortrait(p, which, portraitLayout(which), look);
   return image;
 }

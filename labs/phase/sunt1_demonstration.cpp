@@ -32,15 +32,15 @@ void Sunt1::OsiDem() {
   XFaz = forms::toInt16(Sh1->Left() + 40);
   YFaz = forms::toInt16(Sh1->Top() + 38);
   axes(XFaz, YFaz, -35, 35);
-  label(XFaz + 32, YFaz - 10, 12, QStringLiteral("x"));
-  label(XFaz - 6, YFaz - 32, 12, QStringLiteral("y"));
-  label(XFaz - 3, YFaz + 1, 8, QStringLiteral("0"));
+  axisName(XFaz + 32, YFaz - 10, 12, QStringLiteral("x"));
+  axisName(XFaz - 6, YFaz - 32, 12, QStringLiteral("y"));
+  axisName(XFaz - 3, YFaz + 1, 8, QStringLiteral("0"));
   XVr = forms::toInt16(Sh1->Left() + 5);
   YVr = forms::toInt16(Sh1->Top() + 100);
   axes(XVr, YVr, 0, 75);
-  label(XVr + 70, YVr - 10, 12, QStringLiteral("t"));
-  label(XVr + 4, YVr - 32, 12, QStringLiteral("x"));
-  label(XVr - 3, YVr + 1, 8, QStringLiteral("0"));
+  axisName(XVr + 70, YVr - 10, 12, QStringLiteral("t"));
+  axisName(XVr + 4, YVr - 32, 12, QStringLiteral("x"));
+  axisName(XVr - 3, YVr + 1, 8, QStringLiteral("0"));
 }
 
 void Sunt1::Combat_Click() {

@@ -623,7 +623,8 @@ QImage ris13n() {
   // x = A e^(-t/2) + B e^(-2t) and runs in along the straight lines y = -x/2 and y = -2x.
   const double l1 = -0.5, l2 = -2.0;
   const Plane g{QPointF(100.5, 60.5), 26, 26};
-  beginPortrait(p, g, kRis13nSize, {.yShift = {8, 0}}, QPointF(-3, 3));
+  // y left of its arrowhead: on the right a trajectory comes down past the arrowhead.
+  beginPortrait(p, g, kRis13nSize, {.ySide = NameSide::Left, .yShift = {-1, 0}}, QPointF(-3, 3));
   const auto motion = [&](QPointF start) {
     const double B = (start.y() - l1 * start.x()) / (l2 - l1), A = start.x() - B;
     std::vector<QPointF> points;
@@ -704,7 +705,8 @@ QImage restSegment() {
   QPainter p(&image);
   const double F = 0.5;
   const Plane g{QPointF(108.5, 68.5), 19, 15};
-  beginPortrait(p, g, kLin0Size, {.yShift = {0, 9}}, QPointF(-16, 19));  // the 0 between the turns
+  // The 0 over the right end of the rest segment, inside the turns.
+  beginPortrait(p, g, kLin0Size, {.yShift = {0, 9}}, QPointF(11, -14));
   for (double x0 : {-4.6, 4.1}) {
     std::vector<QPointF> spiral;
     double x = x0;
@@ -800,8 +802,9 @@ QImage centreAndSaddles() {
     const int n = 400;
     for (int i = 0; i <= n; ++i) {
       const double x = upper ? from + (to - from) * i / n : to - (to - from) * i / n;
+      // At the ends of a closed level y² comes out a rounding error below 0: it meets the axis there.
       const double y2 = level(energy, x);
-      if (y2 >= 0) points.emplace_back(x, (upper ? 1 : -1) * std::sqrt(y2));
+      if (y2 > -1e-9) points.emplace_back(x, (upper ? 1 : -1) * std::sqrt(std::max(0.0, y2)));
     }
     return points;
   };

@@ -2,7 +2,9 @@
 // its picture), the picture answers, paging, and the phase portraits as solutions of their
 // systems.
 #include <QFontMetricsF>
+#include <QPainter>
 #include <cmath>
+#include <functional>
 #include <map>
 
 #include "derivon_fixture.h"
@@ -151,6 +153,54 @@ TEST_F(DerivonQuiz, PicturePagesShowTheirPortraitsOnBlankButtons) {
   }
 }
 
+// A picture's names as a page shows them: the picture painted again at its place on the window as
+// drawn, so that each name's ink box, widened by the margin, holds nothing but the name and the
+// picture's ground, beyond the picture's edge too (its button's face and highlight, the result
+// panel round it).
+course_test::LabelledFigure shownOnPage(const std::string& name, forms::Screen& screen, const forms::Control& control,
+                                        std::function<QImage()> paint, QColor ground) {
+  QPoint at = control.pixelRect().topLeft();
+  for (const forms::Control* c = control.container(); c; c = c->container()) at += c->pixelRect().topLeft();
+  const QImage window = screen.render();
+  return {name,
+          [=] {
+            QImage shown = window;
+            QPainter(&shown).drawImage(at, paint());
+            return shown;
+          },
+          ground, QRect(at, control.pixelRect().size())};
+}
+
+// Every answer portrait's names on its button, as each picture page places it (the centre's top
+// against its button's highlight on pages 23 and 25, five rows under it on page 24), and the
+// centre's y in the result panel of page 25: clear of every other ink of the page by two pixels.
+// The saddle's 0 alone touches its curves (MarksStandClearOfAxesAndTrajectories).
+TEST_F(DerivonQuiz, PortraitNamesStandClearOnThePagesAsShown) {
+  using derivon::pictures::portrait;
+  derivon::Sn1v& quiz = openQuiz(23);
+  for (int page = 23; page <= 25; ++page) {
+    for (int k = 1; k <= 4; ++k) {
+      const Portrait which = kPortraitsOnPage.at(page)[std::size_t(k - 1)];
+      const std::string name = "page " + std::to_string(page) + ", answer " + std::to_string(k);
+      const course_test::LabelledFigure shown = shownOnPage(
+          name, quiz, *quiz.Pictur[k], [which] { return portrait(which); }, QColor(192, 192, 192));
+      for (const course_test::LabelFault& f : course_test::labelFaults(shown)) {
+        EXPECT_TRUE(which == Portrait::Saddle && f.label == 2)
+            << name << ": label " << f.label << " with its ink at " << f.ink.x() << "," << f.ink.y() << ": "
+            << f.what.toStdString();
+      }
+    }
+    if (page < 25) click(quiz, "Pict1");
+  }
+  answer(quiz, "Pictur4");
+  ASSERT_TRUE(quiz.Vopr[4]->visible());
+  const course_test::LabelledFigure explanation = shownOnPage(
+      "Vopr(4)", quiz, *quiz.Vopr[4], [] { return derivon::pictures::vopr(4); }, Qt::white);
+  for (const course_test::LabelFault& f : course_test::labelFaults(explanation)) {
+    EXPECT_NE(f.label, 1) << "the centre's y at " << f.ink.x() << "," << f.ink.y() << ": " << f.what.toStdString();
+  }
+}
+
 TEST_F(DerivonQuiz, APictureAndTheButtonMarginAroundItGiveTheSameVerdict) {
   derivon::Sn1v& quiz = openQuiz(23);
   for (int page = 23; page <= 25; ++page) {
@@ -247,9 +297,10 @@ std::vector<course_test::LabelledFigure> quizFigures() {
   using namespace derivon::pictures;
   std::vector<course_test::LabelledFigure> figures;
   for (Portrait which : kPortraits)
-    figures.push_back({"portrait " + std::to_string(int(which)), [which] { return portrait(which); },
-                       QColor(192, 192, 192)});
-  for (int i = 1; i <= 4; ++i) figures.push_back({"vopr(" + std::to_string(i) + ")", [i] { return vopr(i); }, Qt::white});
+    figures.push_back(
+        {"portrait " + std::to_string(int(which)), [which] { return portrait(which); }, QColor(192, 192, 192)});
+  for (int i = 1; i <= 4; ++i)
+    figures.push_back({"vopr(" + std::to_string(i) + ")", [i] { return vopr(i); }, Qt::white});
   return figures;
 }
 

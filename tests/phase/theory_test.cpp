@@ -6,21 +6,22 @@
 #include <QSet>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
-#include <set>
 #include <utility>
 #include <vector>
 
-#include "derivon_fixture.h"
 #include "labs/phase/theory_pictures.h"
 #include "tests/common/figure_labels.h"
 #include "tests/common/page_checks.h"
+#include "theory_book.h"
 
 namespace {
 
 using course_test::listed;
 using course_test::nameSet;
 using derivon_test::click;
+using derivon_test::TheoryBook;
 using forms::DrawOp;
 
 // The book's colours by their role.
@@ -34,41 +35,6 @@ const QColor kRule(0, 0, 240);        // the rules between the characteristics
 constexpr double kArrowsTop = 6302 / 33.975;
 
 const QSet<QString> kDemonstration = nameSet({"Sh1", "Fram1", "Opt1", "Opt2", "Combat"});
-
-class TheoryBook : public derivon_test::Derivon {
- protected:
-  derivon::Sunt1& book() { return program.sunt1(); }
-
-  // From the title through the theory contents, then forward to `page`.
-  void open(int page) {
-    if (top() != &program.sun1()) click(*top(), "Pict3");
-    ASSERT_EQ(top(), &program.sun1());
-    click(program.sun1(), "Cmd2");
-    program.suntogl().List1->setListIndex(page >= 18 ? 5 : page >= 11 ? 4 : 0);
-    click(program.suntogl(), "Pict1");
-    while (mod().NStrT < page && top() == &book()) click(book(), "Pict1");
-    ASSERT_EQ(mod().NStrT, page);
-    ASSERT_EQ(top(), &book());
-  }
-
-  // The names of the page pictures and demonstration controls now shown.
-  QSet<QString> visiblePictures() {
-    QStringList names{"Imf1", "Ris12n", "Ris13n", "sedlo", "Sh1", "Fram1", "Opt1", "Opt2", "Combat"};
-    for (int k = 1; k <= 10; ++k) names << QStringLiteral("Imf2(%1)").arg(k);
-    for (int i = 0; i <= 4; ++i) names << QStringLiteral("Lin(%1)").arg(i);
-    return course_test::visibleControls(book(), names);
-  }
-
-  std::vector<DrawOp> points(const QColor& color) {
-    std::vector<DrawOp> found = course_test::recorded(book(), DrawOp::Point);
-    std::erase_if(found, [&](const DrawOp& op) { return op.color != color; });
-    return found;
-  }
-
-  void ticks(int n) {
-    for (int i = 0; i < n; ++i) book().Timer1.fire();
-  }
-};
 
 // ---- Pictures ----
 
@@ -162,46 +128,14 @@ TEST_F(TheoryBook, PageHeadAndTheStateEachPageLeaves) {
 
 // ---- The names of the figures ----
 
-// The names that no place near their point keeps clear of every line, by figure, numbered in the
-// order they are painted. Each stands where it touches the least ink, the curve whole over it.
-const std::map<std::string, std::set<int>> kTouchingNames = {
-    {"page 13", {2}},       // the 0 among the turns of the stable focus
-    {"page 14", {2}},       // the 0 among the turns of the unstable focus
-    {"sedlo", {2}},         // the 0 among the asymptotes and the hyperbolas of the saddle
-    {"Lin(2)", {2}},        // the 0 among the turns inside the unstable cycle
-    {"Lin(3)", {2}},        // the 0 among the turns inside the inner cycle
-    {"Lin(4)", {2, 3, 4}},  // the 0 inside the closed curves of the centre; C1 and C2 between
-                            // the separatrices, under the outer motions
-};
-
-// Every name of the figures stands clear, those listed alone excepted, and they alone.
-void expectNamesClear(const std::vector<course_test::LabelledFigure>& figures) {
-  for (const course_test::LabelledFigure& figure : figures) {
-    std::set<int> touching;
-    for (const course_test::LabelFault& f : course_test::labelFaults(figure)) touching.insert(f.label);
-    const auto listed = kTouchingNames.find(figure.name);
-    EXPECT_EQ(touching, listed == kTouchingNames.end() ? std::set<int>{} : listed->second) << figure.name;
-  }
-}
-
-// No name takes ink away from its figure: painted or left out, every pixel that is ink without the
-// name is ink with it, so no patch of ground, hole or gap of a curve goes with a name.
-void expectNamesEraseNothing(const std::vector<course_test::LabelledFigure>& figures) {
-  for (const course_test::LabelledFigure& figure : figures) {
-    shell::plane::LabelCensus census;
-    census.restart();
-    const QImage whole = figure.paint().convertToFormat(QImage::Format_RGB32);
-    const int names = census.count();
-    const QRgb ground = figure.ground.rgb();
-    for (int i = 0; i < names; ++i) {
-      census.restart(i);
-      const QImage without = figure.paint().convertToFormat(QImage::Format_RGB32);
-      int erased = 0;
-      for (int y = 0; y < whole.height(); ++y)
-        for (int x = 0; x < whole.width(); ++x) erased += without.pixel(x, y) != ground && whole.pixel(x, y) == ground;
-      EXPECT_EQ(erased, 0) << figure.name << ": name " << i << " erases " << erased << " pixels of ink";
-    }
-  }
+// Ink a name may touch where no place near its point is clear of every line: the curves crowded
+// within `radius` pixels of a singular point. The name stands where it touches the least ink there,
+// the curves whole over it.
+std::function<bool(QPoint)> crowdedRound(std::vector<QPointF> points, double radius) {
+  return [points, radius](QPoint p) {
+    return std::any_of(points.begin(), points.end(),
+                       [&](QPointF c) { return std::hypot(p.x() + 0.5 - c.x(), p.y() + 0.5 - c.y()) <= radius; });
+  };
 }
 
 // ---- The static portraits ----
@@ -254,19 +188,47 @@ TEST_F(TheoryBook, PortraitsAndTheirCaptions) {
   EXPECT_EQ(radii, (std::vector<double>{10, 20, 30}));
 }
 
-// The portraits of pages 12 to 16 with their names x, y and 0, each the part of the screen it takes.
+// The portraits of pages 12 to 16 with their names x, y and 0, and the demonstration's axes with
+// theirs, each figure the part of the page it takes: the names stand clear (the 0 among the turns
+// round each focus excepted) and no curve gives way to them.
 TEST_F(TheoryBook, PortraitNamesStandClearAndLeaveTheTrajectoriesWhole) {
   for (int page = 12; page <= 16; ++page) {
     open(page);
-    const course_test::LabelledFigure portrait{"page " + std::to_string(page),
-                                               [this, page] {
-                                                 book().cls();
-                                                 book().Stran(page);
-                                                 return book().render();
-                                               },
-                                               book().backColor(), QRect(0, 100, 300, 200)};
-    expectNamesClear({portrait});
-    expectNamesEraseNothing({portrait});
+    const QPointF point(book().toPixelX(50), book().toPixelY(90));
+    course_test::LabelledFigure portrait{"page " + std::to_string(page),
+                                         [this, page] {
+                                           book().cls();
+                                           book().Stran(page);
+                                           return book().render();
+                                         },
+                                         book().backColor(), QRect(0, 100, 300, 200)};
+    if (page == 13 || page == 14) portrait.mayTouch = crowdedRound({point}, 30);
+    const course_test::LabelledFigure idle{"page " + std::to_string(page) + ", the demonstration's axes",
+                                           portrait.paint, Qt::white, book().Sh1->pixelRect()};
+    course_test::expectLabelsClear({portrait, idle});
+  }
+}
+
+// The demonstration traced to its end, its names printed with the axes before the motion: they
+// stand clear of everything but the trace, which runs over them where the motion goes (by the
+// origin and by the t of the time axis). Each figure is the panel after a second "Пуск", whose
+// arrowheads keep the black of the page (the first takes the caption's blue).
+TEST_F(TheoryBook, DemonstrationNamesStandClearOfAllButTheTrace) {
+  for (int page = 12; page <= 16; ++page) {
+    open(page);
+    const auto run = [this] {
+      click(book(), "Combat");
+      ticks(140);
+      return book().render();
+    };
+    const QImage traced = run().convertToFormat(QImage::Format_RGB32);
+    course_test::LabelledFigure panel{"page " + std::to_string(page) + ", the demonstration traced", run, Qt::white,
+                                      book().Sh1->pixelRect()};
+    panel.mayTouch = [traced](QPoint p) {
+      const QRgb pixel = traced.pixel(p) | 0xff000000u;
+      return pixel == kTimePoint.rgb() || pixel == kPhasePoint.rgb();
+    };
+    course_test::expectLabelsClear({panel});
   }
 }
 
@@ -658,12 +620,10 @@ TEST(PortraitPictures, CarryTheColoursThePagesName) {
   EXPECT_GT(count(ris13n(), red), 150);
 }
 
-// рис. 1: the names X_вх and X_вых stand above the signal line, their subscripts tall enough to
-// read (their last letter, х, at least 6 pixels) and their feet clear of the line.
 // Every figure with axes: the names x, u, y at the arrowheads, the thresholds and levels, the
 // formulas and captions, the names of the point, the trajectories and the separatrices stand
-// clear of the axes, arrowheads, curves, leaders and one another (or touch them where listed),
-// and none takes ink away from the curves.
+// clear of the axes, arrowheads, curves, leaders and one another (or touch the curves crowded
+// round a singular point), and none takes ink away from the curves.
 TEST(FigureMarks, MarksStandClearOfAxesCurvesAndArrowheads) {
   namespace theory = derivon::theory;
   std::vector<course_test::LabelledFigure> figures;
@@ -671,13 +631,46 @@ TEST(FigureMarks, MarksStandClearOfAxesCurvesAndArrowheads) {
     figures.push_back({"Imf2(" + std::to_string(k) + ")", [k] { return theory::imf2(k); }, theory::kFigureGround});
   figures.push_back({"Ris12n", theory::ris12n, theory::kFigureGround});
   figures.push_back({"Ris13n", theory::ris13n, theory::kFigureGround});
-  figures.push_back({"sedlo", theory::sedlo, theory::kPaper});
+  // The 0 among the asymptotes and the hyperbolas of the saddle.
+  figures.push_back({"sedlo", theory::sedlo, theory::kPaper, {}, crowdedRound({{112.5, 71.5}}, 26)});
+  const std::function<bool(QPoint)> crowded[5] = {
+      {},
+      {},
+      crowdedRound({{109.5, 67.5}}, 25),  // the 0 among the turns inside the unstable cycle
+      crowdedRound({{109.5, 67.5}}, 16),  // the 0 among the turns inside the inner cycle
+      // The 0 inside the closed curves of the centre, C1 and C2 between the separatrices over the
+      // saddles, under the outer motions.
+      crowdedRound({{109.5, 69.5}, {57.5, 69.5}, {161.5, 69.5}}, 16),
+  };
   for (int i = 0; i <= 4; ++i)
-    figures.push_back({"Lin(" + std::to_string(i) + ")", [i] { return theory::lin(i); }, theory::kPaper});
-  expectNamesClear(figures);
-  expectNamesEraseNothing(figures);
+    figures.push_back(
+        {"Lin(" + std::to_string(i) + ")", [i] { return theory::lin(i); }, theory::kPaper, {}, crowded[i]});
+  course_test::expectLabelsClear(figures);
 }
 
+// The names moved off the curves of their figures keep three clear pixels from every other ink:
+// the 0 of the rest segment over its right end, and the y of Рис. 13 left of its arrowhead.
+TEST(FigureMarks, MovedNamesKeepThreePixelsClear) {
+  namespace theory = derivon::theory;
+  const struct {
+    course_test::LabelledFigure figure;
+    int label;
+  } names[] = {{{"Lin(0)", [] { return theory::lin(0); }, theory::kPaper}, 2},
+               {{"Ris13n", theory::ris13n, theory::kFigureGround}, 1}};
+  for (const auto& n : names)
+    for (const course_test::LabelFault& f : course_test::labelFaults(n.figure, 3))
+      EXPECT_NE(f.label, n.label) << n.figure.name << ": " << f.what.toStdString();
+}
+
+// рис. 1: no name takes ink away from it. (Its x and u stand a pixel over the signal line; the
+// names X_вх and X_вых are checked against the line below.)
+TEST(DiagramPictures, NamesTakeNoInkAway) {
+  const course_test::LabelledFigure diagram{"Imf1", derivon::theory::imf1, derivon::theory::kFigureGround};
+  EXPECT_EQ(course_test::erasedUnderLabels(diagram).pixels, 0);
+}
+
+// рис. 1: the names X_вх and X_вых stand above the signal line, their subscripts tall enough to
+// read (their last letter, х, at least 6 pixels) and their feet clear of the line.
 TEST(DiagramPictures, SignalNamesStandClearOfTheLine) {
   const QImage image = derivon::theory::imf1();
   const auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
